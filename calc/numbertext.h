@@ -1,0 +1,34 @@
+// Conversions between doubles and the texts the calculator reads and shows.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// What reading a text as a number gave.
+struct NumberReading {
+    enum class Kind { Number, NotANumber, OutOfRange };
+    Kind kind = Kind::NotANumber;
+    double value = 0.0; // meaningful only for Kind::Number
+
+    bool isNumber() const { return kind == Kind::Number; }
+};
+
+// Reads a decimal number such as "103", " -4.7 ", "1,5" (with separator ',') or "２．２E3".
+// Blanks (space, tab, ideographic space) may surround it; full-width digits, signs, full stop
+// and E count as their ASCII forms; '.' is a decimal separator whatever decimalSeparator is.
+// A magnitude beyond a double is OutOfRange; one too small for a double reads as 0.
+NumberReading TextToNumber(std::u16string_view text, char16_t decimalSeparator);
+
+// The default text of a double: 15 significant digits at most, as printf's "%.15G" writes
+// them, with decimalSeparator in place of '.', and negative zero written "0".
+std::u16string NumberToText(double x, char16_t decimalSeparator);
+
+// NumberToText(x) cut to about n characters without misstating the number: integer digits
+// and an exponent are never cut off, and a value whose cut would keep no nonzero digit is
+// written in exponent form first.
+std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator);
+
+} // namespace korvane

@@ -1,0 +1,232 @@
+// The window against its layout table, and its two click handlers, driven in-process.
+#include "form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Expected {
+    const char *name;
+    const char *kind;
+    const char16_t *caption;
+    int left, top, width, height; // twips
+    const char *face;             // the free face that stands in on this machine
+    double points;
+    QColor ink; // invalid: the system's colour
+};
+
+const QColor blue(0, 0, 255), magenta(255, 0, 255), red(255, 0, 0), system;
+
+// clang-format off
+const Expected table[] = {
+    {"CT",       "QLineEdit",   u"",             2160, 0,    1695, 615, "AR PL UMing CN", 18,    system},
+    {"Label1",   "QLabel",      u"5脚电容 CT",   120,  120,  1815, 615, "AR PL UKai CN",  15.75, blue},
+    {"Label2",   "QLabel",      u"5-6脚电阻 RT", 120,  840,  2055, 615, "AR PL UKai CN",  15,    blue},
+    {"RT",       "QLineEdit",   u"",             2160, 720,  1695, 615, "AR PL UMing CN", 18,    system},
+    {"Label3",   "QLabel",      u"5、7脚电阻RD", 120,  1560, 2055, 615, "AR PL UKai CN",  15,    blue},
+    {"RD",       "QLineEdit",   u"",             2160, 1440, 1695, 615, "AR PL UMing CN", 18,    system},
+    {"Label4",   "QLabel",      u"震荡频率 F",   120,  2400, 1935, 615, "AR PL UKai CN",  15.75, magenta},
+    {"F",        "QLineEdit",   u"",             2160, 2280, 1695, 615, "AR PL UMing CN", 15,    red},
+    {"Label5",   "QLabel",      u"死区时间 T",   120,  3120, 1815, 615, "AR PL UKai CN",  15.75, magenta},
+    {"T",        "QLineEdit",   u"",             2160, 3000, 1695, 615, "AR PL UMing CN", 15,    red},
+    {"Label6",   "QLabel",      u"如103等",      3840, 120,  1575, 375, "AR PL UMing CN", 14.25, system},
+    {"Label7",   "QLabel",      u"kΩ",           3960, 720,  855,  615, "AR PL UMing CN", 26.25, system},
+    {"Label8",   "QLabel",      u"Ω",            3960, 1440, 615,  615, "AR PL UMing CN", 26.25, system},
+    {"Command1", "QPushButton", u"计算",         3960, 2400, 855,  495, "AR PL UMing CN", 12,    system},
+    {"Command2", "QPushButton", u"结束",         3960, 3120, 855,  495, "AR PL UMing CN", 12,    system},
+};
+// clang-format on
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename W> W *control(Form1 &form, const char *name) {
+        auto *widget = form.findChild<W *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    void typeInputs(Form1 &form, const QString &ct, const QString &rt, const QString &rd) {
+        control<QLineEdit>(form, "CT")->setText(ct);
+        control<QLineEdit>(form, "RT")->setText(rt);
+        control<QLineEdit>(form, "RD")->setText(rd);
+    }
+
+    void click(Form1 &form, const char *button) {
+        QTest::mouseClick(control<QPushButton>(form, button), Qt::LeftButton);
+    }
+
+    QString text(Form1 &form, const char *box) { return control<QLineEdit>(form, box)->text(); }
+
+private slots:
+    void windowIsAFixedLavenderToolWindow() {
+        Form1 form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Korvane"));
+        QCOMPARE(form.size(), QSize(331, 254));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.windowType(), Qt::Tool);
+        QVERIFY(
+            !(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 255));
+        QVERIFY(form.autoFillBackground());
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.windowIcon().availableSizes(),
+                 QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
+    }
+
+    void controlsFollowTheLayoutTable() {
+        Form1 form;
+        for (const Expected &e : table) {
+            QWidget *widget = control<QWidget>(form, e.name);
+            const QByteArray what = e.name;
+            QVERIFY2(widget->inherits(e.kind), what);
+            QCOMPARE(widget->geometry(),
+                     QRect(e.left / 15, e.top / 15, e.width / 15, e.height / 15));
+            QCOMPARE(widget->font().pointSizeF(), e.points);
+            QVERIFY2(widget->font().bold(), what);
+            QCOMPARE(QFontInfo(widget->font()).family(), QString::fromLatin1(e.face));
+            const QString caption = QString::fromUtf16(e.caption);
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                QCOMPARE(label->text(), caption);
+                QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+                QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+                QVERIFY2(!label->autoFillBackground(), what);
+            } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+                QCOMPARE(button->text(), caption);
+            } else {
+                auto *box = qobject_cast<QLineEdit *>(widget);
+                QCOMPARE(box->alignment(), Qt::AlignCenter);
+                QVERIFY(box->text().isEmpty());
+                QVERIFY(!box->isReadOnly());
+            }
+            const auto role =
+                qobject_cast<QLineEdit *>(widget) ? QPalette::Text : QPalette::WindowText;
+            const QColor systemInk = QApplication::palette(widget).color(role);
+            QCOMPARE(widget->palette().color(role), e.ink.isValid() ? e.ink : systemInk);
+        }
+    }
+
+    void fontsHoldTheGlyphsTheyShow() {
+        Form1 form;
+        // The result boxes show numbers, units and the fault texts.
+        const QString results = QString::fromUtf16(u"0123456789.,-E+ KHZnsμm无效非数字超出范围");
+        for (const Expected &e : table) {
+            QWidget *widget = control<QWidget>(form, e.name);
+            const QRawFont font = QRawFont::fromFont(widget->font());
+            const QString shown =
+                qobject_cast<QLineEdit *>(widget) ? results : QString::fromUtf16(e.caption);
+            for (const QChar c : shown)
+                QVERIFY2(c == u' ' || font.supportsCharacter(c),
+                         qPrintable(QStringLiteral("%1 lacks %2").arg(e.name, c)));
+        }
+    }
+
+    void labelsNameTheirBoxes() {
+        Form1 form;
+        const std::pair<const char *, const char *> pairs[] = {
+            {"Label1", "CT"}, {"Label2", "RT"}, {"Label3", "RD"}, {"Label4", "F"}, {"Label5", "T"}};
+        for (const auto &[label, box] : pairs) {
+            QCOMPARE(control<QLabel>(form, label)->buddy(), control<QWidget>(form, box));
+            QCOMPARE(control<QWidget>(form, box)->accessibleName(),
+                     control<QLabel>(form, label)->text());
+        }
+        QCOMPARE(control<QWidget>(form, "F")->accessibleName(), QString::fromUtf16(u"震荡频率 F"));
+        QCOMPARE(control<QWidget>(form, "Command1")->accessibleName(), QString::fromUtf16(u"计算"));
+    }
+
+    void focusStartsInCtAndTabsInTableOrder() {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QStringList order = {"CT", "RT", "RD", "F", "T", "Command1", "Command2", "CT"};
+        for (const QString &name : order) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
+    void neitherButtonIsDefault() {
+        Form1 form;
+        for (const char *name : {"Command1", "Command2"}) {
+            QVERIFY(!control<QPushButton>(form, name)->isDefault());
+            QVERIFY(!control<QPushButton>(form, name)->autoDefault());
+        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        typeInputs(form, "103", "10", "100");
+        for (const char *box : {"CT", "RT", "RD", "F", "T"})
+            QTest::keyClick(control<QLineEdit>(form, box), Qt::Key_Return);
+        QVERIFY(text(form, "F").isEmpty());
+        QVERIFY(text(form, "T").isEmpty());
+    }
+
+    void firstClickShowsInvalidTwice() {
+        Form1 form;
+        click(form, "Command1");
+        QCOMPARE(text(form, "F"), QString::fromUtf16(u"无效"));
+        QCOMPARE(text(form, "T"), QString::fromUtf16(u"无效"));
+    }
+
+    void typedValuesGiveTheResults() {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClicks(control<QLineEdit>(form, "CT"), "103");
+        QTest::keyClicks(control<QLineEdit>(form, "RT"), "10");
+        QTest::keyClicks(control<QLineEdit>(form, "RD"), "100");
+        click(form, "Command1");
+        QCOMPARE(text(form, "F"), QStringLiteral("14.64 KHZ"));
+        QCOMPARE(text(form, "T"), QString::fromUtf16(u"1.3 μs"));
+    }
+
+    void resultsStayUntilTheNextClick() {
+        Form1 form;
+        typeInputs(form, "103", "10", "100");
+        click(form, "Command1");
+        QTest::keyClicks(control<QLineEdit>(form, "CT"), "4");
+        QCOMPARE(text(form, "F"), QStringLiteral("14.64 KHZ"));
+        control<QLineEdit>(form, "F")->setText("typed by hand");
+        QTest::keyClicks(control<QLineEdit>(form, "T"), "x");
+        typeInputs(form, "102", "10", "100");
+        click(form, "Command1");
+        QCOMPARE(text(form, "F"), QStringLiteral("146.4 KHZ"));
+        QCOMPARE(text(form, "T"), QStringLiteral("130 ns"));
+        typeInputs(form, "abc", "10", "100");
+        click(form, "Command1");
+        QCOMPARE(text(form, "F"), QString::fromUtf16(u"非数字"));
+        QCOMPARE(text(form, "T"), QString::fromUtf16(u"非数字"));
+    }
+
+    void endButtonAndCloseBoxEndTheEventLoop() {
+        for (const bool byButton : {true, false}) {
+            Form1 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTimer::singleShot(0, &form, [&] {
+                if (byButton)
+                    click(form, "Command2");
+                else
+                    form.close();
+            });
+            QTimer watchdog;
+            watchdog.setSingleShot(true);
+            QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+            watchdog.start(5000);
+            QCOMPARE(QApplication::exec(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
