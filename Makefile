@@ -14,7 +14,7 @@ configure: setup
 	@cmake --preset $(PRESET) >/dev/null
 
 build: configure
-	@cmake --build --preset $(PRESET) -j $(JOBS)
+	@cmake --build --preset $(PRESET) -j $(JOBS) -- --no-print-directory
 
 run: build
 	@$(BUILD)/korvane
@@ -24,8 +24,8 @@ test: build
 
 bench: setup
 	@cmake --preset bench >/dev/null
-	@cmake --build --preset bench -j $(JOBS)
-	@sh scripts/bench.sh build/bench
+	@cmake --build --preset bench -j $(JOBS) -- --no-print-directory
+	@bash scripts/bench.sh build/bench
 
 clean:
 	rm -rf build

@@ -28,7 +28,8 @@ std::u16string NumberToText(double x, char16_t decimalSeparator);
 
 // NumberToText(x) cut to about n characters without misstating the number: integer digits
 // and an exponent are never cut off, and a value whose cut would keep no nonzero digit is
-// written in exponent form first.
-std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator);
+// written in exponent form first. The suffix, a unit, follows the cut text.
+std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator,
+                             std::u16string_view suffix = {});
 
 } // namespace korvane

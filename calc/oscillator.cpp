@@ -59,12 +59,12 @@ std::u16string_view trimBlanks(std::u16string_view text) {
 std::u16string deadTimeText(double d, char16_t separator) {
     const double magnitude = std::fabs(d);
     if (magnitude >= 1.0)
-        return CutNumberText(d, 4, separator) + u" s";
+        return CutNumberText(d, 4, separator, u" s");
     if (magnitude >= 1e-3)
-        return CutNumberText(d * 1e3, 4, separator) + u" ms";
+        return CutNumberText(d * 1e3, 4, separator, u" ms");
     if (magnitude >= 1e-6)
-        return CutNumberText(d * 1e6, 4, separator) + u" μs";
-    return CutNumberText(d * 1e9, 4, separator) + u" ns";
+        return CutNumberText(d * 1e6, 4, separator, u" μs");
+    return CutNumberText(d * 1e9, 4, separator, u" ns");
 }
 
 // The frequency in kHz: the text of f is cut to ten characters before it is divided, and
@@ -76,47 +76,68 @@ std::optional<std::u16string> frequencyText(double f, char16_t separator) {
     const double k = shown.value / 1000.0;
     if (!std::isfinite(k))
         return std::nullopt;
-    return CutNumberText(k, 5, separator) + u" KHZ";
+    return CutNumberText(k, 5, separator, u" KHZ");
 }
 
 bool usable(double x) {
     return std::isfinite(x);
 }
 
-} // namespace
+// The capacitor code inside a CT text, and what it reads as.
+struct Code {
+    std::u16string_view text;
+    NumberReading number;
+};
 
-std::u16string_view CapacitorCodeOf(std::u16string_view ct, char16_t decimalSeparator) {
-    const std::u16string_view code = trimBlanks(ct);
-    if (code.empty() ||
-        TextToNumber(code, decimalSeparator).kind != NumberReading::Kind::NotANumber)
-        return code;
-    if (!isToleranceLetter(code.back()))
-        return code;
-    const std::u16string_view digits = trimBlanks(code.substr(0, code.size() - 1));
-    return TextToNumber(digits, decimalSeparator).kind == NumberReading::Kind::NotANumber ? code
-                                                                                          : digits;
+Code codeOf(std::u16string_view ct, char16_t separator) {
+    const std::u16string_view trimmed = trimBlanks(ct);
+    const NumberReading number = TextToNumber(trimmed, separator);
+    if (number.kind != NumberReading::Kind::NotANumber || trimmed.empty() ||
+        !isToleranceLetter(trimmed.back()))
+        return {trimmed, number};
+    const std::u16string_view digits = trimBlanks(trimmed.substr(0, trimmed.size() - 1));
+    const NumberReading withoutLetter = TextToNumber(digits, separator);
+    if (withoutLetter.kind == NumberReading::Kind::NotANumber)
+        return {trimmed, number};
+    return {digits, withoutLetter};
 }
 
-NumberReading DecodeCapacitorCode(std::u16string_view ct, char16_t decimalSeparator) {
-    const std::u16string_view code = CapacitorCodeOf(ct, decimalSeparator);
-    const NumberReading digits = TextToNumber(LeftChars(code, 2), decimalSeparator);
+// 10^e; the powers a code can name are exact in a table, as pow would give them.
+double powerOfTen(double e) {
+    constexpr double exact[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (e >= 0 && e <= 9 && e == std::floor(e))
+        return exact[static_cast<int>(e)];
+    return std::pow(10.0, e);
+}
+
+NumberReading decodeCode(std::u16string_view code, char16_t separator) {
+    const NumberReading digits = TextToNumber(LeftChars(code, 2), separator);
     if (!digits.isNumber())
         return digits;
-    const NumberReading power = TextToNumber(RightChars(code, 1), decimalSeparator);
+    const NumberReading power = TextToNumber(RightChars(code, 1), separator);
     if (!power.isNumber())
         return power;
-    const double farads = (digits.value * std::pow(10.0, power.value)) / 1e12;
+    const double farads = (digits.value * powerOfTen(power.value)) / 1e12;
     if (!usable(farads))
         return {NumberReading::Kind::OutOfRange, 0.0};
     return {NumberReading::Kind::Number, farads};
+}
+
+} // namespace
+
+std::u16string_view CapacitorCodeOf(std::u16string_view ct, char16_t decimalSeparator) {
+    return codeOf(ct, decimalSeparator).text;
+}
+
+NumberReading DecodeCapacitorCode(std::u16string_view ct, char16_t decimalSeparator) {
+    return decodeCode(codeOf(ct, decimalSeparator).text, decimalSeparator);
 }
 
 OscillatorDisplay ComputeOscillator(std::u16string_view ct, std::u16string_view rt,
                                     std::u16string_view rd, char16_t decimalSeparator) {
     if (ct.empty() || rt.empty() || rd.empty())
         return faultDisplay(Fault::Invalid);
-    const std::u16string_view code = CapacitorCodeOf(ct, decimalSeparator);
-    const NumberReading ctNumber = TextToNumber(code, decimalSeparator);
+    const auto [code, ctNumber] = codeOf(ct, decimalSeparator);
     if (const auto fault = faultOf(ctNumber))
         return faultDisplay(*fault);
     if (ctNumber.value == 0.0)
@@ -127,7 +148,7 @@ OscillatorDisplay ComputeOscillator(std::u16string_view ct, std::u16string_view 
     if (rtNumber.value == 0.0)
         return faultDisplay(Fault::Invalid);
 
-    const NumberReading capacitance = DecodeCapacitorCode(code, decimalSeparator);
+    const NumberReading capacitance = decodeCode(code, decimalSeparator);
     if (const auto fault = faultOf(capacitance))
         return faultDisplay(*fault);
     const double C = capacitance.value;

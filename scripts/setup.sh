@@ -7,7 +7,7 @@ packages="
 cmake g++ make pkg-config
 qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libx11-dev
 fonts-arphic-uming fonts-arphic-ukai fontconfig
-xvfb xauth openbox xdotool xclip wmctrl x11-utils x11-apps imagemagick
+xvfb xauth openbox xdotool xclip wmctrl x11-utils x11-apps xfonts-base imagemagick
 desktop-file-utils appstream binutils-mingw-w64-x86-64 lintian dpkg-dev file
 clang libclang-rt-14-dev clang-tidy clang-format
 "

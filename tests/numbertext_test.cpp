@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -42,11 +43,62 @@ TEST(NumberToText, FifteenSignificantDigitsAsPercentG) {
         {0.00001, "1E-05"},
         {7.692e-296, "7.692E-296"},
         {149253731.343284, "149253731.343284"},
+        // next to a tie at the 16th digit: printf rounds the exact binary value
+        {1.000000000000005, "1.00000000000001"},
+        {9.999999999999995, "9.99999999999999"},
+        {0.3000000000000005, "0.3"}, // the double is just below the tie
+        {1234567.890123455, "1234567.89012346"},
+        {999999999999999.5, "1E+15"},
+        {0.000099999999999999995, "0.0001"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ascii(NumberToText(c.x, u'.')), c.text) << c.x;
     EXPECT_EQ(ascii(NumberToText(0.29, u',')), "0,29");
     EXPECT_EQ(ascii(NumberToText(1.5e-7, u',')), "1,5E-07");
+}
+
+// printf's own "%.15G" in the "C" locale is the reference for the form of a number.
+TEST(NumberToText, AgreesWithPrintfForRandomDoubles) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> exponent(-30, 30);
+    for (int i = 0; i < 200000; ++i) {
+        double x;
+        if (i % 2 == 0) {
+            const std::uint64_t bits = random();
+            std::memcpy(&x, &bits, sizeof x);
+        } else {
+            // Decimal-looking values, where rounding to 15 digits matters most.
+            x = std::round(std::pow(10.0, exponent(random)) * 1e6) / 1e6;
+        }
+        if (!std::isfinite(x) || x == 0.0)
+            continue;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.15G", x);
+        ASSERT_EQ(ascii(NumberToText(x, u'.')), expected);
+    }
+}
+
+// Texts of up to 15 digits take a short road; strtod in the "C" locale is the reference.
+TEST(TextToNumber, AgreesWithStrtodForRandomTexts) {
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 200000; ++i) {
+        const std::string digits = std::to_string(random() % 1000000000000000000ULL);
+        const std::size_t length = 1 + random() % digits.size();
+        const std::size_t point = random() % 2 ? random() % (length + 1) : length + 1;
+        std::string text;
+        for (std::size_t i = 0; i <= length; ++i) {
+            if (i == point)
+                text += '.';
+            if (i < length)
+                text += digits[i];
+        }
+        if (random() % 2)
+            text += 'e' + std::to_string(static_cast<int>(random() % 60) - 30);
+        const std::u16string wide(text.begin(), text.end());
+        const NumberReading r = TextToNumber(wide, u'.');
+        ASSERT_TRUE(r.isNumber()) << text;
+        ASSERT_EQ(r.value, std::strtod(text.c_str(), nullptr)) << text;
+    }
 }
 
 TEST(TextToNumber, ReadsDecimalNumbers) {

@@ -1,0 +1,105 @@
+#!/bin/bash
+# Runs the built program in a real X session and uses it as a person would: types with the
+# keyboard, clicks with the mouse, copies results to the clipboard.
+# Usage: realwindow.sh KORVANE OUTPUT_DIR
+set -euo pipefail
+korvane=$1
+out=$2
+here=$(dirname "$0")
+. "$here/xsession.sh"
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir"
+
+passes=0
+failures=0
+check() { # description, actual, expected
+    if [ "$2" = "$3" ]; then
+        echo "ok - $1"
+        passes=$((passes + 1))
+    else
+        echo "not ok - $1: got '$2', expected '$3'"
+        failures=$((failures + 1))
+    fi
+}
+
+start_korvane() {
+    "$korvane" &
+    pid=$!
+    window=""
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --pid "$pid" --name '^Korvane$' 2>/dev/null | head -1) || true
+        [ -n "$window" ] && break
+        sleep 0.05
+    done
+    [ -n "$window" ] || { echo "not ok - the window did not appear"; exit 1; }
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    sleep 0.2
+}
+
+# Waits up to a second for the program to end; sets status to its exit status or "running".
+# (Not in a subshell: only this shell can wait for its child.)
+wait_for_exit() {
+    status=running
+    for _ in $(seq 20); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            status=0
+            wait "$pid" || status=$?
+            return
+        fi
+        sleep 0.05
+    done
+    kill "$pid" 2>/dev/null || true
+}
+
+copy_focused_box() {
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard 2>/dev/null || echo "(clipboard empty)"
+}
+
+start_korvane
+xdotool type --delay 20 103
+xdotool key Tab
+xdotool type --delay 20 10
+xdotool key Tab
+xdotool type --delay 20 100
+xdotool key Tab Tab Tab space # RD -> F -> T -> Command1, pressed with the space bar
+sleep 0.2
+xdotool key shift+Tab shift+Tab # back to F
+check "F shows the frequency" "$(copy_focused_box)" "14.64 KHZ"
+xdotool key Tab
+check "T shows the dead time" "$(copy_focused_box)" "1.3 μs"
+
+geometry=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+check "client area" "${width}x${height}" "331x254"
+# Centred on the 1024 x 768 screen, up to the window manager's frame.
+centred=no
+if (( ${left} + ${width} / 2 - 512 <= 8 && 512 - ${left} - ${width} / 2 <= 8 &&
+      ${top} + ${height} / 2 - 384 <= 30 && 384 - ${top} - ${height} / 2 <= 30 )); then
+    centred=yes
+fi
+check "window centred (at ${left},${top})" "$centred" yes
+properties=$(xprop -id "$window")
+check "utility window" "$(grep -c '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties")" 1
+check "skips the taskbar" "$(grep '_NET_WM_STATE(ATOM)' <<<"$properties" | grep -c SKIP_TASKBAR)" 1
+check "not resizable" "$(grep -c -e 'minimum size: 331 by 254' -e 'maximum size: 331 by 254' <<<"$properties")" 2
+check "no minimise or maximise function" \
+    "$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -c -e MAXIMIZE -e RESIZE || true)" 0
+
+import -window root "$out/korvane-window.png" || echo "note: no screenshot"
+
+# 结束: the button Command2 at (264, 208) with size 57 x 33 pixels.
+xdotool mousemove "$((left + 292))" "$((top + 224))" click 1
+wait_for_exit
+check "结束 ends the program with status 0 within a second" "$status" 0
+
+start_korvane
+wmctrl -c Korvane
+wait_for_exit
+check "the close box ends the program with status 0 within a second" "$status" 0
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
