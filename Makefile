@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench package clean
 
 all: build
 
@@ -29,3 +29,6 @@ bench: setup
 
 clean:
 	rm -rf build
+
+package: build
+	@cd $(BUILD) && cpack -G DEB -B $(CURDIR)/build >/dev/null && ls $(CURDIR)/build/*.deb

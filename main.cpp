@@ -13,6 +13,9 @@ int main(int /*argc*/, char *argv[]) {
     // The program takes no command line, not even Qt's own options.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     Form1 form;
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - form.rect().center());

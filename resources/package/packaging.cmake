@@ -1,0 +1,22 @@
+# The Debian package, made by `make package` (CPack) into build/.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME korvane)
+set(CPACK_PACKAGE_VERSION ${KORVANE_VERSION_TEXT})
+set(CPACK_PACKAGE_VENDOR "Korvane developers")
+set(CPACK_PACKAGE_CONTACT "Korvane developers <developers@korvane.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "oscillator calculator for the SG3525A PWM controller")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_FILE_NAME "korvane_${KORVANE_VERSION_TEXT}_${CMAKE_SYSTEM_PROCESSOR}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_VERSION ${KORVANE_VERSION_TEXT})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-arphic-ukai")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvane.org/")
+set(CPACK_PACKAGE_DESCRIPTION "Korvane computes the oscillator frequency and the dead time of an
+SG3525A pulse-width-modulation controller from its timing capacitor (as a
+capacitor code such as 103), its timing resistor in kilo-ohms and its
+discharge resistor in ohms. One small window with Simplified Chinese texts.")
+include(CPack)
