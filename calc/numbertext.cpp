@@ -76,10 +76,10 @@ public:
     }
 
 private:
-    bool atEnd() const { return pos_ == text_.size(); }
-    char16_t peek() const { return toAsciiForm(text_[pos_]); }
+    [[nodiscard]] bool atEnd() const { return pos_ == text_.size(); }
+    [[nodiscard]] char16_t peek() const { return toAsciiForm(text_[pos_]); }
     char16_t next() { return toAsciiForm(text_[pos_++]); }
-    bool isSeparator(char16_t c) const { return c == u'.' || c == separator_; }
+    [[nodiscard]] bool isSeparator(char16_t c) const { return c == u'.' || c == separator_; }
 
     bool scanMantissa(Scanned &out) {
         const std::size_t start = pos_;
@@ -204,7 +204,7 @@ Digits digitsOf(const char *begin, const char *end) {
     for (const char *p = begin; p != e; ++p)
         if (*p >= '0' && *p <= '9' && d.count < 17)
             d.digits[d.count++] = *p;
-    std::from_chars(e + 1 + (e[1] == '+'), end, d.exponent);
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, d.exponent);
     while (d.count > 1 && d.digits[d.count - 1] == '0')
         --d.count;
     return d;
@@ -313,7 +313,7 @@ struct NumberBuffer {
         while (n-- > 0)
             push_back(c);
     }
-    std::u16string text() const { return std::u16string(data, size); }
+    [[nodiscard]] std::u16string text() const { return {data, size}; }
 };
 
 void writeExponentForm(NumberBuffer &text, const Digits &d, char16_t separator) {

@@ -13,7 +13,7 @@ struct NumberReading {
     Kind kind = Kind::NotANumber;
     double value = 0.0; // meaningful only for Kind::Number
 
-    bool isNumber() const { return kind == Kind::Number; }
+    [[nodiscard]] bool isNumber() const { return kind == Kind::Number; }
 };
 
 // Reads a decimal number such as "103", " -4.7 ", "1,5" (with separator ',') or "２．２E3".

@@ -2,12 +2,17 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTimer>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +72,14 @@ private:
     }
 
     QString text(Form1 &form, const char *box) { return control<QLineEdit>(form, box)->text(); }
+
+    static long residentKiB() {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return -1;
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+    }
 
 private slots:
     void windowIsAFixedLavenderToolWindow() {
@@ -206,6 +219,82 @@ private slots:
         click(form, "Command1");
         QCOMPARE(text(form, "F"), QString::fromUtf16(u"非数字"));
         QCOMPARE(text(form, "T"), QString::fromUtf16(u"非数字"));
+    }
+
+    void hugePastesAnswerWithinASecond_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("digits") << QString(100000, u'7');
+        QTest::newRow("letters") << QString(100000, u'x');
+        QString mixed;
+        for (int i = 0; mixed.size() < 100000; ++i)
+            mixed += QStringLiteral("1e9.-,+ Ω９").at(i % 10);
+        QTest::newRow("mixed") << mixed;
+        QTest::newRow("exponent") << QStringLiteral("1e") + QString(99998, u'9');
+    }
+
+    void hugePastesAnswerWithinASecond() {
+        QFETCH(QString, pasted);
+        const QStringList faults = {QString::fromUtf16(u"无效"), QString::fromUtf16(u"非数字"),
+                                    QString::fromUtf16(u"超出范围")};
+        for (const char *box : {"CT", "RT", "RD"}) {
+            Form1 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            typeInputs(form, "103", "10", "100");
+            QLineEdit *target = control<QLineEdit>(form, box);
+            target->clear();
+            target->setFocus();
+            QApplication::clipboard()->setText(pasted);
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keySequence(target, QKeySequence::Paste);
+            click(form, "Command1");
+            QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+            QVERIFY(!target->text().isEmpty());
+            const QString f = text(form, "F");
+            QVERIFY2(f.endsWith(QStringLiteral(" KHZ")) || faults.contains(f), qPrintable(f));
+        }
+    }
+
+    void manyClicksKeepMemoryFlat() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer holds freed memory in quarantine, so resident memory grows");
+#endif
+        Form1 form;
+        typeInputs(form, "103", "10", "100");
+        for (int i = 0; i < 100; ++i)
+            click(form, "Command1");
+        const long before = residentKiB();
+        for (int i = 0; i < 10000; ++i)
+            click(form, "Command1");
+        const long growth = residentKiB() - before;
+        QVERIFY2(growth <= 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+        QCOMPARE(text(form, "F"), QStringLiteral("14.64 KHZ"));
+    }
+
+    void strangeTextsAreNotNumbers_data() {
+        QTest::addColumn<QString>("strange");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QStringLiteral("10");
+        QTest::newRow("lone low surrogate") << QStringLiteral("10") + QChar(0xDC00);
+        QTest::newRow("combining mark") << QString::fromUtf16(u"10́");
+        QTest::newRow("right-to-left") << QString::fromUtf16(u"‮103‬");
+        QTest::newRow("hebrew") << QString::fromUtf16(u"אב");
+        QTest::newRow("emoji") << QString::fromUtf16(u"10😀");
+        QTest::newRow("arabic digits") << QString::fromUtf16(u"١٠٣");
+        QTest::newRow("zero width space") << QString::fromUtf16(u"1​0");
+    }
+
+    void strangeTextsAreNotNumbers() {
+        QFETCH(QString, strange);
+        const QString notANumber = QString::fromUtf16(u"非数字");
+        for (int box = 0; box < 3; ++box) {
+            Form1 form;
+            typeInputs(form, box == 0 ? strange : "103", box == 1 ? strange : "10",
+                       box == 2 ? strange : "100");
+            click(form, "Command1");
+            QCOMPARE(text(form, "F"), notANumber);
+            QCOMPARE(text(form, "T"), notANumber);
+        }
     }
 
     void endButtonAndCloseBoxEndTheEventLoop() {

@@ -47,8 +47,8 @@ TEST(Icon, HoldsTenImagesAtTheListedSizesAndDepths) {
         images.push_back({width, bits, png});
     }
     const std::vector<Image> expected = {
-        {16, 4, false}, {16, 8, false}, {16, 32, false}, {32, 4, false},  {32, 8, false},
-        {32, 32, false}, {48, 4, false}, {48, 8, false}, {48, 32, false}, {256, 32, true},
+        {16, 4, false},  {16, 8, false}, {16, 32, false}, {32, 4, false},  {32, 8, false},
+        {32, 32, false}, {48, 4, false}, {48, 8, false},  {48, 32, false}, {256, 32, true},
     };
     EXPECT_EQ(images, expected);
 }

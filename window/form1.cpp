@@ -111,7 +111,7 @@ void Form1::createControls() {
         if (!c.buddy)
             continue;
         auto *label = findChild<QLabel *>(QString::fromLatin1(c.name));
-        QWidget *box = findChild<QWidget *>(QString::fromLatin1(c.buddy));
+        auto *box = findChild<QWidget *>(QString::fromLatin1(c.buddy));
         label->setBuddy(box);
         box->setAccessibleName(label->text());
     }
