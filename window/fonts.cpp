@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace korvane {
@@ -17,11 +18,26 @@ QStringList kaiFaces() {
            songFaces();
 }
 
+// The faces of the list that this machine has, in the list's order. Asking Qt for a face it
+// lacks makes it query fontconfig for substitutes, once for every size of every font, which
+// costs more start-up time than the rest of the window; so does QFontDatabase::hasFamily for
+// a missing face, hence the plain look-up in the list of families.
+QStringList installed(const QStringList &faces) {
+    const QStringList families = QFontDatabase::families();
+    QStringList present;
+    for (const QString &face : faces)
+        if (families.contains(face, Qt::CaseInsensitive))
+            present.append(face);
+    return present.isEmpty() ? faces : present;
+}
+
 } // namespace
 
 QFont windowFont(layout::Face face, double points) {
+    static const QStringList song = installed(songFaces());
+    static const QStringList kai = installed(kaiFaces());
     QFont font;
-    font.setFamilies(face == layout::Face::Kai ? kaiFaces() : songFaces());
+    font.setFamilies(face == layout::Face::Kai ? kai : song);
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
