@@ -101,5 +101,14 @@ wmctrl -c Korvane
 wait_for_exit
 check "the close box ends the program with status 0 within a second" "$status" 0
 
+# On a screen of twice the density everything is twice as large.
+QT_SCALE_FACTOR=2 start_korvane
+scaled=$(xwininfo -id "$window")
+check "client area at scale 2" \
+    "$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$scaled")" "662x508"
+import -window "$window" "$out/korvane-window-scale2.png" || echo "note: no screenshot"
+wmctrl -c Korvane
+wait_for_exit
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
