@@ -15,12 +15,6 @@ namespace korvane {
 
 namespace {
 
-constexpr char16_t ideographicSpace = u'\u3000';
-
-bool isBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == ideographicSpace;
-}
-
 // A Chinese input method often types full-width forms; they mean the ASCII ones.
 char16_t toAsciiForm(char16_t c) {
     if (c < 0x80)
@@ -132,14 +126,6 @@ private:
     char16_t separator_;
     std::size_t pos_ = 0;
 };
-
-std::u16string_view trimBlanks(std::u16string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Powers of ten that a double holds exactly.
 constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -410,7 +396,7 @@ bool hasNonzeroDigit(const NumberBuffer &text) {
 
 NumberReading TextToNumber(std::u16string_view text, char16_t decimalSeparator) {
     Scanned scanned;
-    if (!Scanner(trimBlanks(text), decimalSeparator).scan(scanned))
+    if (!Scanner(TrimBlanks(text), decimalSeparator).scan(scanned))
         return {NumberReading::Kind::NotANumber, 0.0};
     return convertScanned(scanned);
 }

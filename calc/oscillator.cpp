@@ -46,15 +46,6 @@ bool isToleranceLetter(char16_t c) {
     return false;
 }
 
-std::u16string_view trimBlanks(std::u16string_view text) {
-    const auto isBlank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The dead time in the unit that suits its size, cut to four characters: "1.3 μs".
 std::u16string deadTimeText(double d, char16_t separator) {
     const double magnitude = std::fabs(d);
@@ -90,12 +81,12 @@ struct Code {
 };
 
 Code codeOf(std::u16string_view ct, char16_t separator) {
-    const std::u16string_view trimmed = trimBlanks(ct);
+    const std::u16string_view trimmed = TrimBlanks(ct);
     const NumberReading number = TextToNumber(trimmed, separator);
     if (number.kind != NumberReading::Kind::NotANumber || trimmed.empty() ||
         !isToleranceLetter(trimmed.back()))
         return {trimmed, number};
-    const std::u16string_view digits = trimBlanks(trimmed.substr(0, trimmed.size() - 1));
+    const std::u16string_view digits = TrimBlanks(trimmed.substr(0, trimmed.size() - 1));
     const NumberReading withoutLetter = TextToNumber(digits, separator);
     if (withoutLetter.kind == NumberReading::Kind::NotANumber)
         return {trimmed, number};
