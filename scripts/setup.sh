@@ -4,7 +4,7 @@
 set -eu
 
 packages="
-cmake g++ make pkg-config
+cmake g++ make pkg-config locales
 qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libx11-dev
 fonts-arphic-uming fonts-arphic-ukai fontconfig
 xvfb xauth openbox xdotool xclip wmctrl x11-utils x11-apps xfonts-base imagemagick

@@ -1,0 +1,26 @@
+// The three-text ComputeOscillator takes its decimal separator from the C library's locale,
+// as the program's start sets it. Run in a comma locale (de_DE.UTF-8, made by the build).
+#include "oscillator.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace korvane {
+namespace {
+
+TEST(LocaleSeparator, CommaLocaleGivesCommaTexts) {
+    ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr) << "the comma locale is not available";
+    EXPECT_EQ(LocaleDecimalSeparator(), u',');
+    const OscillatorDisplay shown = ComputeOscillator(u"4700", u"10", u"100");
+    EXPECT_TRUE(shown.frequency == u"3115, KHZ");
+    EXPECT_TRUE(shown.deadTime == u"6,11 ns");
+    EXPECT_TRUE(ComputeOscillator(u"103", u"0,001", u"0").frequency == u"149253 KHZ");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(LocaleDecimalSeparator(), u'.');
+    EXPECT_TRUE(ComputeOscillator(u"4700", u"10", u"100").frequency == u"3115. KHZ");
+}
+
+} // namespace
+} // namespace korvane
