@@ -1,5 +1,9 @@
 #!/bin/sh
-# clang-tidy over the program's own sources, with the compile commands of the default build.
+# clang-tidy over the program's own sources, with the compile commands of a build
+# (the default build unless one is named: lint.sh BUILD_DIR).
 set -eu
-cd "$(dirname "$0")/.."
-clang-tidy --quiet -p build/default calc/*.cpp window/*.cpp main.cpp
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/default}
+cd "$root"
+# One file a process: the files are few and each takes seconds.
+printf "%s\n" calc/*.cpp window/*.cpp main.cpp | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build"
