@@ -48,7 +48,7 @@ struct Scanned {
     std::int64_t firstNonzeroOrder = 0; // power of ten of the leading nonzero digit
     bool allZero = true;
     std::int64_t exponent = 0;
-    // The digits from the leading nonzero one on, as an integer while they are few.
+    // The digits from the leading nonzero one on, as an integer while there are at most 15.
     std::uint64_t significand = 0;
     std::int64_t significantDigits = 0;
     std::int64_t fractionDigits = 0;
@@ -88,7 +88,7 @@ private:
                     out.firstNonzeroOrder = seenSeparator ? -(fractionDigits + 1) : integerDigits;
                 }
                 (seenSeparator ? fractionDigits : integerDigits) += 1;
-                if (!out.allZero && ++out.significantDigits <= 19)
+                if (!out.allZero && ++out.significantDigits <= 15)
                     out.significand = out.significand * 10 + static_cast<unsigned>(c - u'0');
             } else if (isSeparator(c) && !seenSeparator) {
                 seenSeparator = true;
@@ -191,8 +191,6 @@ Digits digitsOf(const char *begin, const char *end) {
         if (*p >= '0' && *p <= '9' && d.count < 17)
             d.digits[d.count++] = *p;
     std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, d.exponent);
-    while (d.count > 1 && d.digits[d.count - 1] == '0')
-        --d.count;
     return d;
 }
 
@@ -269,8 +267,6 @@ bool fifteenDigitsQuickly(double magnitude, Digits &d) {
             d.digits[i] = static_cast<char>('0' + high % 10);
         d.count = 15;
         d.exponent = exponent;
-        while (d.count > 1 && d.digits[d.count - 1] == '0')
-            --d.count;
         return true;
     }
     return false;
@@ -279,13 +275,16 @@ bool fifteenDigitsQuickly(double magnitude, Digits &d) {
 Digits fifteenDigits(double x) {
     const double magnitude = std::fabs(x);
     Digits d;
-    if (fifteenDigitsQuickly(magnitude, d))
-        return d;
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
-            .ptr;
-    return digitsOf(buffer, end);
+    if (!fifteenDigitsQuickly(magnitude, d)) {
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                       std::chars_format::scientific, 14)
+                             .ptr;
+        d = digitsOf(buffer, end);
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return d;
 }
 
 // A number's text while it is written: at most a sign, 15 digits, a separator, four zeros
@@ -340,14 +339,10 @@ void writeFixedForm(NumberBuffer &text, const Digits &d, char16_t separator) {
 
 // x in exponent form with 15 significant digits and no trailing zeros: "3.11516775178343E-04".
 NumberBuffer exponentText(double x, char16_t separator) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                   std::chars_format::scientific, 14)
-                         .ptr;
     NumberBuffer text;
     if (x < 0)
         text.push_back(u'-');
-    writeExponentForm(text, digitsOf(buffer, end), separator);
+    writeExponentForm(text, fifteenDigits(x), separator);
     return text;
 }
 
