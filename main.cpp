@@ -1,6 +1,6 @@
 // The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
 #include "form1.h"
-#include "taskbar.h"
+#include "desktop.h"
 
 #include <QApplication>
 #include <QScreen>

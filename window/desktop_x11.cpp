@@ -1,4 +1,9 @@
-#include "taskbar.h"
+#include "desktop_x11.h"
+
+#include <QtGui/qtguiglobal.h>
+
+// Built on X11 platforms only, and only where Qt itself has its xcb platform.
+#if QT_CONFIG(xcb)
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -10,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-namespace korvane {
+namespace korvane::x11 {
 
 namespace {
 
@@ -40,4 +45,6 @@ void keepOffTaskbar(QWidget *window) {
     xcb_flush(connection);
 }
 
-} // namespace korvane
+} // namespace korvane::x11
+
+#endif // QT_CONFIG(xcb)
