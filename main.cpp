@@ -1,17 +1,11 @@
 // The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
-#include "form1.h"
 #include "desktop.h"
+#include "form1.h"
 
 #include <QApplication>
 #include <QScreen>
 
 #include <clocale>
-
-// The program says in its .comment section that it was built fortified, since checked libc
-// calls only show in a binary where the compiler could prove a buffer's size.
-#if defined(_FORTIFY_SOURCE) && _FORTIFY_SOURCE >= 2
-asm(".ident \"korvane: _FORTIFY_SOURCE=2\"");
-#endif
 
 int main(int /*argc*/, char *argv[]) {
     // The calculation takes its decimal separator from the C library's locale.
