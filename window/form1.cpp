@@ -66,9 +66,10 @@ void colour(QWidget *widget, const Control &c) {
 
 } // namespace
 
+// On Windows a fixed size alone still leaves a sizing border; the fixed-size hint drops it.
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.ico")));

@@ -3,7 +3,7 @@
 # made on first use, 64-bit, with Debian's arphic fonts so that Chinese text has glyphs.
 # Usage: wine.sh WINEPREFIX PROGRAM [ARGUMENTS...]
 set -euo pipefail
-export WINEPREFIX=$1
+export WINEPREFIX=$(realpath -m "$1")
 shift
 export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: nothing here needs them, and wine would ask to download them.
