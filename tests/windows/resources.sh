@@ -97,6 +97,7 @@ check "GUI subsystem" "$(grep -c 'Subsystem.*(Windows GUI)' <<<"$header")" 1
 for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
     check "DllCharacteristics $flag" "$(grep -cw "$flag" <<<"$header")" 1
 done
+check "stack protector in use" "$(grep -cw '__stack_chk_fail' <<<"$header")" 1
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
