@@ -65,11 +65,18 @@ click_at() { # x y
     xdotool mousemove "$((${origin%,*} + $1))" "$((${origin#*,} + $2))" click 1
     sleep 0.3
 }
-copy_box_at() { # x y: the text of the box there, through the clipboard
+# The text of the box at (x, y), through the clipboard. Copies again until it reads the text
+# expected, as wine takes the clipboard over asynchronously; the bound only guards a hang.
+copy_box_at() { # x y expected
+    local text="(clipboard empty)"
     click_at "$1" "$2"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null || echo "(clipboard empty)"
+    for _ in $(seq 50); do
+        xdotool key ctrl+a ctrl+c
+        sleep 0.2
+        text=$(xclip -o -selection clipboard 2>/dev/null) || text="(clipboard empty)"
+        [ "$text" = "$3" ] && break
+    done
+    echo "$text"
 }
 
 start_korvane
@@ -82,8 +89,8 @@ xdotool type --delay 30 10
 xdotool key Tab
 xdotool type --delay 30 100
 click_at 292 176 # 计算: Command1 at (264, 160), 57 x 33 pixels
-check "F shows the frequency" "$(copy_box_at 200 172)" "14.64 KHZ"
-check "T shows the dead time" "$(copy_box_at 200 220)" "1.3 μs"
+check "F shows the frequency" "$(copy_box_at 200 172 "14.64 KHZ")" "14.64 KHZ"
+check "T shows the dead time" "$(copy_box_at 200 220 "1.3 μs")" "1.3 μs"
 
 check "client area" "$(property client)" 331x254
 check "caption" "$(property caption)" yes
