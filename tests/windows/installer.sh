@@ -37,6 +37,13 @@ snapshot() {
 # Names and sizes: stripping stamps the time into each PE header, so the bytes differ.
 listing() { (cd "$1" && find . -type f -printf '%s %p\n' | sort -k2); }
 
+# The installer itself: 64-bit, since a 32-bit one does not install under a 64-bit-only wine,
+# and carrying the program's icon rather than NSIS's own.
+icon_sizes() { wrestool -l -t 3 "$1" | sed -n 's/.*size=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' '; }
+check "64-bit installer" "$(x86_64-w64-mingw32-objdump -f "$installer" | grep -c 'file format pei-x86-64')" 1
+check "the installer carries the program's icon" "$(icon_sizes "$installer")" \
+    "$(icon_sizes "$deploy/korvane.exe")"
+
 rm -rf "$prefix"
 run wineboot --init >/dev/null 2>&1 || true
 settle
