@@ -62,8 +62,7 @@ bench: setup
 QT_WINDOWS = $(shell sh scripts/windows/qt.sh --prefix 2>/dev/null)
 windows:
 	@sh scripts/setup.sh windows
-	@JOBS=$(JOBS) sh scripts/windows/qt.sh >/dev/null
-	@KORVANE_QT_WINDOWS="$(QT_WINDOWS)" cmake --preset windows >/dev/null
+	@qt=$$(JOBS=$(JOBS) sh scripts/windows/qt.sh) && KORVANE_QT_WINDOWS="$$qt" cmake --preset windows >/dev/null
 	@cmake --build --preset windows -j $(JOBS) -- --no-print-directory
 	@rm -rf build/windows/deploy
 	@cmake --install build/windows --prefix $(CURDIR)/build/windows/deploy --strip >/dev/null

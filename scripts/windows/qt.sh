@@ -2,14 +2,15 @@
 # Builds Qt for 64-bit Windows (Core, Gui, Widgets) from Debian's own qt6-base source with the
 # mingw-w64 cross compilers, once, into ${XDG_CACHE_HOME:-~/.cache}/korvane/qt6-mingw-<version>.
 # A prefix counts as built only with its stamp file, so an interrupted build starts again.
-# Usage: qt.sh            build unless built, then print the prefix
+# Usage: qt.sh            build unless built, then print the prefix (alone on stdout)
 #        qt.sh --prefix   only print the prefix (built or not)
 #        qt.sh --check    exit 0 if the prefix is built
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/korvane
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null | sed 's/[+~-].*//')
-[ -n "$version" ] || version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+[ -n "$version" ] || version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | sed 's/[+~-].*//')
+[ -n "$version" ] || { echo "qt.sh: no Qt 6 tools installed (scripts/setup.sh windows)" >&2; exit 1; }
 prefix=$cache/qt6-mingw-$version
 stamp=$prefix/korvane-built
 
@@ -39,7 +40,7 @@ if ! apt-get source --print-uris -qq qt6-base >/dev/null 2>&1; then
         }
         END { if (n) print "" }' "$sources" >"$cache/korvane-src.sources"
     $sudo cp "$cache/korvane-src.sources" /etc/apt/sources.list.d/korvane-src.sources
-    $sudo apt-get -o DPkg::Lock::Timeout=900 update -q
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -q >&2
 fi
 
 src=$cache/src
@@ -49,7 +50,7 @@ if [ -z "$tree" ] || [ ! -f "$tree/korvane-unpacked" ]; then
     rm -rf "$src"
     mkdir -p "$src"
     (cd "$src" && apt-get source -q "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" ||
-        apt-get source -q qt6-base)
+        apt-get source -q qt6-base) >&2
     tree=$(find "$src" -maxdepth 1 -type d -name "qt6-base-$version*" | head -1)
     [ -n "$tree" ] || { echo "qt.sh: no qt6-base-$version source unpacked in $src" >&2; exit 1; }
     touch "$tree/korvane-unpacked"
