@@ -81,6 +81,6 @@ built=$(date +%s)
 cmake --install "$build" >>"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
 echo "configure $((configured - start)) s, build $((built - configured)) s on $jobs jobs ($(nproc) cores)" |
     tee "$prefix/korvane-build-time" >&2
-rm -rf "$build"
+rm -rf "$build" "$src"
 touch "$stamp"
 echo "$prefix"
