@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "layout.h"
 #include "oscillator.h"
+#include "resultbox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,6 +40,11 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     switch (c.kind) {
     case Kind::TextBox: {
         auto *box = new QLineEdit(parent);
+        box->setAlignment(Qt::AlignCenter);
+        return box;
+    }
+    case Kind::ResultBox: {
+        auto *box = new ResultBox(korvane::windowFont(c.face, c.points), parent);
         box->setAlignment(Qt::AlignCenter);
         return box;
     }
@@ -82,8 +88,8 @@ Form1::Form1(QWidget *parent)
     CT = findChild<QLineEdit *>(QStringLiteral("CT"));
     RT = findChild<QLineEdit *>(QStringLiteral("RT"));
     RD = findChild<QLineEdit *>(QStringLiteral("RD"));
-    F = findChild<QLineEdit *>(QStringLiteral("F"));
-    T = findChild<QLineEdit *>(QStringLiteral("T"));
+    F = findChild<ResultBox *>(QStringLiteral("F"));
+    T = findChild<ResultBox *>(QStringLiteral("T"));
     Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
     Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
     connect(Command1, &QPushButton::clicked, this, &Form1::command1Click);
@@ -120,8 +126,8 @@ void Form1::createControls() {
 void Form1::command1Click() {
     const korvane::OscillatorDisplay shown = korvane::ComputeOscillator(
         CT->text().toStdU16String(), RT->text().toStdU16String(), RD->text().toStdU16String());
-    F->setText(QString::fromStdU16String(shown.frequency));
-    T->setText(QString::fromStdU16String(shown.deadTime));
+    F->showResult(QString::fromStdU16String(shown.frequency));
+    T->showResult(QString::fromStdU16String(shown.deadTime));
 }
 
 void Form1::command2Click() {
