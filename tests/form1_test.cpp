@@ -9,10 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -73,6 +77,19 @@ private:
 
     QString text(Form1 &form, const char *box) { return control<QLineEdit>(form, box)->text(); }
 
+    // The contrast ratio of two colours, from their relative luminance in sRGB.
+    static double contrast(const QColor &a, const QColor &b) {
+        const auto luminance = [](const QColor &c) {
+            const auto linear = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                   0.0722 * linear(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
     static long residentKiB() {
         QFile statm(QStringLiteral("/proc/self/statm"));
         if (!statm.open(QIODevice::ReadOnly))
@@ -96,6 +113,40 @@ private slots:
         QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(form.windowIcon().availableSizes(),
                  QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
+    }
+
+    // Under a dark desktop palette the labels keep dark or coloured text on the lavender,
+    // while the boxes and buttons take the desktop's colours.
+    void labelsStayReadableUnderADarkTheme() {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark(QColor(53, 53, 53), QColor(40, 40, 40));
+        dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        dark.setColor(QPalette::Text, QColor(240, 240, 240));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+        Form1 form;
+        const QColor lavender(192, 192, 255);
+        QCOMPARE(form.palette().color(QPalette::Window), lavender);
+        for (const Expected &e : table) {
+            QWidget *widget = control<QWidget>(form, e.name);
+            const QByteArray what = e.name;
+            if (qobject_cast<QLabel *>(widget)) {
+                const QColor ink = widget->palette().color(QPalette::WindowText);
+                if (e.ink.isValid())
+                    QCOMPARE(ink, e.ink);
+                else
+                    QVERIFY2(contrast(ink, lavender) >= 4.5, what + " " + ink.name().toLatin1());
+            } else if (qobject_cast<QPushButton *>(widget)) {
+                QCOMPARE(widget->palette().color(QPalette::ButtonText),
+                         dark.color(QPalette::ButtonText));
+                QCOMPARE(widget->palette().color(QPalette::Button), dark.color(QPalette::Button));
+            } else {
+                QCOMPARE(widget->palette().color(QPalette::Base), dark.color(QPalette::Base));
+                if (!e.ink.isValid())
+                    QCOMPARE(widget->palette().color(QPalette::Text), dark.color(QPalette::Text));
+            }
+        }
     }
 
     void controlsFollowTheLayoutTable() {

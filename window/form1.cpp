@@ -79,8 +79,11 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("Korvane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.ico")));
     setFixedSize(clientWidth / twipsPerPixel, clientHeight / twipsPerPixel);
+    // The labels stand on the fixed lavender, so their text is dark whatever the desktop's
+    // theme; the boxes and buttons draw their own backgrounds and keep the desktop's colours.
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(192, 192, 255));
+    background.setColor(QPalette::WindowText, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);
 
