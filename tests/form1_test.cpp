@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,21 +271,26 @@ private slots:
         QCOMPARE(text(form, "T"), QString::fromUtf16(u"非数字"));
     }
 
-    void hugePastesAnswerWithinASecond_data() {
+    // A paste far longer than any number is cut to the box's length and still answered.
+    // Only Qt Test's watchdog (QTEST_FUNCTION_TIMEOUT, five minutes) guards against a hang;
+    // the time a paste takes is measured by bench/paste_bench.
+    void hugePastesGetTheirAnswer_data() {
         QTest::addColumn<QString>("pasted");
-        QTest::newRow("digits") << QString(100000, u'7');
-        QTest::newRow("letters") << QString(100000, u'x');
+        QTest::addColumn<QString>("answer");
+        const QString outOfRange = QString::fromUtf16(u"超出范围");
+        const QString notANumber = QString::fromUtf16(u"非数字");
+        QTest::newRow("digits") << QString(100000, u'7') << outOfRange;
+        QTest::newRow("letters") << QString(100000, u'x') << notANumber;
         QString mixed;
         for (int i = 0; mixed.size() < 100000; ++i)
             mixed += QStringLiteral("1e9.-,+ Ω９").at(i % 10);
-        QTest::newRow("mixed") << mixed;
-        QTest::newRow("exponent") << QStringLiteral("1e") + QString(99998, u'9');
+        QTest::newRow("mixed") << mixed << notANumber;
+        QTest::newRow("exponent") << QStringLiteral("1e") + QString(99998, u'9') << outOfRange;
     }
 
-    void hugePastesAnswerWithinASecond() {
+    void hugePastesGetTheirAnswer() {
         QFETCH(QString, pasted);
-        const QStringList faults = {QString::fromUtf16(u"无效"), QString::fromUtf16(u"非数字"),
-                                    QString::fromUtf16(u"超出范围")};
+        QFETCH(QString, answer);
         for (const char *box : {"CT", "RT", "RD"}) {
             Form1 form;
             form.show();
@@ -296,14 +300,11 @@ private slots:
             target->clear();
             target->setFocus();
             QApplication::clipboard()->setText(pasted);
-            QElapsedTimer timer;
-            timer.start();
             QTest::keySequence(target, QKeySequence::Paste);
             click(form, "Command1");
-            QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-            QVERIFY(!target->text().isEmpty());
-            const QString f = text(form, "F");
-            QVERIFY2(f.endsWith(QStringLiteral(" KHZ")) || faults.contains(f), qPrintable(f));
+            QCOMPARE(target->text(), pasted.left(32767));
+            QCOMPARE(text(form, "F"), answer);
+            QCOMPARE(text(form, "T"), answer);
         }
     }
 

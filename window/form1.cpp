@@ -16,6 +16,15 @@ namespace {
 
 using namespace korvane::layout;
 
+// Every number a double holds, written out digit by digit, is some 330 characters long, and
+// a longer text is still a text the calculation answers (out of range, or not a number);
+// cutting an input shorter would change what a pasted text stands for. QLineEdit's own
+// limit keeps a paste's answer quick (see bench/paste_bench) and is kept.
+constexpr int maxInputLength = 32767;
+// A result is cut by the calculation to ten characters and its unit; the room left is for
+// what a person types into a result box, which nothing reads.
+constexpr int maxResultLength = 64;
+
 QColor inkColour(Ink ink) {
     switch (ink) {
     case Ink::Blue:
@@ -41,11 +50,13 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     case Kind::TextBox: {
         auto *box = new QLineEdit(parent);
         box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(maxInputLength);
         return box;
     }
     case Kind::ResultBox: {
         auto *box = new ResultBox(korvane::windowFont(c.face, c.points), parent);
         box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(maxResultLength);
         return box;
     }
     case Kind::Label: {
