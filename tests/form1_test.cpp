@@ -1,6 +1,7 @@
 // The window against its layout table, and its two click handlers, driven in-process.
 #include "form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -206,6 +209,33 @@ private slots:
         }
         QCOMPARE(control<QWidget>(form, "F")->accessibleName(), QString::fromUtf16(u"震荡频率 F"));
         QCOMPARE(control<QWidget>(form, "Command1")->accessibleName(), QString::fromUtf16(u"计算"));
+    }
+
+    // A screen reader tells each box by its label and says what to type there, in which unit.
+    void screenReadersHearNameAndUnitOfEachBox() {
+        struct Heard {
+            const char *box, *label;
+            QStringList says, neverSays;
+        };
+        const Heard boxes[] = {
+            {"CT", "Label1", {u"皮法"_s, u"103 = 10 nF"_s}, {u"欧"_s}},
+            {"RT", "Label2", {u"千欧"_s, u"kΩ"_s}, {u"皮法"_s}},
+            {"RD", "Label3", {u"欧姆"_s, u"Ω"_s}, {u"千欧"_s, u"kΩ"_s}},
+            {"F", "Label4", {u"千赫"_s, u"KHZ"_s}, {u"欧"_s}},
+            {"T", "Label5", {u"死区时间"_s, u"ns"_s, u"μs"_s}, {u"KHZ"_s}},
+        };
+        Form1 form;
+        for (const Heard &h : boxes) {
+            QAccessibleInterface *box =
+                QAccessible::queryAccessibleInterface(control<QLineEdit>(form, h.box));
+            QVERIFY2(box, h.box);
+            QCOMPARE(box->text(QAccessible::Name), control<QLabel>(form, h.label)->text());
+            const QString description = box->text(QAccessible::Description);
+            for (const QString &word : h.says)
+                QVERIFY2(description.contains(word), qPrintable(h.box + (": " + description)));
+            for (const QString &word : h.neverSays)
+                QVERIFY2(!description.contains(word), qPrintable(h.box + (": " + description)));
+        }
     }
 
     void focusStartsInCtAndTabsInTableOrder() {

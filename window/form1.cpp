@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "descriptions.h"
 #include "fonts.h"
 #include "layout.h"
 #include "oscillator.h"
@@ -134,6 +135,7 @@ void Form1::createControls() {
         auto *box = findChild<QWidget *>(QString::fromLatin1(c.buddy));
         label->setBuddy(box);
         box->setAccessibleName(label->text());
+        box->setAccessibleDescription(korvane::boxDescription(box->objectName()));
     }
 }
 
