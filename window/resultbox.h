@@ -18,7 +18,7 @@ public:
     static constexpr double smallestPoints = 8;
 
 private:
-    bool fits(const QFont &font, const QString &text) const;
+    [[nodiscard]] bool fits(const QFont &font, const QString &text) const;
 
     QFont ownFont;
 };
