@@ -17,10 +17,10 @@ namespace {
 
 using namespace korvane::layout;
 
-// Every number a double holds, written out digit by digit, is some 330 characters long, and
-// a longer text is still a text the calculation answers (out of range, or not a number);
-// cutting an input shorter would change what a pasted text stands for. QLineEdit's own
-// limit keeps a paste's answer quick (see bench/paste_bench) and is kept.
+// A number may be written with hundreds of digits (the largest double has 309 before the
+// point), and a longer text still gets its answer (out of range, or not a number); a shorter
+// limit would silently change what a pasted number stands for. QLineEdit's own limit is kept:
+// a paste that long is still answered at once (bench/paste_bench measures it).
 constexpr int maxInputLength = 32767;
 // A result is cut by the calculation to ten characters and its unit; the room left is for
 // what a person types into a result box, which nothing reads.
