@@ -21,6 +21,18 @@ foreach(entry ${korvane_qt_plugins})
     endif()
 endforeach()
 
+# Qt's own texts in the user's language (the .qm files are the same on every platform, so a
+# cross build takes the host's), found through a qt.conf beside the program.
+find_path(KORVANE_QT_TRANSLATIONS qtbase_zh_CN.qm
+    PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
+    NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+if(KORVANE_QT_TRANSLATIONS)
+    install(DIRECTORY ${KORVANE_QT_TRANSLATIONS}/ DESTINATION ${KORVANE_BINDIR}/translations
+            FILES_MATCHING PATTERN "qtbase_*.qm")
+    file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+    install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION ${KORVANE_BINDIR})
+endif()
+
 if(MINGW)
     # The run-time DLLs of the compiler that built the program, found where it finds them.
     foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)

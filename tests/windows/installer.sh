@@ -58,6 +58,8 @@ listing "$deploy" >"$work/deployed"
 (listing "$target" | grep -v ' \./Uninstall\.exe$' || true) >"$work/installed"
 check "the installed files are the deploy folder's" \
     "$(diff "$work/deployed" "$work/installed" >/dev/null && echo same || diff "$work/deployed" "$work/installed")" same
+check "Qt's Chinese texts installed, found through qt.conf" \
+    "$(test -s "$target/translations/qtbase_zh_CN.qm" && grep -c '^Translations = translations' "$target/qt.conf")" 1
 check "uninstaller installed" "$(test -s "$target/Uninstall.exe" && echo yes)" yes
 check "Start-menu entry in Chinese" "$(test -s "$menu/Korvane 振荡器计算器.lnk" && echo yes)" yes
 uninstall_key='Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Korvane'
