@@ -1,9 +1,8 @@
 // The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
-#include "form1.h"
 #include "desktop.h"
+#include "form1.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <clocale>
 
@@ -23,9 +22,7 @@ int main(int /*argc*/, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     Form1 form;
-    const QRect screen = form.screen()->availableGeometry();
-    form.move(screen.center() - form.rect().center());
     korvane::keepOffTaskbar(&form);
-    form.show();
+    korvane::showCentred(&form);
     return QApplication::exec();
 }

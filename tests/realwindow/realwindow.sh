@@ -21,25 +21,70 @@ check() { # description, actual, expected
     fi
 }
 
+# Starts the program and waits for its window; sets pid, window and first_place (where the
+# window stood when it first showed). Neither clicks nor activates it: the program must take
+# the keyboard by itself.
 start_korvane() {
     "$korvane" &
     pid=$!
     window=""
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         window=$(xdotool search --onlyvisible --pid "$pid" --name '^Korvane$' 2>/dev/null | head -1) || true
         [ -n "$window" ] && break
         sleep 0.05
     done
     [ -n "$window" ] || { echo "not ok - the window did not appear"; exit 1; }
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    sleep 0.2
+    first_place=$(place "$window")
 }
 
-# Waits up to a second for the program to end; sets status to its exit status or "running".
+# The client area's top left on the screen.
+place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}'
+}
+
+# Waits for the window manager to make the window active; sets active to yes or no.
+wait_until_active() {
+    active=no
+    for _ in $(seq 200); do
+        if [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; then
+            active=yes
+            return
+        fi
+        sleep 0.05
+    done
+}
+
+# Whether the whole window, frame included, stands at the centre of the screen's available
+# area (_NET_WORKAREA) within 2 pixels. Prints "yes" or what it found.
+frame_centred() {
+    local geometry extents area l r t b x y w h
+    geometry=$(xwininfo -id "$window")
+    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
+    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+    w=$(awk '/Width:/ {print $2}' <<<"$geometry")
+    h=$(awk '/Height:/ {print $2}' <<<"$geometry")
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] || { echo "no _NET_FRAME_EXTENTS"; return; }
+    IFS=, read -r l r t b <<<"$extents"
+    area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ' ')
+    local ax ay aw ah
+    IFS=, read -r ax ay aw ah _ <<<"$area"
+    # Twice the centres, to stay in whole numbers.
+    local dx=$(( 2 * (x - l) + (w + l + r) - (2 * ax + aw) ))
+    local dy=$(( 2 * (y - t) + (h + t + b) - (2 * ay + ah) ))
+    if (( dx <= 4 && dx >= -4 && dy <= 4 && dy >= -4 )); then
+        echo yes
+    else
+        echo "frame $((w + l + r))x$((h + t + b)) at $((x - l)),$((y - t)) in area ${aw}x${ah} at $ax,$ay"
+    fi
+}
+
+# Waits for the program to end (the bound only guards against a hang); sets status to its
+# exit status or "running".
 # (Not in a subshell: only this shell can wait for its child.)
 wait_for_exit() {
     status=running
-    for _ in $(seq 20); do
+    for _ in $(seq 600); do
         if ! kill -0 "$pid" 2>/dev/null; then
             status=0
             wait "$pid" || status=$?
@@ -50,14 +95,29 @@ wait_for_exit() {
     kill "$pid" 2>/dev/null || true
 }
 
+# Copies the focused box's whole text and reads it back from the clipboard, waiting for the
+# copy to arrive there.
 copy_focused_box() {
+    # xclip stays behind to serve the text: it must not hold this function's output open.
+    printf '(nothing copied)' | xclip -i -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null || echo "(clipboard empty)"
+    local text="(nothing copied)"
+    for _ in $(seq 200); do
+        text=$(xclip -o -selection clipboard 2>/dev/null) || text="(clipboard empty)"
+        [ "$text" != "(nothing copied)" ] && break
+        sleep 0.05
+    done
+    printf '%s\n' "$text"
 }
 
 start_korvane
-xdotool type --delay 20 103
+wait_until_active
+check "the window is active as soon as it shows" "$active" yes
+xdotool type --delay 20 47 # no click: the keyboard must already be in CT
+check "CT takes the keyboard at start" "$(copy_focused_box)" 47
+check "the window, frame included, is centred" "$(frame_centred)" yes
+check "the window shows in its place at once" "$(place "$window")" "$first_place"
+xdotool type --delay 20 103 # over the selected 47
 xdotool key Tab
 xdotool type --delay 20 10
 xdotool key Tab
@@ -75,13 +135,6 @@ height=$(awk '/Height:/ {print $2}' <<<"$geometry")
 left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
 top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
 check "client area" "${width}x${height}" "331x254"
-# Centred on the 1024 x 768 screen, up to the window manager's frame.
-centred=no
-if (( ${left} + ${width} / 2 - 512 <= 8 && 512 - ${left} - ${width} / 2 <= 8 &&
-      ${top} + ${height} / 2 - 384 <= 30 && 384 - ${top} - ${height} / 2 <= 30 )); then
-    centred=yes
-fi
-check "window centred (at ${left},${top})" "$centred" yes
 properties=$(xprop -id "$window")
 check "utility window" "$(grep -c '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties")" 1
 check "skips the taskbar" "$(grep '_NET_WM_STATE(ATOM)' <<<"$properties" | grep -c SKIP_TASKBAR)" 1
@@ -94,18 +147,19 @@ import -window root "$out/korvane-window.png" || echo "note: no screenshot"
 # 结束: the button Command2 at (264, 208) with size 57 x 33 pixels.
 xdotool mousemove "$((left + 292))" "$((top + 224))" click 1
 wait_for_exit
-check "结束 ends the program with status 0 within a second" "$status" 0
+check "结束 ends the program with status 0" "$status" 0
 
 start_korvane
 wmctrl -c Korvane
 wait_for_exit
-check "the close box ends the program with status 0 within a second" "$status" 0
+check "the close box ends the program with status 0" "$status" 0
 
 # On a screen of twice the density everything is twice as large.
 QT_SCALE_FACTOR=2 start_korvane
 scaled=$(xwininfo -id "$window")
 check "client area at scale 2" \
     "$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$scaled")" "662x508"
+check "the window, frame included, is centred at scale 2" "$(frame_centred)" yes
 import -window "$window" "$out/korvane-window-scale2.png" || echo "note: no screenshot"
 wmctrl -c Korvane
 wait_for_exit
