@@ -24,5 +24,5 @@ int main(int /*argc*/, char *argv[]) {
     Form1 form;
     korvane::keepOffTaskbar(&form);
     korvane::showCentred(&form);
-    return QApplication::exec();
+    return korvane::endOfProgram(QApplication::exec());
 }

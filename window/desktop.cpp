@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -8,6 +9,9 @@
 #if QT_CONFIG(xcb)
 #include "desktop_x11.h"
 #endif
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace korvane {
 
@@ -42,6 +46,18 @@ void showCentred(QWidget *window) {
     // Window managers that leave a newly mapped tool window unfocused honour an explicit
     // request from the application; Qt makes it once the window is mapped.
     window->activateWindow();
+}
+
+int endOfProgram(int status) {
+    // Qt's Wayland client, as Debian 12 ships it, now and then waits forever for its event
+    // thread while it disconnects from the compositor, so the closed window would leave the
+    // process behind. The program keeps nothing, so on Wayland the process ends here and the
+    // compositor lets go of the connection.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace korvane

@@ -15,4 +15,8 @@ void keepOffTaskbar(QWidget *window);
 // active window so that the keyboard goes to its focus widget at once.
 void showCentred(QWidget *window);
 
+// The end of the program, given the event loop's status. Returns the status for Qt's usual
+// teardown, except where that teardown can hang: then it ends the process at once.
+int endOfProgram(int status);
+
 } // namespace korvane
