@@ -129,7 +129,7 @@ std::optional<QMargins> frameExtents(QWidget *window) {
     do {
         if (auto answered = readExtents(x11, id, extents))
             return answered;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     } while (Clock::now() < deadline);
     return std::nullopt;
 }
