@@ -89,5 +89,11 @@ import -window "$window" "$out/korvane-window-scale2.png" || echo "note: no scre
 wmctrl -c Korvane
 wait_for_exit
 
+# At a fractional scale the frame, in device pixels, does not divide evenly.
+QT_SCALE_FACTOR=1.5 start_korvane
+check "the window, frame included, is centred at scale 1.5" "$(frame_centred)" yes
+wmctrl -c Korvane
+wait_for_exit
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
