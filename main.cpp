@@ -4,7 +4,6 @@
 #include "translations.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <clocale>
 
@@ -19,9 +18,7 @@ int main(int /*argc*/, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     korvane::translateToolkitTexts(app);
     Form1 form;
-    const QRect screen = form.screen()->availableGeometry();
-    form.move(screen.center() - form.rect().center());
     korvane::keepOffTaskbar(&form);
-    form.show();
-    return QApplication::exec();
+    korvane::showCentred(&form);
+    return korvane::endOfProgram(QApplication::exec());
 }

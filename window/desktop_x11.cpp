@@ -10,39 +10,128 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace korvane::x11 {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+xcb_connection_t *connection() {
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Asks for all the names first and then takes the answers, one round trip for all of them.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t *connection, const char *const (&names)[N]) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0,
+                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> result{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        result[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
     return result;
+}
+
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window) {
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// Whether the window manager lists the atom among the hints it supports.
+bool supported(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t supportedAtom,
+               xcb_atom_t wanted) {
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supportedAtom, XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
+    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32)
+        return false;
+    const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(list, list + count, wanted) != list + count;
+}
+
+std::optional<QMargins> readExtents(xcb_connection_t *connection, xcb_window_t window,
+                                    xcb_atom_t extents) {
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr));
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    const auto *value = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(value[0]), static_cast<int>(value[2]),
+                    static_cast<int>(value[1]), static_cast<int>(value[3]));
 }
 
 } // namespace
 
 void keepOffTaskbar(QWidget *window) {
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t *const x11 = connection();
+    if (!x11)
         return;
-    xcb_connection_t *connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const auto [state, skipTaskbar, skipPager] =
+        atoms(x11, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     // Qt keeps the states it finds on the window when it maps it, so these stay.
-    const std::vector<xcb_atom_t> states = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                            atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32,
+    const std::vector<xcb_atom_t> states = {skipTaskbar, skipPager};
+    xcb_change_property(x11, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(states.size()), states.data());
-    xcb_flush(connection);
+    xcb_flush(x11);
+}
+
+std::optional<QMargins> frameExtents(QWidget *window) {
+    xcb_connection_t *const x11 = connection();
+    if (!x11)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const auto [supportedAtom, request, extents] =
+        atoms(x11, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+    const xcb_window_t root = rootOf(x11, id);
+    if (root == XCB_WINDOW_NONE || !supported(x11, root, supportedAtom, request))
+        return std::nullopt;
+    if (auto known = readExtents(x11, id, extents))
+        return known;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(x11, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(x11);
+    // The window manager answers by setting the property. Qt's own event reader takes the
+    // notification, so look at the property itself; a manager that lists the request answers
+    // within milliseconds, and the bound only keeps a stuck one from holding the start.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(500);
+    do {
+        if (auto answered = readExtents(x11, id, extents))
+            return answered;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    } while (Clock::now() < deadline);
+    return std::nullopt;
 }
 
 } // namespace korvane::x11

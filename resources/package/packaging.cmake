@@ -27,6 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-arphic-ukai")
+# Qt's Wayland plugin, without which a Wayland-only session cannot open the window, and Qt's
+# own translations for the text boxes' menus; X11-only systems need neither.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvane.org/")
 set(CPACK_PACKAGE_DESCRIPTION "Korvane computes the oscillator frequency and the dead time of an
 SG3525A pulse-width-modulation controller from its timing capacitor (as a

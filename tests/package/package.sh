@@ -45,6 +45,8 @@ dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/contents"
 check "package version 1.00" contains "$work/info" "Version: 1.00"
 check "package depends on Qt" contains "$work/info" "libqt6widgets6"
 check "package depends on the fonts" contains "$work/info" "fonts-arphic-uming, fonts-arphic-ukai"
+check "package recommends Wayland and Qt's translations" \
+    contains "$work/info" "Recommends: qt6-wayland, qt6-translations-l10n"
 for file in usr/bin/korvane "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
     "usr/share/icons/hicolor/48x48/apps/$app.png" "usr/share/icons/hicolor/scalable/apps/$app.svg" \
     usr/share/doc/korvane/copyright usr/share/doc/korvane/changelog.gz usr/share/man/man1/korvane.1.gz; do

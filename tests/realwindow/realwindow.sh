@@ -7,57 +7,42 @@ korvane=$1
 out=$2
 here=$(dirname "$0")
 . "$here/xsession.sh"
+. "$here/checks.sh"
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir"
 
-passes=0
-failures=0
-check() { # description, actual, expected
-    if [ "$2" = "$3" ]; then
-        echo "ok - $1"
-        passes=$((passes + 1))
+# Whether the whole window, frame included, stands at the centre of the screen's available
+# area (_NET_WORKAREA) within 2 pixels. Prints "yes" or what it found.
+frame_centred() {
+    local geometry extents area l r t b x y w h
+    geometry=$(xwininfo -id "$window")
+    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
+    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+    w=$(awk '/Width:/ {print $2}' <<<"$geometry")
+    h=$(awk '/Height:/ {print $2}' <<<"$geometry")
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] || { echo "no _NET_FRAME_EXTENTS"; return; }
+    IFS=, read -r l r t b <<<"$extents"
+    area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ' ')
+    local ax ay aw ah
+    IFS=, read -r ax ay aw ah _ <<<"$area"
+    # Twice the centres, to stay in whole numbers.
+    local dx=$(( 2 * (x - l) + (w + l + r) - (2 * ax + aw) ))
+    local dy=$(( 2 * (y - t) + (h + t + b) - (2 * ay + ah) ))
+    if (( dx <= 4 && dx >= -4 && dy <= 4 && dy >= -4 )); then
+        echo yes
     else
-        echo "not ok - $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
+        echo "frame $((w + l + r))x$((h + t + b)) at $((x - l)),$((y - t)) in area ${aw}x${ah} at $ax,$ay"
     fi
 }
 
-start_korvane() {
-    "$korvane" &
-    pid=$!
-    window=""
-    for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --pid "$pid" --name '^Korvane$' 2>/dev/null | head -1) || true
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || { echo "not ok - the window did not appear"; exit 1; }
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    sleep 0.2
-}
-
-# Waits up to a second for the program to end; sets status to its exit status or "running".
-# (Not in a subshell: only this shell can wait for its child.)
-wait_for_exit() {
-    status=running
-    for _ in $(seq 20); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            status=0
-            wait "$pid" || status=$?
-            return
-        fi
-        sleep 0.05
-    done
-    kill "$pid" 2>/dev/null || true
-}
-
-copy_focused_box() {
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null || echo "(clipboard empty)"
-}
-
 start_korvane
-xdotool type --delay 20 103
+wait_until_active
+check "the window is active as soon as it shows" "$active" yes
+xdotool type --delay 20 47 # no click: the keyboard must already be in CT
+check "CT takes the keyboard at start" "$(copy_focused_box)" 47
+check "the window, frame included, is centred" "$(frame_centred)" yes
+check "the window shows in its place at once" "$(place "$window")" "$first_place"
+xdotool type --delay 20 103 # over the selected 47
 xdotool key Tab
 xdotool type --delay 20 10
 xdotool key Tab
@@ -75,13 +60,6 @@ height=$(awk '/Height:/ {print $2}' <<<"$geometry")
 left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
 top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
 check "client area" "${width}x${height}" "331x254"
-# Centred on the 1024 x 768 screen, up to the window manager's frame.
-centred=no
-if (( ${left} + ${width} / 2 - 512 <= 8 && 512 - ${left} - ${width} / 2 <= 8 &&
-      ${top} + ${height} / 2 - 384 <= 30 && 384 - ${top} - ${height} / 2 <= 30 )); then
-    centred=yes
-fi
-check "window centred (at ${left},${top})" "$centred" yes
 properties=$(xprop -id "$window")
 check "utility window" "$(grep -c '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties")" 1
 check "skips the taskbar" "$(grep '_NET_WM_STATE(ATOM)' <<<"$properties" | grep -c SKIP_TASKBAR)" 1
@@ -94,18 +72,19 @@ import -window root "$out/korvane-window.png" || echo "note: no screenshot"
 # 结束: the button Command2 at (264, 208) with size 57 x 33 pixels.
 xdotool mousemove "$((left + 292))" "$((top + 224))" click 1
 wait_for_exit
-check "结束 ends the program with status 0 within a second" "$status" 0
+check "结束 ends the program with status 0" "$status" 0
 
 start_korvane
 wmctrl -c Korvane
 wait_for_exit
-check "the close box ends the program with status 0 within a second" "$status" 0
+check "the close box ends the program with status 0" "$status" 0
 
 # On a screen of twice the density everything is twice as large.
 QT_SCALE_FACTOR=2 start_korvane
 scaled=$(xwininfo -id "$window")
 check "client area at scale 2" \
     "$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$scaled")" "662x508"
+check "the window, frame included, is centred at scale 2" "$(frame_centred)" yes
 import -window "$window" "$out/korvane-window-scale2.png" || echo "note: no screenshot"
 wmctrl -c Korvane
 wait_for_exit
@@ -131,17 +110,22 @@ scaled_area() { # scale, left, top, width, height
 red='r > 0.63 && g < 0.47 && b < 0.47'
 for scale in 1 1.25 1.5 2; do
     QT_SCALE_FACTOR=$scale start_korvane
+    wait_until_active
     xdotool type --delay 20 47
     xdotool key Tab
     xdotool type --delay 20 10
     xdotool key Tab
     xdotool type --delay 20 100
     xdotool key Tab Tab Tab space
-    sleep 0.3
     shot="$out/korvane-long-result-scale$scale.png"
-    import -window "$window" "$shot" || echo "note: no screenshot"
     read -r bl bt bw bh < <(scaled_area "$scale" 144 152 113 41)
-    bounds=$(ink_bounds "$shot" "$bl" "$bt" "$bw" "$bh" "$red")
+    # Until the window has painted the result (the bound only guards against a hang).
+    for _ in $(seq 100); do
+        import -window "$window" "$shot" || echo "note: no screenshot"
+        bounds=$(ink_bounds "$shot" "$bl" "$bt" "$bw" "$bh" "$red")
+        [ "${bounds%%x*}" -gt 0 ] 2>/dev/null && break
+        sleep 0.1
+    done
     inside=$(awk -v s="$scale" -v b="$bounds" 'BEGIN {
         split(b, p, /[x+]/); left = p[3] / s; right = (p[3] + p[1]) / s
         print (p[1] > 20 * s && left >= 3 && right <= 110) ? "yes" : "no (" left " to " right ")" }')
@@ -160,9 +144,13 @@ printf '%s\n' '[Appearance]' 'color_scheme_path=/usr/share/qt6ct/colors/darker.c
     'custom_palette=true' 'style=Fusion' >"$theme/qt6ct/qt6ct.conf"
 XDG_CONFIG_HOME=$theme QT_QPA_PLATFORMTHEME=qt6ct start_korvane
 dark="$out/korvane-window-dark.png"
-import -window "$window" "$dark" || echo "note: no screenshot"
-# The theme took: the inside of CT is dark, but for its cursor.
-darkened=$(ink_count "$dark" 150 10 100 20 'r < 0.35 && g < 0.35 && b < 0.35')
+# The theme took: the inside of CT is dark, but for its cursor (waiting for the first paint).
+for _ in $(seq 100); do
+    import -window "$window" "$dark" || echo "note: no screenshot"
+    darkened=$(ink_count "$dark" 150 10 100 20 'r < 0.35 && g < 0.35 && b < 0.35')
+    [ "${darkened:-0}" -gt 1800 ] && break
+    sleep 0.1
+done
 check "the dark theme darkens the boxes ($darkened of 2000 pixels)" "$([ "$darkened" -gt 1800 ] && echo yes)" yes
 for label in "Label6 256 8 75 25" "Label7 264 48 57 41" "Label8 264 96 41 41"; do
     read -r name l t w h <<<"$label"
@@ -171,6 +159,12 @@ for label in "Label6 256 8 75 25" "Label7 264 48 57 41" "Label8 264 96 41 41"; d
     check "$name is dark on the lavender under a dark theme (light $light, dark $inked)" \
         "$([ "$light" -eq 0 ] && [ "$inked" -gt 20 ] && echo yes || echo no)" yes
 done
+wmctrl -c Korvane
+wait_for_exit
+
+# At a fractional scale the frame, in device pixels, does not divide evenly.
+QT_SCALE_FACTOR=1.5 start_korvane
+check "the window, frame included, is centred at scale 1.5" "$(frame_centred)" yes
 wmctrl -c Korvane
 wait_for_exit
 
