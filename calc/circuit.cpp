@@ -6,12 +6,21 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace korvane {
 
 namespace {
 
 const std::array<std::u16string_view, 3> boxNames = {u"CT", u"RT", u"RD"};
+
+// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
+std::u16string join(std::initializer_list<std::u16string_view> pieces) {
+    std::u16string text;
+    for (const std::u16string_view piece : pieces)
+        text.append(piece);
+    return text;
+}
 
 std::u16string reasonOf(const BoxReading &reading, int box) {
     const std::u16string name(boxNames[box]);
@@ -99,13 +108,15 @@ char16_t superscriptDigit(int digit) {
 
 // "10×10³ pF", and the tolerance where the code has a letter.
 std::u16string codeText(const BoxReading &reading, char16_t separator) {
-    std::u16string text = u"代码 " + SixDigits(reading.codeDigits, separator) + u"×10";
+    std::u16string text = u"代码 ";
+    text.append(SixDigits(reading.codeDigits, separator)).append(u"×10");
+    // The power is the code's last character, a digit.
     const double power = reading.codePower;
     if (power >= 0 && power <= 9 && power == std::floor(power))
-        text += superscriptDigit(static_cast<int>(power));
+        text.push_back(superscriptDigit(static_cast<int>(power)));
     else
-        text += u"^" + SixDigits(power, separator);
-    text += u" pF";
+        text.append(u"^").append(SixDigits(power, separator));
+    text.append(u" pF");
     if (reading.tolerance != 0) {
         text += u"，误差 ";
         text += reading.tolerance;
@@ -119,9 +130,9 @@ std::u16string readingHint(const BoxReading &reading, int box, char16_t separato
     if (reading.fault() != Fault::None)
         return reasonOf(reading, box);
     const Unit unit = box == 0 ? Unit::Farad : Unit::Ohm;
-    std::u16string text = u"读作 " + WithUnit(reading.value, unit, separator);
+    std::u16string text = join({u"读作 ", WithUnit(reading.value, unit, separator)});
     if (reading.form == BoxReading::Form::Code)
-        text += u"（" + codeText(reading, separator) + u"）";
+        text = join({text, u"（", codeText(reading, separator), u"）"});
     else if (reading.form == BoxReading::Form::Engineering)
         text += u"（工程记法）";
     return text;
@@ -130,33 +141,31 @@ std::u16string readingHint(const BoxReading &reading, int box, char16_t separato
 std::u16string warningLine(RangeCheck check, std::u16string_view what, std::u16string_view range) {
     if (check == RangeCheck::Within)
         return {};
-    std::u16string line = u"\n注意：";
-    line.append(what);
     if (check == RangeCheck::Negative)
-        return line + u"为负值";
-    return line + u"超出数据手册推荐范围 " + std::u16string(range);
+        return join({u"\n注意：", what, u"为负值"});
+    return join({u"\n注意：", what, u"超出数据手册推荐范围 ", range});
 }
 
 std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     const RangeChecks &r = circuit.ranges;
-    return u"振荡频率 " + SixDigits(circuit.steps.f, separator) + u" Hz\n每路输出 " +
-           WithUnit(circuit.outputFrequency, Unit::Hertz, separator) +
-           u"（两路输出轮流导通，各为振荡频率的一半）\n周期 " +
-           WithUnit(circuit.period, Unit::Second, separator) +
-           warningLine(r.ct, u"CT ", u"1 nF–0.2 μF") + warningLine(r.rt, u"RT ", u"2–150 kΩ") +
-           warningLine(r.rd, u"RD ", u"0–500 Ω") +
-           warningLine(r.frequency, u"振荡频率", u"100 Hz–400 kHz");
+    return join({u"振荡频率 ", SixDigits(circuit.steps.f, separator), u" Hz\n每路输出 ",
+                 WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
+                 u"（两路输出轮流导通，各为振荡频率的一半）\n周期 ",
+                 WithUnit(circuit.period, Unit::Second, separator),
+                 warningLine(r.ct, u"CT ", u"1 nF–0.2 μF"), warningLine(r.rt, u"RT ", u"2–150 kΩ"),
+                 warningLine(r.rd, u"RD ", u"0–500 Ω"),
+                 warningLine(r.frequency, u"振荡频率", u"100 Hz–400 kHz")});
 }
 
 std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
-    return u"死区时间 " + WithUnit(circuit.steps.d, Unit::Second, separator) +
-           u"\n每路最大占空比 " + SixDigits(circuit.maxDuty * 100.0, separator) + u" %";
+    return join({u"死区时间 ", WithUnit(circuit.steps.d, Unit::Second, separator),
+                 u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator), u" %"});
 }
 
 std::u16string faultHint(const Circuit &circuit) {
     std::u16string text = u"无法计算";
     for (const std::u16string &reason : circuit.faults)
-        text += u"\n" + reason;
+        text.append(u"\n").append(reason);
     return text;
 }
 
@@ -234,7 +243,7 @@ std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator) {
             if (magnitude >= step.size)
                 break;
         }
-    return SixDigits(x / chosen->size, decimalSeparator) + std::u16string(chosen->name);
+    return join({SixDigits(x / chosen->size, decimalSeparator), chosen->name});
 }
 
 } // namespace korvane
