@@ -1,6 +1,7 @@
 // The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
-#include "form1.h"
 #include "desktop.h"
+#include "form1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,6 +23,7 @@ int main(int /*argc*/, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
+    korvane::translateToolkitTexts(app);
     Form1 form;
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - form.rect().center());

@@ -1,18 +1,24 @@
 // The window against its layout table, and its two click handlers, driven in-process.
 #include "form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -73,6 +79,19 @@ private:
 
     QString text(Form1 &form, const char *box) { return control<QLineEdit>(form, box)->text(); }
 
+    // The contrast ratio of two colours, from their relative luminance in sRGB.
+    static double contrast(const QColor &a, const QColor &b) {
+        const auto luminance = [](const QColor &c) {
+            const auto linear = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                   0.0722 * linear(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
     static long residentKiB() {
         QFile statm(QStringLiteral("/proc/self/statm"));
         if (!statm.open(QIODevice::ReadOnly))
@@ -96,6 +115,40 @@ private slots:
         QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(form.windowIcon().availableSizes(),
                  QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
+    }
+
+    // Under a dark desktop palette the labels keep dark or coloured text on the lavender,
+    // while the boxes and buttons take the desktop's colours.
+    void labelsStayReadableUnderADarkTheme() {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark(QColor(53, 53, 53), QColor(40, 40, 40));
+        dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
+        dark.setColor(QPalette::Text, QColor(240, 240, 240));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+        Form1 form;
+        const QColor lavender(192, 192, 255);
+        QCOMPARE(form.palette().color(QPalette::Window), lavender);
+        for (const Expected &e : table) {
+            QWidget *widget = control<QWidget>(form, e.name);
+            const QByteArray what = e.name;
+            if (qobject_cast<QLabel *>(widget)) {
+                const QColor ink = widget->palette().color(QPalette::WindowText);
+                if (e.ink.isValid())
+                    QCOMPARE(ink, e.ink);
+                else
+                    QVERIFY2(contrast(ink, lavender) >= 4.5, what + " " + ink.name().toLatin1());
+            } else if (qobject_cast<QPushButton *>(widget)) {
+                QCOMPARE(widget->palette().color(QPalette::ButtonText),
+                         dark.color(QPalette::ButtonText));
+                QCOMPARE(widget->palette().color(QPalette::Button), dark.color(QPalette::Button));
+            } else {
+                QCOMPARE(widget->palette().color(QPalette::Base), dark.color(QPalette::Base));
+                if (!e.ink.isValid())
+                    QCOMPARE(widget->palette().color(QPalette::Text), dark.color(QPalette::Text));
+            }
+        }
     }
 
     void controlsFollowTheLayoutTable() {
@@ -156,6 +209,33 @@ private slots:
         }
         QCOMPARE(control<QWidget>(form, "F")->accessibleName(), QString::fromUtf16(u"震荡频率 F"));
         QCOMPARE(control<QWidget>(form, "Command1")->accessibleName(), QString::fromUtf16(u"计算"));
+    }
+
+    // A screen reader tells each box by its label and says what to type there, in which unit.
+    void screenReadersHearNameAndUnitOfEachBox() {
+        struct Heard {
+            const char *box, *label;
+            QStringList says, neverSays;
+        };
+        const Heard boxes[] = {
+            {"CT", "Label1", {u"皮法"_s, u"103 = 10 nF"_s}, {u"欧"_s}},
+            {"RT", "Label2", {u"千欧"_s, u"kΩ"_s}, {u"皮法"_s}},
+            {"RD", "Label3", {u"欧姆"_s, u"Ω"_s}, {u"千欧"_s, u"kΩ"_s}},
+            {"F", "Label4", {u"千赫"_s, u"KHZ"_s}, {u"欧"_s}},
+            {"T", "Label5", {u"死区时间"_s, u"ns"_s, u"μs"_s}, {u"KHZ"_s}},
+        };
+        Form1 form;
+        for (const Heard &h : boxes) {
+            QAccessibleInterface *box =
+                QAccessible::queryAccessibleInterface(control<QLineEdit>(form, h.box));
+            QVERIFY2(box, h.box);
+            QCOMPARE(box->text(QAccessible::Name), control<QLabel>(form, h.label)->text());
+            const QString description = box->text(QAccessible::Description);
+            for (const QString &word : h.says)
+                QVERIFY2(description.contains(word), qPrintable(h.box + (": " + description)));
+            for (const QString &word : h.neverSays)
+                QVERIFY2(!description.contains(word), qPrintable(h.box + (": " + description)));
+        }
     }
 
     void focusStartsInCtAndTabsInTableOrder() {
@@ -221,21 +301,26 @@ private slots:
         QCOMPARE(text(form, "T"), QString::fromUtf16(u"非数字"));
     }
 
-    void hugePastesAnswerWithinASecond_data() {
+    // A paste far longer than any number is cut to the box's length and still answered.
+    // Only Qt Test's watchdog (QTEST_FUNCTION_TIMEOUT, five minutes) guards against a hang;
+    // the time a paste takes is measured by bench/paste_bench.
+    void hugePastesGetTheirAnswer_data() {
         QTest::addColumn<QString>("pasted");
-        QTest::newRow("digits") << QString(100000, u'7');
-        QTest::newRow("letters") << QString(100000, u'x');
+        QTest::addColumn<QString>("answer");
+        const QString outOfRange = QString::fromUtf16(u"超出范围");
+        const QString notANumber = QString::fromUtf16(u"非数字");
+        QTest::newRow("digits") << QString(100000, u'7') << outOfRange;
+        QTest::newRow("letters") << QString(100000, u'x') << notANumber;
         QString mixed;
         for (int i = 0; mixed.size() < 100000; ++i)
             mixed += QStringLiteral("1e9.-,+ Ω９").at(i % 10);
-        QTest::newRow("mixed") << mixed;
-        QTest::newRow("exponent") << QStringLiteral("1e") + QString(99998, u'9');
+        QTest::newRow("mixed") << mixed << notANumber;
+        QTest::newRow("exponent") << QStringLiteral("1e") + QString(99998, u'9') << outOfRange;
     }
 
-    void hugePastesAnswerWithinASecond() {
+    void hugePastesGetTheirAnswer() {
         QFETCH(QString, pasted);
-        const QStringList faults = {QString::fromUtf16(u"无效"), QString::fromUtf16(u"非数字"),
-                                    QString::fromUtf16(u"超出范围")};
+        QFETCH(QString, answer);
         for (const char *box : {"CT", "RT", "RD"}) {
             Form1 form;
             form.show();
@@ -245,14 +330,11 @@ private slots:
             target->clear();
             target->setFocus();
             QApplication::clipboard()->setText(pasted);
-            QElapsedTimer timer;
-            timer.start();
             QTest::keySequence(target, QKeySequence::Paste);
             click(form, "Command1");
-            QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
-            QVERIFY(!target->text().isEmpty());
-            const QString f = text(form, "F");
-            QVERIFY2(f.endsWith(QStringLiteral(" KHZ")) || faults.contains(f), qPrintable(f));
+            QCOMPARE(target->text(), pasted.left(32767));
+            QCOMPARE(text(form, "F"), answer);
+            QCOMPARE(text(form, "T"), answer);
         }
     }
 

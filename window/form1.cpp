@@ -1,8 +1,10 @@
 #include "form1.h"
 
+#include "descriptions.h"
 #include "fonts.h"
 #include "layout.h"
 #include "oscillator.h"
+#include "resultbox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,6 +16,15 @@
 namespace {
 
 using namespace korvane::layout;
+
+// Every number a double holds, written out digit by digit, is some 330 characters long, and
+// a longer text is still a text the calculation answers (out of range, or not a number);
+// cutting an input shorter would change what a pasted text stands for. QLineEdit's own
+// limit keeps a paste's answer quick (see bench/paste_bench) and is kept.
+constexpr int maxInputLength = 32767;
+// A result is cut by the calculation to ten characters and its unit; the room left is for
+// what a person types into a result box, which nothing reads.
+constexpr int maxResultLength = 64;
 
 QColor inkColour(Ink ink) {
     switch (ink) {
@@ -40,6 +51,13 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     case Kind::TextBox: {
         auto *box = new QLineEdit(parent);
         box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(maxInputLength);
+        return box;
+    }
+    case Kind::ResultBox: {
+        auto *box = new ResultBox(korvane::windowFont(c.face, c.points), parent);
+        box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(maxResultLength);
         return box;
     }
     case Kind::Label: {
@@ -73,8 +91,11 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("Korvane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.ico")));
     setFixedSize(clientWidth / twipsPerPixel, clientHeight / twipsPerPixel);
+    // The labels stand on the fixed lavender, so their text is dark whatever the desktop's
+    // theme; the boxes and buttons draw their own backgrounds and keep the desktop's colours.
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(192, 192, 255));
+    background.setColor(QPalette::WindowText, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -82,8 +103,8 @@ Form1::Form1(QWidget *parent)
     CT = findChild<QLineEdit *>(QStringLiteral("CT"));
     RT = findChild<QLineEdit *>(QStringLiteral("RT"));
     RD = findChild<QLineEdit *>(QStringLiteral("RD"));
-    F = findChild<QLineEdit *>(QStringLiteral("F"));
-    T = findChild<QLineEdit *>(QStringLiteral("T"));
+    F = findChild<ResultBox *>(QStringLiteral("F"));
+    T = findChild<ResultBox *>(QStringLiteral("T"));
     Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
     Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
     connect(Command1, &QPushButton::clicked, this, &Form1::command1Click);
@@ -114,14 +135,15 @@ void Form1::createControls() {
         auto *box = findChild<QWidget *>(QString::fromLatin1(c.buddy));
         label->setBuddy(box);
         box->setAccessibleName(label->text());
+        box->setAccessibleDescription(korvane::boxDescription(box->objectName()));
     }
 }
 
 void Form1::command1Click() {
     const korvane::OscillatorDisplay shown = korvane::ComputeOscillator(
         CT->text().toStdU16String(), RT->text().toStdU16String(), RD->text().toStdU16String());
-    F->setText(QString::fromStdU16String(shown.frequency));
-    T->setText(QString::fromStdU16String(shown.deadTime));
+    F->showResult(QString::fromStdU16String(shown.frequency));
+    T->showResult(QString::fromStdU16String(shown.deadTime));
 }
 
 void Form1::command2Click() {

@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QPushButton;
+class ResultBox;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -26,8 +27,8 @@ private:
     QLineEdit *CT = nullptr;
     QLineEdit *RT = nullptr;
     QLineEdit *RD = nullptr;
-    QLineEdit *F = nullptr;
-    QLineEdit *T = nullptr;
+    ResultBox *F = nullptr;
+    ResultBox *T = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 };

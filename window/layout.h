@@ -3,7 +3,7 @@
 
 namespace korvane::layout {
 
-enum class Kind { TextBox, Label, Button };
+enum class Kind { TextBox, ResultBox, Label, Button };
 enum class Face { Song, Kai }; // "宋体" and "楷体_GB2312"
 enum class Ink { System, Blue, Magenta, Red };
 
@@ -33,9 +33,9 @@ inline constexpr Control controls[] = {
     {"Label3",   Kind::Label,   u"5、7脚电阻RD",  120,  1560, 2055, 615, Face::Kai,  15,    Ink::Blue,    "RD"},
     {"RD",       Kind::TextBox, u"",              2160, 1440, 1695, 615, Face::Song, 18,    Ink::System,  nullptr},
     {"Label4",   Kind::Label,   u"震荡频率 F",    120,  2400, 1935, 615, Face::Kai,  15.75, Ink::Magenta, "F"},
-    {"F",        Kind::TextBox, u"",              2160, 2280, 1695, 615, Face::Song, 15,    Ink::Red,     nullptr},
+    {"F",        Kind::ResultBox, u"",            2160, 2280, 1695, 615, Face::Song, 15,    Ink::Red,     nullptr},
     {"Label5",   Kind::Label,   u"死区时间 T",    120,  3120, 1815, 615, Face::Kai,  15.75, Ink::Magenta, "T"},
-    {"T",        Kind::TextBox, u"",              2160, 3000, 1695, 615, Face::Song, 15,    Ink::Red,     nullptr},
+    {"T",        Kind::ResultBox, u"",            2160, 3000, 1695, 615, Face::Song, 15,    Ink::Red,     nullptr},
     {"Label6",   Kind::Label,   u"如103等",       3840, 120,  1575, 375, Face::Song, 14.25, Ink::System,  nullptr},
     {"Label7",   Kind::Label,   u"kΩ",            3960, 720,  855,  615, Face::Song, 26.25, Ink::System,  nullptr},
     {"Label8",   Kind::Label,   u"Ω",             3960, 1440, 615,  615, Face::Song, 26.25, Ink::System,  nullptr},

@@ -1,0 +1,46 @@
+#include "resultbox.h"
+
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// Sizes are tried in quarter points, the steps in which the window's own sizes are given.
+constexpr double step = 0.25;
+
+// QLineEdit keeps this many pixels clear on either side of its text, and one more for the
+// cursor; a text wider than what is left scrolls and loses its start or its end.
+constexpr int sideMargin = 2;
+constexpr int cursorWidth = 1;
+
+} // namespace
+
+ResultBox::ResultBox(const QFont &ownFont, QWidget *parent) : QLineEdit(parent), ownFont(ownFont) {
+    setFont(ownFont);
+}
+
+bool ResultBox::fits(const QFont &font, const QString &text) const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                           .marginsRemoved(textMargins());
+    // Measured for this widget's screen, as the box itself lays out its text.
+    const QFontMetricsF metrics(QFont(font, this));
+    return qRound(metrics.horizontalAdvance(text)) + cursorWidth <= area.width() - 2 * sideMargin;
+}
+
+void ResultBox::showResult(const QString &text) {
+    QFont shown = ownFont;
+    for (double points = ownFont.pointSizeF(); points >= smallestPoints; points -= step) {
+        shown.setPointSizeF(points);
+        if (fits(shown, text))
+            break;
+    }
+    setFont(shown);
+    setText(text);
+    // setText leaves the cursor at the end, which scrolls a text that does not fit so that
+    // its first characters are hidden; a result is read from its start.
+    setCursorPosition(0);
+}
