@@ -3,11 +3,11 @@
 #include "chars.h"
 #include "engineering.h"
 
-#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace korvane {
 
@@ -264,23 +264,42 @@ const BoxReading &ReadingOf(const OscillatorSteps &steps, int box) {
 
 std::array<int, 3> BoxesInStepOrder(const OscillatorSteps &steps) {
     std::array<int, 3> boxes = {0, 1, 2};
-    std::sort(boxes.begin(), boxes.end(), [&steps](int a, int b) {
+    const auto before = [&steps](int a, int b) {
         return stepRank(ReadingOf(steps, a), a) < stepRank(ReadingOf(steps, b), b);
-    });
+    };
+    // Three boxes: an insertion sort.
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(boxes[j], boxes[j - 1]); --j)
+            std::swap(boxes[j], boxes[j - 1]);
     return boxes;
 }
 
 OscillatorDisplay ComputeOscillator(std::u16string_view ct, std::u16string_view rt,
                                     std::u16string_view rd, char16_t decimalSeparator) {
+    const auto shown = [](Fault fault) {
+        return OscillatorDisplay{faultText(fault), faultText(fault)};
+    };
     // A missing value is answered before any text is read.
     if (ct.empty() || rt.empty() || rd.empty())
-        return {invalidText, invalidText};
-    OscillatorSteps steps = RunOscillatorSteps(ct, rt, rd, decimalSeparator);
-    const Fault fault = ReadingOf(steps, BoxesInStepOrder(steps)[0]).fault();
-    if (fault != Fault::None)
-        return {faultText(fault), faultText(fault)};
+        return shown(Fault::Empty);
+    // The boxes in the order of BoxesInStepOrder, each read once the earlier tests passed.
+    OscillatorSteps steps;
+    steps.ct = readCT(ct, decimalSeparator);
+    if (steps.ct.validation != Fault::None)
+        return shown(steps.ct.validation);
+    steps.rt = readResistor(rt, 1000.0, true, decimalSeparator);
+    if (steps.rt.validation != Fault::None)
+        return shown(steps.rt.validation);
+    if (steps.ct.conversion != Fault::None)
+        return shown(steps.ct.conversion);
+    if (steps.rt.conversion != Fault::None)
+        return shown(steps.rt.conversion);
+    steps.rd = readResistor(rd, 1.0, false, decimalSeparator);
+    if (steps.rd.conversion != Fault::None)
+        return shown(steps.rd.conversion);
+    runArithmetic(steps, decimalSeparator);
     if (steps.arithmetic != ArithmeticFault::None)
-        return {faultText(Fault::OutOfRange), faultText(Fault::OutOfRange)};
+        return shown(Fault::OutOfRange);
     return {std::move(steps.frequency), deadTimeText(steps.d, decimalSeparator)};
 }
 

@@ -1,8 +1,10 @@
 // libFuzzer target: any three texts and either separator give one of the fault texts twice,
 // or a frequency text and a dead-time text that read back as finite numbers with their units.
 // The same texts typed in full width give the same results, and so does an engineering value
-// with its unit written out, its letters in their other spelling, or as a plain number.
+// with its unit written out, its letters in their other spelling, or as a plain number; the
+// circuit's hints find a fault exactly when the results show one.
 #include "chars.h"
+#include "circuit.h"
 #include "engineering.h"
 #include "oscillator.h"
 
@@ -152,6 +154,21 @@ bool keepsEngineeringPromises(std::u16string (&texts)[3], int box, char16_t sepa
     return kept;
 }
 
+// The result text of the first fault in the order of the steps.
+std::u16string_view faultTextOf(const korvane::OscillatorSteps &steps) {
+    switch (korvane::ReadingOf(steps, korvane::BoxesInStepOrder(steps)[0]).fault()) {
+    case korvane::Fault::Empty:
+    case korvane::Fault::Zero:
+        return u"无效";
+    case korvane::Fault::NotANumber:
+        return u"非数字";
+    case korvane::Fault::OutOfRange:
+    case korvane::Fault::None: // the arithmetic failed
+        break;
+    }
+    return u"超出范围";
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -168,6 +185,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool results =
         isNumberWith(shown.frequency, u" KHZ", separator) && isDeadTime(shown.deadTime, separator);
     if (!faultTwice && !results)
+        std::abort();
+    // The hints tell of a fault exactly when the results show one, and the first they tell
+    // of is the one shown.
+    const korvane::Circuit circuit =
+        korvane::DescribeCircuit(texts[0], texts[1], texts[2], separator);
+    if (circuit.computed == faultTwice ||
+        (faultTwice && shown.frequency != faultTextOf(circuit.steps)))
         std::abort();
     const korvane::OscillatorDisplay wide = korvane::ComputeOscillator(
         fullWidth(texts[0]), fullWidth(texts[1]), fullWidth(texts[2]), separator);
