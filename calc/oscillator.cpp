@@ -166,7 +166,7 @@ BoxReading readCT(std::u16string_view ct, char16_t separator) {
 }
 
 // A resistance box: a number in the box's unit (1000 Ω for RT, 1 Ω for RD), or where that
-// gives no number, an engineering value in ohms. RT's zero test is the first step's.
+// gives no number, an engineering value in ohms. Only RT is tested for zero, with CT.
 BoxReading readResistor(std::u16string_view text, double ohmsPerUnit, bool zeroTest,
                         char16_t separator) {
     BoxReading reading;
@@ -196,7 +196,7 @@ BoxReading readResistor(std::u16string_view text, double ohmsPerUnit, bool zeroT
     return reading;
 }
 
-// Steps 4 to 7 with the values of the three boxes.
+// The arithmetic on the values of the three boxes: W, the frequency and its text, the dead time.
 void runArithmetic(OscillatorSteps &steps, char16_t separator) {
     steps.C = steps.ct.value;
     steps.R = steps.rt.value;
