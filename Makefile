@@ -3,7 +3,8 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: all setup configure build run test test-asan test-fuzz fuzz lint bench package clean
+.PHONY: all setup configure build run test test-asan test-fuzz fuzz lint bench package clean \
+        windows test-windows
 
 all: build
 
@@ -24,6 +25,11 @@ run: build
 test: build
 	@ctest --preset default -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan test-fuzz
+	@if sh scripts/windows/qt.sh --check 2>/dev/null; then \
+		$(MAKE) --no-print-directory test-windows; \
+	else \
+		echo "Windows tests skipped: no Qt for Windows in $(QT_WINDOWS) yet (make windows builds it)."; \
+	fi
 
 test-asan: setup
 	@cmake --preset asan >/dev/null
@@ -49,6 +55,24 @@ bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) -- --no-print-directory
 	@bash scripts/bench.sh build/bench
+
+# The Windows program: build/windows/korvane.exe, the folder to ship in build/windows/deploy/
+# and the installer build/korvane-1.00-win64.exe. Qt for Windows is built once, from Debian's
+# qt6-base source, into $(QT_WINDOWS).
+QT_WINDOWS = $(shell sh scripts/windows/qt.sh --prefix 2>/dev/null)
+windows:
+	@sh scripts/setup.sh windows
+	@qt=$$(JOBS=$(JOBS) sh scripts/windows/qt.sh) && KORVANE_QT_WINDOWS="$$qt" cmake --preset windows >/dev/null
+	@cmake --build --preset windows -j $(JOBS) -- --no-print-directory
+	@rm -rf build/windows/deploy
+	@cmake --install build/windows --prefix $(CURDIR)/build/windows/deploy --strip >/dev/null
+	@cd build/windows && cpack -B $(CURDIR)/build >/dev/null
+	@ls build/windows/korvane.exe build/windows/deploy build/korvane-*-win64.exe
+
+# The Windows program under wine: the calculation's tests, the window, the resources and
+# the installer.
+test-windows: windows
+	@ctest --preset windows -j $(JOBS)
 
 clean:
 	rm -rf build

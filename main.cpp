@@ -8,12 +8,6 @@
 
 #include <clocale>
 
-// The program says in its .comment section that it was built fortified, since checked libc
-// calls only show in a binary where the compiler could prove a buffer's size.
-#if defined(_FORTIFY_SOURCE) && _FORTIFY_SOURCE >= 2
-asm(".ident \"korvane: _FORTIFY_SOURCE=2\"");
-#endif
-
 int main(int /*argc*/, char *argv[]) {
     // The calculation takes its decimal separator from the C library's locale.
     std::setlocale(LC_ALL, "");

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Renders resources/korvane.svg into the PNG icons and the Windows .ico that are committed,
-so that building needs no image tools. Needs rsvg-convert (librsvg2-bin) and ImageMagick.
+"""Renders resources/korvane.svg into the PNG icons, the Windows .ico and the macOS .icns that
+are committed, so that building needs no image tools. Needs rsvg-convert (librsvg2-bin),
+ImageMagick and png2icns (icnsutils).
 
 The .ico holds ten images: 16, 32 and 48 px in 16 colours, 256 colours and 32-bit colour,
 and a 256 px 32-bit image stored as PNG."""
@@ -115,6 +116,17 @@ def main():
     with open(os.path.join(icons, "korvane-256.png"), "rb") as f:
         images.append((256, 32, f.read()))
     write_ico(os.path.join(ROOT, "resources", "korvane.ico"), images)
+    write_icns(os.path.join(ROOT, "resources", "korvane.icns"), icons)
+
+
+def write_icns(path, icons):
+    """The sizes an application bundle's icon holds, up to 512 px for dense screens."""
+    with tempfile.TemporaryDirectory() as tmp:
+        large = os.path.join(tmp, "korvane-512.png")
+        render_png(512, large)
+        sources = [os.path.join(icons, f"korvane-{size}.png") for size in (16, 32, 48, 128, 256)]
+        subprocess.run(["png2icns", path] + sources + [large], check=True,
+                       stdout=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":

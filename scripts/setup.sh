@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs, from Debian's packages, whatever this machine lacks to build, test and package
 # Korvane. Quick when everything is there: it only asks dpkg.
+# Usage: setup.sh [windows]    (windows: also what building and testing for Windows needs)
 set -eu
 
 packages="
@@ -8,9 +9,20 @@ cmake g++ make pkg-config locales
 qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libx11-dev
 fonts-arphic-uming fonts-arphic-ukai fontconfig
 xvfb xauth openbox xdotool xclip wmctrl x11-utils x11-apps xfonts-base imagemagick
+qt6ct
 desktop-file-utils appstream binutils-mingw-w64-x86-64 lintian dpkg-dev file
 clang libclang-rt-14-dev clang-tidy clang-format
 "
+# The Windows build: the cross compilers, the host Qt tools and Qt's source for building Qt
+# for Windows, NSIS for the installer, and wine and icoutils for its tests (with the X
+# libraries wine's display driver loads, which it only recommends).
+if [ "${1:-}" = windows ]; then
+    packages="$packages
+g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev xz-utils nsis
+wine wine64 icoutils
+libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 libxrandr2 libxrender1 libxxf86vm1
+"
+fi
 
 missing=""
 for p in $packages; do
@@ -23,6 +35,6 @@ done
 echo "Installing from Debian:$missing"
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
+$sudo apt-get -o DPkg::Lock::Timeout=900 update -q
 # shellcheck disable=SC2086 # the list is meant to split into words
-$sudo apt-get install -y -q --no-install-recommends $missing
+$sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends $missing

@@ -8,13 +8,13 @@ namespace korvane {
 namespace {
 
 QStringList songFaces() {
-    return {QString::fromUtf16(u"宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-            QStringLiteral("Noto Serif CJK SC")};
+    return {QString::fromUtf16(u"宋体"), QStringLiteral("SimSun"), QStringLiteral("Songti SC"),
+            QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")};
 }
 
 QStringList kaiFaces() {
     return QStringList{QString::fromUtf16(u"楷体_GB2312"), QStringLiteral("KaiTi"),
-                       QStringLiteral("AR PL UKai CN")} +
+                       QStringLiteral("Kaiti SC"), QStringLiteral("AR PL UKai CN")} +
            songFaces();
 }
 

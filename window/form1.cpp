@@ -18,10 +18,10 @@ namespace {
 
 using namespace korvane::layout;
 
-// Every number a double holds, written out digit by digit, is some 330 characters long, and
-// a longer text is still a text the calculation answers (out of range, or not a number);
-// cutting an input shorter would change what a pasted text stands for. QLineEdit's own
-// limit keeps a paste's answer quick (see bench/paste_bench) and is kept.
+// A number may be written with hundreds of digits (the largest double has 309 before the
+// point), and a longer text still gets its answer (out of range, or not a number); a shorter
+// limit would silently change what a pasted number stands for. QLineEdit's own limit is kept:
+// a paste that long is still answered at once (bench/paste_bench measures it).
 constexpr int maxInputLength = 32767;
 // A result is cut by the calculation to ten characters and its unit; the room left is for
 // what a person types into a result box, which nothing reads.
@@ -85,9 +85,10 @@ void colour(QWidget *widget, const Control &c) {
 
 } // namespace
 
+// On Windows a fixed size alone still leaves a sizing border; the fixed-size hint drops it.
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.ico")));

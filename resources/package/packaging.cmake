@@ -1,13 +1,26 @@
-# The Debian package, made by `make package` (CPack) into build/.
-set(CPACK_GENERATOR DEB)
+# The packages CPack makes: the Debian package (`make package`) and, for Windows, the NSIS
+# installer (`make windows`), both into build/.
 set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VERSION ${KORVANE_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "Korvane developers")
 set(CPACK_PACKAGE_CONTACT "Korvane developers <developers@korvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "oscillator calculator for the SG3525A PWM controller")
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows.cmake)
+    include(CPack)
+    return()
+elseif(APPLE)
+    # A disk image holding Korvane.app.
+    set(CPACK_GENERATOR DragNDrop)
+    set(CPACK_PACKAGE_FILE_NAME "Korvane-${KORVANE_VERSION_TEXT}")
+    include(CPack)
+    return()
+endif()
+
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_FILE_NAME "korvane_${KORVANE_VERSION_TEXT}_${CMAKE_SYSTEM_PROCESSOR}")
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_VERSION ${KORVANE_VERSION_TEXT})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)

@@ -110,5 +110,69 @@ import -window "$window" "$out/korvane-window-scale2.png" || echo "note: no scre
 wmctrl -c Korvane
 wait_for_exit
 
+# The bounds "WxH+X+Y" of the pixels of an area of a screenshot that pass an -fx test,
+# in the screenshot's own pixels; "0x0+0+0" when none does.
+ink_bounds() { # png, left, top, width, height, test
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "($6) ? 1 : 0" -format '%@' info: 2>/dev/null
+}
+# How many pixels of an area pass an -fx test.
+ink_count() { # png, left, top, width, height, test
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "($6) ? 1 : 0" \
+        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+# An area given in the window's own pixels, scaled to the screen's: "left top width height".
+scaled_area() { # scale, left, top, width, height
+    awk -v s="$1" -v l="$2" -v t="$3" -v w="$4" -v h="$5" \
+        'BEGIN { printf "%d %d %d %d\n", l * s, t * s, w * s + 0.999, h * s + 0.999 }'
+}
+
+# A result wider than F at its own size is drawn whole at every scale: its red ink stays clear
+# of the edges F clips its text to (one pixel inside the frame, 113 x 41 pixels at 144,152).
+red='r > 0.63 && g < 0.47 && b < 0.47'
+for scale in 1 1.25 1.5 2; do
+    QT_SCALE_FACTOR=$scale start_korvane
+    xdotool type --delay 20 47
+    xdotool key Tab
+    xdotool type --delay 20 10
+    xdotool key Tab
+    xdotool type --delay 20 100
+    xdotool key Tab Tab Tab space
+    sleep 0.3
+    shot="$out/korvane-long-result-scale$scale.png"
+    import -window "$window" "$shot" || echo "note: no screenshot"
+    read -r bl bt bw bh < <(scaled_area "$scale" 144 152 113 41)
+    bounds=$(ink_bounds "$shot" "$bl" "$bt" "$bw" "$bh" "$red")
+    inside=$(awk -v s="$scale" -v b="$bounds" 'BEGIN {
+        split(b, p, /[x+]/); left = p[3] / s; right = (p[3] + p[1]) / s
+        print (p[1] > 20 * s && left >= 3 && right <= 110) ? "yes" : "no (" left " to " right ")" }')
+    check "F draws the whole long result at scale $scale" "$inside" yes
+    xdotool key shift+Tab shift+Tab
+    check "F holds the whole long result at scale $scale" "$(copy_focused_box)" "3.115E-04 KHZ"
+    wmctrl -c Korvane
+    wait_for_exit
+done
+cp "$out/korvane-long-result-scale1.png" "$out/korvane-long-result.png"
+
+# Under a dark desktop palette (qt6ct's "darker" scheme) the labels on the lavender stay dark.
+theme=$(mktemp -d "$xsession_dir/theme.XXXXXX")
+mkdir -p "$theme/qt6ct"
+printf '%s\n' '[Appearance]' 'color_scheme_path=/usr/share/qt6ct/colors/darker.conf' \
+    'custom_palette=true' 'style=Fusion' >"$theme/qt6ct/qt6ct.conf"
+XDG_CONFIG_HOME=$theme QT_QPA_PLATFORMTHEME=qt6ct start_korvane
+dark="$out/korvane-window-dark.png"
+import -window "$window" "$dark" || echo "note: no screenshot"
+# The theme took: the inside of CT is dark, but for its cursor.
+darkened=$(ink_count "$dark" 150 10 100 20 'r < 0.35 && g < 0.35 && b < 0.35')
+check "the dark theme darkens the boxes ($darkened of 2000 pixels)" "$([ "$darkened" -gt 1800 ] && echo yes)" yes
+for label in "Label6 256 8 75 25" "Label7 264 48 57 41" "Label8 264 96 41 41"; do
+    read -r name l t w h <<<"$label"
+    light=$(ink_count "$dark" "$l" "$t" "$w" "$h" 'r > 0.85 && g > 0.85 && b > 0.85')
+    inked=$(ink_count "$dark" "$l" "$t" "$w" "$h" 'r < 0.3 && g < 0.3 && b < 0.45')
+    check "$name is dark on the lavender under a dark theme (light $light, dark $inked)" \
+        "$([ "$light" -eq 0 ] && [ "$inked" -gt 20 ] && echo yes || echo no)" yes
+done
+wmctrl -c Korvane
+wait_for_exit
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
