@@ -1,4 +1,5 @@
-// Cutting texts to a number of characters, counted as UTF-16 code units, and trimming blanks.
+// Cutting texts to a number of characters, counted as UTF-16 code units, trimming blanks and
+// folding the full-width forms of Chinese input methods.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,30 @@ inline std::u16string_view TrimBlanks(std::u16string_view text) {
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// The ASCII form of a character that a Chinese input method types in full width: digits,
+// signs, Latin letters and the full stop, also the ideographic one of Chinese punctuation.
+inline char16_t AsciiForm(char16_t c) {
+    if (c < 0x80)
+        return c;
+    if (c >= u'\uFF10' && c <= u'\uFF19')
+        return static_cast<char16_t>(u'0' + (c - u'\uFF10'));
+    if (c >= u'\uFF21' && c <= u'\uFF3A')
+        return static_cast<char16_t>(u'A' + (c - u'\uFF21'));
+    if (c >= u'\uFF41' && c <= u'\uFF5A')
+        return static_cast<char16_t>(u'a' + (c - u'\uFF41'));
+    switch (c) {
+    case u'\uFF0B':
+        return u'+';
+    case u'\uFF0D':
+        return u'-';
+    case u'\uFF0E':
+    case u'\u3002':
+        return u'.';
+    default:
+        return c;
+    }
 }
 
 } // namespace korvane

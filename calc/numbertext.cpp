@@ -15,28 +15,6 @@ namespace korvane {
 
 namespace {
 
-// A Chinese input method often types full-width forms; they mean the ASCII ones.
-char16_t toAsciiForm(char16_t c) {
-    if (c < 0x80)
-        return c;
-    if (c >= u'\uFF10' && c <= u'\uFF19')
-        return static_cast<char16_t>(u'0' + (c - u'\uFF10'));
-    switch (c) {
-    case u'\uFF0B':
-        return u'+';
-    case u'\uFF0D':
-        return u'-';
-    case u'\uFF0E':
-        return u'.';
-    case u'\uFF25':
-        return u'E';
-    case u'\uFF45':
-        return u'e';
-    default:
-        return c;
-    }
-}
-
 bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
@@ -71,8 +49,8 @@ public:
 
 private:
     [[nodiscard]] bool atEnd() const { return pos_ == text_.size(); }
-    [[nodiscard]] char16_t peek() const { return toAsciiForm(text_[pos_]); }
-    char16_t next() { return toAsciiForm(text_[pos_++]); }
+    [[nodiscard]] char16_t peek() const { return AsciiForm(text_[pos_]); }
+    char16_t next() { return AsciiForm(text_[pos_++]); }
     [[nodiscard]] bool isSeparator(char16_t c) const { return c == u'.' || c == separator_; }
 
     bool scanMantissa(Scanned &out) {
@@ -161,7 +139,7 @@ NumberReading convertScanned(const Scanned &s) {
     std::string ascii;
     ascii.reserve(s.mantissa.size() + 24);
     for (const char16_t c : s.mantissa) {
-        const char16_t ascii16 = toAsciiForm(c);
+        const char16_t ascii16 = AsciiForm(c);
         ascii.push_back(isDigit(ascii16) ? static_cast<char>(ascii16) : '.');
     }
     ascii += 'e';

@@ -17,9 +17,10 @@ struct NumberReading {
 };
 
 // Reads a decimal number such as "103", " -4.7 ", "1,5" (with separator ',') or "２．２E3".
-// Blanks (space, tab, ideographic space) may surround it; full-width digits, signs, full stop
-// and E count as their ASCII forms; '.' is a decimal separator whatever decimalSeparator is.
-// A magnitude beyond a double is OutOfRange; one too small for a double reads as 0.
+// Blanks (space, tab, ideographic space) may surround it; full-width digits, signs, full stop,
+// the ideographic full stop and E count as their ASCII forms (AsciiForm); '.' is a decimal
+// separator whatever decimalSeparator is. A magnitude beyond a double is OutOfRange; one too small
+// for a double reads as 0.
 NumberReading TextToNumber(std::u16string_view text, char16_t decimalSeparator);
 
 // The default text of a double: 15 significant digits at most, as printf's "%.15G" writes

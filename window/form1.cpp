@@ -2,6 +2,7 @@
 
 #include "descriptions.h"
 #include "fonts.h"
+#include "hints.h"
 #include "layout.h"
 #include "oscillator.h"
 #include "resultbox.h"
@@ -101,6 +102,7 @@ Form1::Form1(QWidget *parent)
     setAutoFillBackground(true);
 
     createControls();
+    korvane::showTypingGuides(this);
     CT = findChild<QLineEdit *>(QStringLiteral("CT"));
     RT = findChild<QLineEdit *>(QStringLiteral("RT"));
     RD = findChild<QLineEdit *>(QStringLiteral("RD"));
@@ -145,6 +147,7 @@ void Form1::command1Click() {
         CT->text().toStdU16String(), RT->text().toStdU16String(), RD->text().toStdU16String());
     F->showResult(QString::fromStdU16String(shown.frequency));
     T->showResult(QString::fromStdU16String(shown.deadTime));
+    korvane::showCircuitHints(this, CT->text(), RT->text(), RD->text());
 }
 
 void Form1::command2Click() {

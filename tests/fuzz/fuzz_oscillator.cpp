@@ -1,7 +1,14 @@
 // libFuzzer target: any three texts and either separator give one of the fault texts twice,
 // or a frequency text and a dead-time text that read back as finite numbers with their units.
+// The same texts typed in full width give the same results, and so does an engineering value
+// with its unit written out, its letters in their other spelling, or as a plain number; the
+// circuit's hints find a fault exactly when the results show one.
+#include "chars.h"
+#include "circuit.h"
+#include "engineering.h"
 #include "oscillator.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +59,116 @@ bool isDeadTime(std::u16string_view text, char16_t separator) {
     return false;
 }
 
+// The texts a Chinese input method types for the ASCII ones: full-width digits, letters and
+// signs, the ideographic full stop or the full-width one, the ideographic space.
+std::u16string fullWidth(std::u16string_view text) {
+    std::u16string wide;
+    bool ideographicStop = false;
+    for (const char16_t c : text) {
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+            c == u'+' || c == u'-')
+            wide.push_back(static_cast<char16_t>(c - u'!' + u'\uFF01'));
+        else if (c == u'.')
+            wide.push_back((ideographicStop = !ideographicStop) ? u'\u3002' : u'\uFF0E');
+        else if (c == u' ')
+            wide.push_back(u'\u3000');
+        else
+            wide.push_back(c);
+    }
+    return wide;
+}
+
+bool sameDisplay(const korvane::OscillatorDisplay &a, const korvane::OscillatorDisplay &b) {
+    return a.frequency == b.frequency && a.deadTime == b.deadTime;
+}
+
+// A text that only the engineering rule reads.
+bool isEngineering(std::u16string_view text, korvane::Quantity quantity, char16_t separator) {
+    return korvane::TextToNumber(text, separator).kind ==
+               korvane::NumberReading::Kind::NotANumber &&
+           korvane::ReadEngineeringValue(text, quantity, separator).isNumber();
+}
+
+bool endsWithUnit(std::u16string_view text, korvane::Quantity quantity) {
+    if (text.empty())
+        return false;
+    const char16_t last = text.back();
+    return quantity == korvane::Quantity::Capacitance
+               ? last == u'F' || last == u'f' || last == u'\uFF26' || last == u'\uFF46'
+               : last == u'\u03A9' || last == u'\u2126';
+}
+
+// The text with each prefix letter and unit swapped for the other spelling of the same.
+std::u16string otherSpelling(std::u16string_view text, korvane::Quantity quantity) {
+    const std::u16string_view from =
+        quantity == korvane::Quantity::Capacitance ? u"u\u00B5\u03BCFf" : u"RrkK\u03A9\u2126";
+    const std::u16string_view to =
+        quantity == korvane::Quantity::Capacitance ? u"\u00B5\u03BCufF" : u"rRKk\u2126\u03A9";
+    std::u16string swapped(text);
+    for (char16_t &c : swapped)
+        if (const std::size_t i = from.find(c); i != std::u16string_view::npos)
+            c = to[i];
+    return swapped;
+}
+
+// The shortest decimal text that reads back as x: "4.7", "1e-300".
+std::u16string shortestText(double x) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    return {buffer, end};
+}
+
+// The promises of the engineering notation for one box (0 CT, 1 RT, 2 RD).
+bool keepsEngineeringPromises(std::u16string (&texts)[3], int box, char16_t separator,
+                              const korvane::OscillatorDisplay &shown) {
+    const korvane::Quantity quantity =
+        box == 0 ? korvane::Quantity::Capacitance : korvane::Quantity::Resistance;
+    std::u16string &text = texts[box];
+    if (!isEngineering(text, quantity, separator))
+        return true;
+    const std::u16string original = text;
+    bool kept = true;
+    const std::u16string_view trimmed = korvane::TrimBlanks(text);
+    if (!endsWithUnit(trimmed, quantity)) {
+        text = std::u16string(trimmed) + (box == 0 ? u"F" : u"\u2126");
+        kept =
+            sameDisplay(korvane::ComputeOscillator(texts[0], texts[1], texts[2], separator), shown);
+    }
+    if (kept) {
+        text = otherSpelling(original, quantity);
+        kept =
+            sameDisplay(korvane::ComputeOscillator(texts[0], texts[1], texts[2], separator), shown);
+    }
+    // A resistance as a plain number in the box's unit, where one reads back as the same
+    // ohms: RD's box is in ohms, RT's in kilo-ohms.
+    const double ohms = korvane::ReadEngineeringValue(original, quantity, separator).value;
+    const double unit = box == 1 ? 1000.0 : 1.0;
+    const std::u16string plain = shortestText(ohms / unit);
+    if (kept && box != 0 && std::isfinite(ohms) &&
+        korvane::TextToNumber(plain, u'.').value * unit == ohms) {
+        text = plain;
+        kept =
+            sameDisplay(korvane::ComputeOscillator(texts[0], texts[1], texts[2], separator), shown);
+    }
+    text = original;
+    return kept;
+}
+
+// The result text of the first fault in the order of the steps.
+std::u16string_view faultTextOf(const korvane::OscillatorSteps &steps) {
+    switch (korvane::ReadingOf(steps, korvane::BoxesInStepOrder(steps)[0]).fault()) {
+    case korvane::Fault::Empty:
+    case korvane::Fault::Zero:
+        return u"无效";
+    case korvane::Fault::NotANumber:
+        return u"非数字";
+    case korvane::Fault::OutOfRange:
+    case korvane::Fault::None: // the arithmetic failed
+        break;
+    }
+    return u"超出范围";
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -59,14 +176,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const std::uint8_t *end = data + size;
     const char16_t separator = (*data++ & 1) ? u',' : u'.';
-    const std::u16string ct = nextText(data, end);
-    const std::u16string rt = nextText(data, end);
-    const std::u16string rd = nextText(data, end);
-    const korvane::OscillatorDisplay shown = korvane::ComputeOscillator(ct, rt, rd, separator);
+    std::u16string texts[3];
+    for (std::u16string &text : texts)
+        text = nextText(data, end);
+    const korvane::OscillatorDisplay shown =
+        korvane::ComputeOscillator(texts[0], texts[1], texts[2], separator);
     const bool faultTwice = isFault(shown.frequency) && shown.frequency == shown.deadTime;
     const bool results =
         isNumberWith(shown.frequency, u" KHZ", separator) && isDeadTime(shown.deadTime, separator);
     if (!faultTwice && !results)
         std::abort();
+    // The hints tell of a fault exactly when the results show one, and the first they tell
+    // of is the one shown.
+    const korvane::Circuit circuit =
+        korvane::DescribeCircuit(texts[0], texts[1], texts[2], separator);
+    if (circuit.computed == faultTwice ||
+        (faultTwice && shown.frequency != faultTextOf(circuit.steps)))
+        std::abort();
+    const korvane::OscillatorDisplay wide = korvane::ComputeOscillator(
+        fullWidth(texts[0]), fullWidth(texts[1]), fullWidth(texts[2]), separator);
+    if (!sameDisplay(wide, shown))
+        std::abort();
+    for (int box = 0; box < 3; ++box)
+        if (!keepsEngineeringPromises(texts, box, separator, shown))
+            std::abort();
     return 0;
 }

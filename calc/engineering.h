@@ -1,0 +1,24 @@
+// Values written as schematics and parts lists print them: "4n7", "2.2nF", "4k7", "100Ω".
+#pragma once
+
+#include "numbertext.h"
+
+#include <string_view>
+
+namespace korvane {
+
+// Which prefix letters and unit a value may carry.
+enum class Quantity {
+    Capacitance, // p, n, u, µ or μ, then F or f if at all; a prefix is required
+    Resistance,  // R or r, k or K, M, then Ω if at all; a unit alone also does
+};
+
+// Reads text, with its surrounding blanks dropped and full-width forms folded, as an
+// engineering value: a sign if any, then "digits [separator digits] prefix [unit]" or the
+// form "digits prefix digits [unit]" where the prefix stands for the separator ("4k7" is
+// 4.7 k). Gives the value in farads or ohms, rounded once as the decimal text it stands for
+// ("4n7" as "4.7e-9"); NotANumber for a text of any other form.
+NumberReading ReadEngineeringValue(std::u16string_view text, Quantity quantity,
+                                   char16_t decimalSeparator);
+
+} // namespace korvane

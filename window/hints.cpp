@@ -1,0 +1,47 @@
+#include "hints.h"
+
+#include "circuit.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+namespace korvane {
+
+namespace {
+
+QLineEdit *box(QWidget *form, const char *name) {
+    return form->findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
+void setHint(QWidget *form, const char *name, const std::u16string &hint) {
+    QLineEdit *target = box(form, name);
+    if (!target)
+        return;
+    const QString text = QString::fromStdU16String(hint);
+    target->setToolTip(text);
+    target->setAccessibleDescription(text);
+}
+
+} // namespace
+
+void showTypingGuides(QWidget *form) {
+    for (const char *name : {"CT", "RT", "RD", "F", "T"})
+        if (QLineEdit *target = box(form, name))
+            target->setToolTip(target->accessibleDescription());
+}
+
+void showCircuitHints(QWidget *form, const QString &ct, const QString &rt, const QString &rd) {
+    // The separator the calculation itself takes, so that the hints read like the results.
+    const char16_t separator = LocaleDecimalSeparator();
+    const CircuitHints hints = HintsFor(
+        DescribeCircuit(ct.toStdU16String(), rt.toStdU16String(), rd.toStdU16String(), separator),
+        separator);
+    setHint(form, "CT", hints.ct);
+    setHint(form, "RT", hints.rt);
+    setHint(form, "RD", hints.rd);
+    setHint(form, "F", hints.frequency);
+    setHint(form, "T", hints.deadTime);
+}
+
+} // namespace korvane

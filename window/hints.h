@@ -1,0 +1,18 @@
+// The tooltips and accessible descriptions of the five boxes: what to type before the first
+// calculation, then what the circuit of the last calculation will do.
+#pragma once
+
+class QWidget;
+class QString;
+
+namespace korvane {
+
+// Each box's tooltip says what its accessible description says: what to type, or what the
+// box shows.
+void showTypingGuides(QWidget *form);
+
+// The hints for the three texts as the calculation read them, as tooltips and accessible
+// descriptions of the boxes CT, RT, RD, F and T; only a click of 计算 calls this.
+void showCircuitHints(QWidget *form, const QString &ct, const QString &rt, const QString &rd);
+
+} // namespace korvane
