@@ -1,5 +1,6 @@
 // The boxes' tooltips and accessible descriptions: what to type before the first click, what
 // the circuit will do after each click of 计算, and nothing new while typing.
+#include "descriptions.h"
 #include "form1.h"
 
 #include <QAccessible>
@@ -86,7 +87,9 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             QLineEdit *target = box(form, boxes[i]);
             QCOMPARE(target->toolTip(), hints[i]);
-            QCOMPARE(description(target), hints[i]);
+            // The description goes on saying what the box takes, as before the click.
+            QCOMPARE(description(target),
+                     hints[i] + u'\n' + korvane::boxDescription(target->objectName()));
         }
     }
 
@@ -104,7 +107,7 @@ private slots:
         QCOMPARE(box(form, "CT")->toolTip(), u"CT 不是数字"_s);
         QCOMPARE(box(form, "RT")->toolTip(), u"读作 100 kΩ"_s);
         QCOMPARE(box(form, "F")->toolTip(), u"无法计算\nCT 不是数字"_s);
-        QCOMPARE(description(box(form, "T")), u"无法计算\nCT 不是数字"_s);
+        QVERIFY(description(box(form, "T")).startsWith(u"无法计算\nCT 不是数字\n"_s));
     }
 
     // Resting the mouse on a box shows its hint.

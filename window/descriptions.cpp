@@ -15,7 +15,7 @@ constexpr Description descriptions[] = {
     {"RT", u"输入定时电阻 RT，单位千欧（kΩ）"},
     {"RD", u"输入放电电阻 RD，单位欧姆（Ω）"},
     {"F",  u"算出的震荡频率，单位千赫（KHZ）"},
-    {"T",  u"算出的死区时间，单位写在数值后（ns 或 μs）"},
+    {"T",  u"算出的死区时间，单位写在数值后（s、ms、μs 或 ns）"},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "hints.h"
 
 #include "circuit.h"
+#include "descriptions.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -20,7 +21,9 @@ void setHint(QWidget *form, const char *name, const std::u16string &hint) {
         return;
     const QString text = QString::fromStdU16String(hint);
     target->setToolTip(text);
-    target->setAccessibleDescription(text);
+    // A screen reader has no label to look at: it keeps hearing what the box takes and in
+    // which unit, after what the last calculation made of it.
+    target->setAccessibleDescription(text + u'\n' + boxDescription(target->objectName()));
 }
 
 } // namespace

@@ -11,8 +11,9 @@ namespace korvane {
 // box shows.
 void showTypingGuides(QWidget *form);
 
-// The hints for the three texts as the calculation read them, as tooltips and accessible
-// descriptions of the boxes CT, RT, RD, F and T; only a click of 计算 calls this.
+// The hints for the three texts as the calculation read them, as tooltips of the boxes CT,
+// RT, RD, F and T and as their accessible descriptions, which go on to say what each box
+// takes; only a click of 计算 calls this.
 void showCircuitHints(QWidget *form, const QString &ct, const QString &rt, const QString &rd);
 
 } // namespace korvane
