@@ -1,6 +1,7 @@
 // The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
-#include "form1.h"
 #include "desktop.h"
+#include "form1.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -18,7 +19,9 @@ int main(int /*argc*/, char *argv[]) {
     std::setlocale(LC_ALL, "");
     // The program takes no command line, not even Qt's own options.
     int qtArgc = 1;
+    korvane::FontconfigStart fontconfig;
     QApplication app(qtArgc, argv);
+    fontconfig.join(); // before the window asks for its fonts
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
@@ -26,6 +29,7 @@ int main(int /*argc*/, char *argv[]) {
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - form.rect().center());
     korvane::keepOffTaskbar(&form);
+    korvane::setIconAfterFirstPaint(&form);
     form.show();
     return QApplication::exec();
 }

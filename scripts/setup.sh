@@ -5,11 +5,12 @@ set -eu
 
 packages="
 cmake g++ make pkg-config locales
-qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev libx11-dev
+qt6-base-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev libx11-dev
 fonts-arphic-uming fonts-arphic-ukai fontconfig
 xvfb xauth openbox xdotool xclip wmctrl x11-utils x11-apps xfonts-base imagemagick
 desktop-file-utils appstream binutils-mingw-w64-x86-64 lintian dpkg-dev file
 clang libclang-rt-14-dev clang-tidy clang-format
+dbus-daemon valgrind
 "
 
 missing=""

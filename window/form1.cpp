@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,7 +70,6 @@ Form1::Form1(QWidget *parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.ico")));
     setFixedSize(clientWidth / twipsPerPixel, clientHeight / twipsPerPixel);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(192, 192, 255));
