@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QtGui/qtguiglobal.h>
 
+#include <system_error>
+
 #if QT_CONFIG(fontconfig)
 #include "startup_fontconfig.h"
 #endif
@@ -14,7 +16,11 @@ namespace korvane {
 
 FontconfigStart::FontconfigStart() {
 #if QT_CONFIG(fontconfig)
-    thread = std::thread(fc::start);
+    try {
+        thread = std::thread(fc::start);
+    } catch (const std::system_error &) {
+        // No thread to be had: fontconfig then starts on the main thread, when Qt first needs it.
+    }
 #endif
 }
 
