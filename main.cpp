@@ -1,6 +1,7 @@
 // The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
 #include "desktop.h"
 #include "form1.h"
+#include "startup.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -12,13 +13,16 @@ int main(int /*argc*/, char *argv[]) {
     std::setlocale(LC_ALL, "");
     // The program takes no command line, not even Qt's own options.
     int qtArgc = 1;
+    korvane::FontconfigStart fontconfig;
     QApplication app(qtArgc, argv);
+    fontconfig.join(); // before the window asks for its fonts
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     korvane::translateToolkitTexts(app);
     Form1 form;
     korvane::keepOffTaskbar(&form);
+    korvane::setIconAfterFirstPaint(&form);
     korvane::showCentred(&form);
     return korvane::endOfProgram(QApplication::exec());
 }

@@ -1,9 +1,12 @@
 // Start-up of a program under X: time until its window is mapped and painted, and its
-// resident memory once shown, for korvane beside a reference program.
+// resident memory once shown, for korvane beside other programs.
 //
-// Usage: startup_bench RUNS NAME COMMAND [NAME COMMAND ...]; the last program is the reference.
-// NAME is the window's title; COMMAND is run through /bin/sh. Needs DISPLAY, a window manager
-// that keeps _NET_CLIENT_LIST, and a solid black root window (Xvfb -br).
+// Usage: startup_bench RUNS NAME COMMAND [NAME COMMAND ...]; the first program is compared
+// with each of the others. NAME is the window's title; COMMAND is run through /bin/sh. Needs
+// DISPLAY, a window manager that keeps _NET_CLIENT_LIST, and a solid black root window
+// (Xvfb -br). The programs take turns, round after round, so that all of them see the same
+// machine; one round before the measured ones fills the file cache and starts the services
+// a desktop's session bus would already run.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -13,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -88,6 +92,10 @@ Sample measure(Display *display, const std::string &name, const std::string &com
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // The programs' own messages (xcalc's warnings, Qt's notes) would bury the figures.
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         // exec replaces the shell, so the pid is the program's own.
         const std::string exec = "exec " + command;
         execl("/bin/sh", "sh", "-c", exec.c_str(), static_cast<char *>(nullptr));
@@ -134,8 +142,10 @@ int main(int argc, char **argv) {
     const int programs = (argc - 2) / 2;
     std::vector<std::vector<double>> times(programs);
     std::vector<std::vector<long>> memory(programs);
+    for (int p = 0; p < programs; ++p)
+        measure(display, argv[2 + 2 * p], argv[3 + 2 * p]);
     for (int run = 0; run < runs; ++run) {
-        for (int p = 0; p < programs; ++p) { // interleaved, so both see the same machine
+        for (int p = 0; p < programs; ++p) {
             const Sample s = measure(display, argv[2 + 2 * p], argv[3 + 2 * p]);
             times[p].push_back(s.milliseconds);
             memory[p].push_back(s.residentKiB);
@@ -147,12 +157,18 @@ int main(int argc, char **argv) {
         std::printf("%-12s %6.1fms %6.1fms %6.1fms %12.1f\n", argv[2 + 2 * p], median(times[p]),
                     *low, *high, median(memory[p]) / 1024.0);
     }
-    const int reference = programs - 1; // the last program given
-    for (int p = 0; p < reference; ++p)
-        std::printf("%s painted in %.2f x the time of %s, with %.1f x its memory\n",
-                    argv[2 + 2 * p], median(times[p]) / median(times[reference]),
-                    argv[2 + 2 * reference],
-                    double(median(memory[p])) / double(median(memory[reference])));
+    int unpainted = 0;
+    for (int p = 0; p < programs; ++p) {
+        const auto missed = std::count(times[p].begin(), times[p].end(), -1.0);
+        if (missed)
+            std::printf("%s: %d of %d rounds showed no painted window within 10 s\n",
+                        argv[2 + 2 * p], int(missed), runs);
+        unpainted += int(missed);
+    }
+    for (int p = 1; p < programs; ++p)
+        std::printf("%s painted in %.2f x the time of %s, with %.1f x its memory\n", argv[2],
+                    median(times[0]) / median(times[p]), argv[2 + 2 * p],
+                    double(median(memory[0])) / double(median(memory[p])));
     XCloseDisplay(display);
-    return 0;
+    return unpainted ? 1 : 0;
 }

@@ -6,12 +6,14 @@ set -eu
 
 packages="
 cmake g++ make pkg-config locales
-qt6-base-dev qt6-wayland qt6-translations-l10n libxcb1-dev libgtest-dev libbenchmark-dev libx11-dev
+qt6-base-dev qt6-wayland qt6-translations-l10n libxcb1-dev libfontconfig-dev libgtest-dev
+libbenchmark-dev libx11-dev
 fonts-arphic-uming fonts-arphic-ukai fontconfig
 xvfb xauth openbox xdotool xclip wmctrl x11-utils x11-apps xfonts-base imagemagick weston
 qt6ct
 desktop-file-utils appstream binutils-mingw-w64-x86-64 lintian dpkg-dev file
 clang libclang-rt-14-dev clang-tidy clang-format
+dbus-daemon valgrind
 "
 # The Windows build: the cross compilers, the host Qt tools and Qt's source for building Qt
 # for Windows, NSIS for the installer, and wine and icoutils for its tests (with the X

@@ -112,9 +112,6 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 192, 255));
         QVERIFY(form.autoFillBackground());
-        QVERIFY(!form.windowIcon().isNull());
-        QCOMPARE(form.windowIcon().availableSizes(),
-                 QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(256, 256)}));
     }
 
     // Under a dark desktop palette the labels keep dark or coloured text on the lavender,

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Reads the built program with readelf and checks the hardening a release build promises.
-# Usage: hardening.sh PROGRAM [COMPILE_COMMANDS]
+# Usage: hardening.sh PROGRAM [BUILD_DIR]; with the build folder it also installs the program
+# under /usr into a scratch folder and reads the installed one.
 set -euo pipefail
 program=$1
-commands=${2:-$(dirname "$program")/compile_commands.json}
+commands=${2:-$(dirname "$program")}/compile_commands.json
 passes=0
 failures=0
 check() { # description, command...
@@ -49,6 +50,34 @@ PY
 }
 check "sources built with _FORTIFY_SOURCE=2" fortified
 check "built optimised, as fortification needs" grep -qE -- '-O[123s]' <<<"$switches"
+
+# The load path: every RUNPATH entry a folder that exists, given by its full path (an empty
+# entry or a relative one makes the loader search the current folder for every library).
+runpath=$(sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]$/\2/p' <<<"$dynamic")
+real_folders() { # a colon-separated list, possibly empty
+    local list=$1 entry
+    [ -z "$list" ] && return 0
+    [[ $list != :* && $list != *: && $list != *::* ]] || return 1
+    local IFS=:
+    for entry in $list; do
+        [[ $entry == /* || $entry == '$ORIGIN'* ]] || return 1
+        [ -d "${entry/\$ORIGIN/$(dirname "$program")}" ] || return 1
+    done
+}
+check "RUNPATH holds only real folders ('$runpath')" real_folders "$runpath"
+# Qt is built with reduced relocations: its code reaches its own data directly, so a copy of
+# that data in the program (a copy relocation) is data Qt never sees.
+qt_copies=$(readelf -rW "$program" | grep -E 'R_[A-Z0-9_]+_COPY.*@Qt_' || true)
+check "no copy relocations against Qt's data" test -z "$qt_copies"
+if [ -n "${2:-}" ]; then
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    installed=$scratch/usr/bin/$(basename "$program")
+    install_usr() { DESTDIR=$scratch cmake --install "$1" --prefix /usr >/dev/null && test -x "$installed"; }
+    check "installs under /usr" install_usr "$2"
+    check "installed under /usr, no RUNPATH: the system's folders hold all it needs" \
+        test -z "$(readelf -d "$installed" 2>/dev/null | grep -E 'RUNPATH|RPATH' || true)"
+fi
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -28,7 +28,7 @@ QStringList installed(const QStringList &faces) {
     for (const QString &face : faces)
         if (families.contains(face, Qt::CaseInsensitive))
             present.append(face);
-    return present.isEmpty() ? faces : present;
+    return present;
 }
 
 } // namespace
@@ -36,10 +36,20 @@ QStringList installed(const QStringList &faces) {
 QFont windowFont(layout::Face face, double points) {
     static const QStringList song = installed(songFaces());
     static const QStringList kai = installed(kaiFaces());
+    const QStringList &present = face == layout::Face::Kai ? kai : song;
     QFont font;
-    font.setFamilies(face == layout::Face::Kai ? kai : song);
     font.setPointSizeF(points);
     font.setBold(true);
+    if (present.isEmpty()) {
+        // None of the faces: whatever stands in may lack the Chinese characters, which Qt then
+        // takes from other fonts.
+        font.setFamilies(face == layout::Face::Kai ? kaiFaces() : songFaces());
+        return font;
+    }
+    font.setFamilies(present);
+    // Every character the window shows is in each of these faces, so Qt need not look for
+    // fallback fonts (a fontconfig query for every size) for characters a face might lack.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

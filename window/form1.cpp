@@ -9,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,7 +90,6 @@ Form1::Form1(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/korvane.ico")));
     setFixedSize(clientWidth / twipsPerPixel, clientHeight / twipsPerPixel);
     // The labels stand on the fixed lavender, so their text is dark whatever the desktop's
     // theme; the boxes and buttons draw their own backgrounds and keep the desktop's colours.
