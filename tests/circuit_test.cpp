@@ -2,6 +2,8 @@
 // fault in the order of the steps, and the hint texts themselves.
 #include "circuit.h"
 
+#include "utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,22 +13,7 @@
 namespace korvane {
 namespace {
 
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using test::utf8;
 
 std::string inputOf(const char16_t *ct, const char16_t *rt, const char16_t *rd) {
     return "CT '" + utf8(ct) + "' RT '" + utf8(rt) + "' RD '" + utf8(rd) + "'";

@@ -2,6 +2,8 @@
 #include "engineering.h"
 #include "oscillator.h"
 
+#include "utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,22 +11,7 @@
 namespace korvane {
 namespace {
 
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using test::utf8;
 
 constexpr Quantity C = Quantity::Capacitance;
 constexpr Quantity R = Quantity::Resistance;

@@ -5,19 +5,7 @@
 set -euo pipefail
 program=$1
 commands=${2:-$(dirname "$program")}/compile_commands.json
-passes=0
-failures=0
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok - $what"
-        passes=$((passes + 1))
-    else
-        echo "not ok - $what"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/checks.sh"
 header=$(readelf -h "$program")
 dynamic=$(readelf -d "$program")
 segments=$(readelf -lW "$program")
@@ -25,14 +13,14 @@ symbols=$(readelf --dyn-syms -W "$program")
 # The compiler's command lines, recorded in the program by -frecord-gcc-switches.
 switches=$(readelf -p .GCC.command.line "$program" 2>/dev/null || true)
 
-check "position-independent executable" grep -q 'DYN (Position-Independent Executable' <<<"$header"
-check "PIE flag" grep -q 'FLAGS_1.*PIE' <<<"$dynamic"
-check "immediate binding (BIND_NOW)" grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic"
-check "read-only relocations (GNU_RELRO)" grep -q 'GNU_RELRO' <<<"$segments"
+check_that "position-independent executable" grep -q 'DYN (Position-Independent Executable' <<<"$header"
+check_that "PIE flag" grep -q 'FLAGS_1.*PIE' <<<"$dynamic"
+check_that "immediate binding (BIND_NOW)" grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic"
+check_that "read-only relocations (GNU_RELRO)" grep -q 'GNU_RELRO' <<<"$segments"
 stack=$(grep GNU_STACK <<<"$segments" || true)
-check "stack not executable" test -n "$stack" -a -z "$(grep RWE <<<"$stack" || true)"
-check "stack protector in use" grep -q '__stack_chk_fail' <<<"$symbols"
-check "built with -fstack-protector-strong" grep -q -- '-fstack-protector-strong' <<<"$switches"
+check_that "stack not executable" test -n "$stack" -a -z "$(grep RWE <<<"$stack" || true)"
+check_that "stack protector in use" grep -q '__stack_chk_fail' <<<"$symbols"
+check_that "built with -fstack-protector-strong" grep -q -- '-fstack-protector-strong' <<<"$switches"
 # GCC records no -D in the program and the program makes no call that fortification would
 # change, so the compile commands the build used tell whether its sources were fortified.
 fortified() {
@@ -48,8 +36,8 @@ for f in unfortified:
 sys.exit(1 if unfortified or not program else 0)
 PY
 }
-check "sources built with _FORTIFY_SOURCE=2" fortified
-check "built optimised, as fortification needs" grep -qE -- '-O[123s]' <<<"$switches"
+check_that "sources built with _FORTIFY_SOURCE=2" fortified
+check_that "built optimised, as fortification needs" grep -qE -- '-O[123s]' <<<"$switches"
 
 # The load path: every RUNPATH entry a folder that exists, given by its full path (an empty
 # entry or a relative one makes the loader search the current folder for every library).
@@ -64,20 +52,19 @@ real_folders() { # a colon-separated list, possibly empty
         [ -d "${entry/\$ORIGIN/$(dirname "$program")}" ] || return 1
     done
 }
-check "RUNPATH holds only real folders ('$runpath')" real_folders "$runpath"
+check_that "RUNPATH holds only real folders ('$runpath')" real_folders "$runpath"
 # Qt is built with reduced relocations: its code reaches its own data directly, so a copy of
 # that data in the program (a copy relocation) is data Qt never sees.
 qt_copies=$(readelf -rW "$program" | grep -E 'R_[A-Z0-9_]+_COPY.*@Qt_' || true)
-check "no copy relocations against Qt's data" test -z "$qt_copies"
+check_that "no copy relocations against Qt's data" test -z "$qt_copies"
 if [ -n "${2:-}" ]; then
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
     installed=$scratch/usr/bin/$(basename "$program")
     install_usr() { DESTDIR=$scratch cmake --install "$1" --prefix /usr >/dev/null && test -x "$installed"; }
-    check "installs under /usr" install_usr "$2"
-    check "installed under /usr, no RUNPATH: the system's folders hold all it needs" \
+    check_that "installs under /usr" install_usr "$2"
+    check_that "installed under /usr, no RUNPATH: the system's folders hold all it needs" \
         test -z "$(readelf -d "$installed" 2>/dev/null | grep -E 'RUNPATH|RPATH' || true)"
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

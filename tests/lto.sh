@@ -12,23 +12,11 @@ cmake -S "$source_dir" -B "$work" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$work" --target korvane -j 4 >>"$work.log" 2>&1 || { cat "$work.log"; exit 1; }
 korvane=$work/korvane
 
-passes=0
-failures=0
-check() { # description, command...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok - $what"
-        passes=$((passes + 1))
-    else
-        echo "not ok - $what"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/checks.sh"
 
-check "linked with link-time optimisation" grep -q -- '-flto' "$work/CMakeFiles/korvane.dir/link.txt"
+check_that "linked with link-time optimisation" grep -q -- '-flto' "$work/CMakeFiles/korvane.dir/link.txt"
 copies=$(readelf -rW "$korvane" | grep -E 'R_[A-Z0-9_]+_COPY' || true)
-check "no copy relocations" test -z "$copies"
+check_that "no copy relocations" test -z "$copies"
 
 . "$here/realwindow/xsession.sh"
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir"
@@ -41,7 +29,7 @@ for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done
-check "the window appears" test -n "$window"
+check_that "the window appears" test -n "$window"
 status=running
 if [ -n "$window" ]; then
     wmctrl -c Korvane
@@ -57,7 +45,6 @@ else
     status=0
     wait "$pid" || status=$?
 fi
-check "the close box ends it with status 0 (got $status)" test "$status" = 0
+check_that "the close box ends it with status 0 (got $status)" test "$status" = 0
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

@@ -1,6 +1,8 @@
 // Cases for the whole calculation: valid inputs, the three fault texts and the input forms.
 #include "oscillator.h"
 
+#include "utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,22 +18,7 @@ struct Case {
     const char16_t *deadTime; // nullptr: the same as frequency (a fault text)
 };
 
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using test::utf8;
 
 void expectDisplay(const Case &c, char16_t separator) {
     const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, separator);

@@ -2,17 +2,7 @@
 # display and waiting for its window, waiting for its end and reading a box back through the
 # clipboard; source it.
 
-passes=0
-failures=0
-check() { # description, actual, expected
-    if [ "$2" = "$3" ]; then
-        echo "ok - $1"
-        passes=$((passes + 1))
-    else
-        echo "not ok - $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 
 # Waits for the program to end (the bound only guards against a hang); sets status to its
 # exit status or "running".

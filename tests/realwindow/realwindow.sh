@@ -168,5 +168,4 @@ check "the window, frame included, is centred at scale 1.5" "$(frame_centred)" y
 wmctrl -c Korvane
 wait_for_exit
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

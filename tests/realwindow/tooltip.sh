@@ -56,5 +56,4 @@ check "F shows the frequency" "$(copy_focused_box)" "56.58 KHZ"
 
 wmctrl -c Korvane
 wait_for_exit
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

@@ -158,5 +158,4 @@ click_on_weston "$((x + 292))" "$((y + 224))"
 wait_for_exit
 check "结束 ends the program with status 0" "$status" 0
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

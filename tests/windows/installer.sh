@@ -17,17 +17,7 @@ trap cleanup EXIT
 run() { bash "$here/wine.sh" "$prefix" "$@"; }
 settle() { WINEPREFIX="$prefix" wineserver -w; } # until every program in the prefix has ended
 
-passes=0
-failures=0
-check() { # description, actual, expected
-    if [ "$2" = "$3" ]; then
-        echo "ok - $1"
-        passes=$((passes + 1))
-    else
-        echo "not ok - $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/../checks.sh"
 # The prefix's files and registry keys, leaving out what wine itself rewrites as it runs.
 snapshot() {
     (cd "$prefix/drive_c" && find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune \
@@ -73,5 +63,4 @@ check "the Start-menu folder is gone" "$(test -e "$menu" && echo left || echo go
 snapshot >"$work/after"
 check "nothing else is left in the prefix" "$(diff "$work/before" "$work/after" || true)" ""
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

@@ -8,17 +8,7 @@ ico=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-passes=0
-failures=0
-check() { # description, actual, expected
-    if [ "$2" = "$3" ]; then
-        echo "ok - $1"
-        passes=$((passes + 1))
-    else
-        echo "not ok - $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/../checks.sh"
 
 # The version resource as "key=value" lines: the fixed part, then every string and the
 # translation, each string prefixed with the block that holds it.
@@ -99,5 +89,4 @@ for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
 done
 check "stack protector in use" "$(grep -cw '__stack_chk_fail' <<<"$header")" 1
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done

@@ -17,17 +17,7 @@ wine_stop() {
 trap wine_stop EXIT
 run() { bash "$here/wine.sh" "$prefix" "$@"; }
 
-passes=0
-failures=0
-check() { # description, actual, expected
-    if [ "$2" = "$3" ]; then
-        echo "ok - $1"
-        passes=$((passes + 1))
-    else
-        echo "not ok - $1: got '$2', expected '$3'"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/../checks.sh"
 
 # Waits for the window; the bound only guards against a hang (wine's first start is slow).
 start_korvane() {
@@ -120,5 +110,4 @@ run "$winquery" close
 wait_for_exit
 check "the close box ends the program with status 0" "$status" 0
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_done
