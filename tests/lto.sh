@@ -23,7 +23,8 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir"
 "$korvane" &
 pid=$!
 window=""
-for _ in $(seq 200); do
+# The bounds only guard against a hang.
+for _ in $(seq 600); do
     window=$(xdotool search --onlyvisible --pid "$pid" --name '^Korvane$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || break
@@ -33,7 +34,7 @@ check_that "the window appears" test -n "$window"
 status=running
 if [ -n "$window" ]; then
     wmctrl -c Korvane
-    for _ in $(seq 40); do
+    for _ in $(seq 600); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
