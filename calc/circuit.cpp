@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <span>
 
 namespace korvane {
 
@@ -224,24 +225,22 @@ std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator) {
         double size; // in the base unit
         std::u16string_view name;
     };
-    using Steps = std::array<Step, 4>;
     // Largest first; the last also takes what is smaller, zero included.
-    static constexpr Steps farads = {{{1e-6, u" μF"}, {1e-9, u" nF"}, {1e-12, u" pF"}}};
-    static constexpr Steps ohms = {{{1e6, u" MΩ"}, {1e3, u" kΩ"}, {1.0, u" Ω"}}};
-    static constexpr Steps hertz = {{{1e6, u" MHz"}, {1e3, u" kHz"}, {1.0, u" Hz"}}};
-    static constexpr Steps seconds = {
-        {{1.0, u" s"}, {1e-3, u" ms"}, {1e-6, u" μs"}, {1e-9, u" ns"}}};
-    const Steps &steps = unit == Unit::Farad   ? farads
-                         : unit == Unit::Ohm   ? ohms
-                         : unit == Unit::Hertz ? hertz
-                                               : seconds;
+    static constexpr Step farads[] = {{1e-6, u" μF"}, {1e-9, u" nF"}, {1e-12, u" pF"}};
+    static constexpr Step ohms[] = {{1e6, u" MΩ"}, {1e3, u" kΩ"}, {1.0, u" Ω"}};
+    static constexpr Step hertz[] = {{1e6, u" MHz"}, {1e3, u" kHz"}, {1.0, u" Hz"}};
+    static constexpr Step seconds[] = {
+        {1.0, u" s"}, {1e-3, u" ms"}, {1e-6, u" μs"}, {1e-9, u" ns"}};
+    const std::span<const Step> steps = unit == Unit::Farad   ? std::span<const Step>(farads)
+                                        : unit == Unit::Ohm   ? std::span<const Step>(ohms)
+                                        : unit == Unit::Hertz ? std::span<const Step>(hertz)
+                                                              : std::span<const Step>(seconds);
     const double magnitude = std::fabs(x);
-    const Step *chosen = &steps[0];
+    const Step *chosen = &steps.back();
     for (const Step &step : steps)
-        if (step.size != 0.0) {
+        if (magnitude >= step.size) {
             chosen = &step;
-            if (magnitude >= step.size)
-                break;
+            break;
         }
     return join({SixDigits(x / chosen->size, decimalSeparator), chosen->name});
 }

@@ -1,5 +1,6 @@
 // The window against its layout table, and its two click handlers, driven in-process.
 #include "form1.h"
+#include "form1driver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using korvane::test::control;
+using korvane::test::typeInputs;
 
 namespace {
 
@@ -60,19 +63,6 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    template <typename W> W *control(Form1 &form, const char *name) {
-        auto *widget = form.findChild<W *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-
-    void typeInputs(Form1 &form, const QString &ct, const QString &rt, const QString &rd) {
-        control<QLineEdit>(form, "CT")->setText(ct);
-        control<QLineEdit>(form, "RT")->setText(rt);
-        control<QLineEdit>(form, "RD")->setText(rd);
-    }
-
     void click(Form1 &form, const char *button) {
         QTest::mouseClick(control<QPushButton>(form, button), Qt::LeftButton);
     }

@@ -2,6 +2,7 @@
 // the circuit will do after each click of 计算, and nothing new while typing.
 #include "descriptions.h"
 #include "form1.h"
+#include "form1driver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,23 +13,14 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using korvane::test::calculate;
 
 class HintsTest : public QObject {
     Q_OBJECT
 
 private:
     static QLineEdit *box(Form1 &form, const char *name) {
-        auto *widget = form.findChild<QLineEdit *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no box %s", name);
-        return widget;
-    }
-
-    static void calculate(Form1 &form, const QString &ct, const QString &rt, const QString &rd) {
-        box(form, "CT")->setText(ct);
-        box(form, "RT")->setText(rt);
-        box(form, "RD")->setText(rd);
-        QTest::mouseClick(form.findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+        return korvane::test::control<QLineEdit>(form, name);
     }
 
     static QString description(QLineEdit *target) {

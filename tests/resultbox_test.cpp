@@ -1,6 +1,7 @@
 // The result boxes against long results: the whole text is stored and drawn, from its first
 // character, at the largest size that fits the box. Run at several QT_SCALE_FACTOR values.
 #include "form1.h"
+#include "form1driver.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -11,6 +12,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
+using korvane::test::calculate;
+using korvane::test::control;
 
 namespace {
 
@@ -65,20 +70,6 @@ class ResultBoxTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename W> W *control(Form1 &form, const char *name) {
-        auto *widget = form.findChild<W *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-
-    void calculate(Form1 &form, const char *ct, const char *rt, const char *rd) {
-        control<QLineEdit>(form, "CT")->setText(QString::fromLatin1(ct));
-        control<QLineEdit>(form, "RT")->setText(QString::fromLatin1(rt));
-        control<QLineEdit>(form, "RD")->setText(QString::fromLatin1(rd));
-        QTest::mouseClick(control<QPushButton>(form, "Command1"), Qt::LeftButton);
-    }
-
     // Every result box shows all of its text: at the table's size when it fits there, else at
     // the largest quarter point that fits, never under 8 pt; its ink stays clear of the edges
     // the box clips to.
@@ -133,7 +124,7 @@ private slots:
         Form1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        calculate(form, qPrintable(ct), qPrintable(rt), qPrintable(rd));
+        calculate(form, ct, rt, rd);
         QCOMPARE(control<QLineEdit>(form, "F")->text(), frequency);
         checkShownWhole(form);
     }
@@ -143,9 +134,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *f = control<QLineEdit>(form, "F");
-        calculate(form, "47", "10", "100");
+        calculate(form, u"47"_s, u"10"_s, u"100"_s);
         QVERIFY2(f->font().pointSizeF() < tablePoints, qPrintable(f->text()));
-        calculate(form, "103", "10", "100");
+        calculate(form, u"103"_s, u"10"_s, u"100"_s);
         QCOMPARE(f->text(), QStringLiteral("14.64 KHZ"));
         QCOMPARE(f->font().pointSizeF(), tablePoints);
         QCOMPARE(control<QLineEdit>(form, "T")->font().pointSizeF(), tablePoints);

@@ -20,22 +20,22 @@ ResultBox::ResultBox(const QFont &ownFont, QWidget *parent) : QLineEdit(parent),
     setFont(ownFont);
 }
 
-bool ResultBox::fits(const QFont &font, const QString &text) const {
+int ResultBox::textWidth() const {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect area = style()
                            ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                            .marginsRemoved(textMargins());
-    // Measured for this widget's screen, as the box itself lays out its text.
-    const QFontMetricsF metrics(QFont(font, this));
-    return qRound(metrics.horizontalAdvance(text)) + cursorWidth <= area.width() - 2 * sideMargin;
+    return area.width() - 2 * sideMargin - cursorWidth;
 }
 
 void ResultBox::showResult(const QString &text) {
+    const int width = textWidth();
     QFont shown = ownFont;
     for (double points = ownFont.pointSizeF(); points >= smallestPoints; points -= step) {
         shown.setPointSizeF(points);
-        if (fits(shown, text))
+        // Measured for this widget's screen, as the box itself lays out its text.
+        if (qRound(QFontMetricsF(QFont(shown, this)).horizontalAdvance(text)) <= width)
             break;
     }
     setFont(shown);

@@ -18,7 +18,8 @@ public:
     static constexpr double smallestPoints = 8;
 
 private:
-    [[nodiscard]] bool fits(const QFont &font, const QString &text) const;
+    // The width a text may take without scrolling, in pixels of this widget.
+    [[nodiscard]] int textWidth() const;
 
     QFont ownFont;
 };
