@@ -6,4 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/default}
 cd "$root"
 # One file a process: the files are few and each takes seconds.
-printf "%s\n" calc/*.cpp window/*.cpp main.cpp | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build"
+# Windows-only files are not in this build's compile commands.
+printf "%s\n" calc/*.cpp window/*.cpp app/*.cpp main.cpp | grep -v '_win\.cpp$' | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build"
