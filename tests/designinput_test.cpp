@@ -51,7 +51,7 @@ TEST(ReadFrequency, PrefixesUnitsAndForms) {
         {u"１００ｋＨｚ", u'.', ok, 100e3},
         {u"1,5k", u',', ok, 1.5e3},
         {u"1.5k", u',', ok, 1.5e3},
-        {u"0.07k", u'.', ok, 70}, // rounded once: 0.07 × 1000 is 70.00000000000001
+        {u"1.001k", u'.', ok, 1001}, // rounded once: 1.001 × 1000 is 1000.9999999999999
         {u"", u'.', InputFault::Empty, 0},
         {u"   ", u'.', InputFault::Empty, 0},
         {u"abc", u'.', InputFault::NotANumber, 0},
@@ -83,6 +83,7 @@ TEST(ReadTime, PrefixesUnitsAndForms) {
         {u"1.3ms", u'.', ok, 1.3e-3},
         {u"100p", u'.', ok, 100e-12},
         {u"4n7", u'.', ok, 4.7e-9},
+        {u"1.5n", u'.', ok, 1.5e-9}, // 1.5 × 1e-9 is 1.5000000000000002e-9
         {u"0", u'.', ok, 0},
         {u"0 s", u'.', ok, 0},
         {u"0.0000005", u'.', ok, 0.5e-6},
