@@ -44,34 +44,32 @@ struct Options {
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("显示版本")};
     QCommandLineOption calc{QStringLiteral("calc"),
                             QStringLiteral("按 CT、RT、RD 计算，像窗口一样写出 F 和 T，各占一行")};
-    QCommandLineOption design{
-        QStringLiteral("design"),
-        QStringLiteral("按目标选标准元件：写出最合适的几组 CT、RT、RD（须有 --frequency 和 "
-                       "--dead-time）")};
+    QCommandLineOption design{QStringLiteral("design"),
+                              QStringLiteral("按 --frequency 和 --dead-time 选标准的 CT、RT、RD")};
     QCommandLineOption frequency{QStringLiteral("frequency"),
                                  QStringLiteral("目标振荡频率，如 100k、100kHz、0.1M"),
-                                 QStringLiteral("频率")};
+                                 QStringLiteral("f")};
     QCommandLineOption perOutput{QStringLiteral("per-output"),
                                  QStringLiteral("--frequency 是每路输出的频率（振荡频率的一半）")};
     QCommandLineOption deadTime{QStringLiteral("dead-time"),
                                 QStringLiteral("目标死区时间，如 500n、0.5u、0.5μs"),
-                                QStringLiteral("时间")};
+                                QStringLiteral("d")};
     QCommandLineOption deviation{
         QStringLiteral("deviation"),
         QStringLiteral("死区时间允许的偏差 ±%，默认 %1").arg(defaults.deviation),
-        QStringLiteral("百分比")};
+        QStringLiteral("p")};
     QCommandLineOption resistorSeries{
         QStringLiteral("r-series"),
         QStringLiteral("RT 和 RD 的电阻系列：E12、E24 或 E96，默认 %1")
             .arg(fromU16(NameOf(defaults.resistorSeries))),
-        QStringLiteral("系列")};
+        QStringLiteral("E..")};
     QCommandLineOption capacitorSeries{QStringLiteral("c-series"),
                                        QStringLiteral("CT 的电容系列：E6、E12 或 E24，默认 %1")
                                            .arg(fromU16(NameOf(defaults.capacitorSeries))),
-                                       QStringLiteral("系列")};
+                                       QStringLiteral("E..")};
     QCommandLineOption count{QStringLiteral("count"),
                              QStringLiteral("列出几组，默认 %1").arg(defaults.count),
-                             QStringLiteral("个数")};
+                             QStringLiteral("n")};
 
     void addTo(QCommandLineParser &parser) const {
         parser.addOptions({help, version, calc, design, frequency, perOutput, deadTime, deviation,
