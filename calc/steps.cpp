@@ -161,7 +161,7 @@ std::u16string_view faultText(Fault fault) {
 // The dead time in the unit that suits its size, cut to four characters: "1.3 μs".
 std::u16string deadTimeText(double d, char16_t separator) {
     const UnitStep &step = UnitStepFor(d, Unit::Second);
-    return CutNumberText(d / step.size, 4, separator, step.name);
+    return CutNumberText(d * step.perBase, 4, separator, step.name);
 }
 
 } // namespace

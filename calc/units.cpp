@@ -7,10 +7,13 @@ namespace korvane {
 
 namespace {
 
-constexpr UnitStep farads[] = {{1e-6, u" μF"}, {1e-9, u" nF"}, {1e-12, u" pF"}};
-constexpr UnitStep ohms[] = {{1e6, u" MΩ"}, {1e3, u" kΩ"}, {1.0, u" Ω"}};
-constexpr UnitStep hertz[] = {{1e6, u" MHz"}, {1e3, u" kHz"}, {1.0, u" Hz"}};
-constexpr UnitStep seconds[] = {{1.0, u" s"}, {1e-3, u" ms"}, {1e-6, u" μs"}, {1e-9, u" ns"}};
+// clang-format off
+constexpr UnitStep farads[] = {{1e-6, 1e6, u" μF"}, {1e-9, 1e9, u" nF"}, {1e-12, 1e12, u" pF"}};
+constexpr UnitStep ohms[] = {{1e6, 1e-6, u" MΩ"}, {1e3, 1e-3, u" kΩ"}, {1.0, 1.0, u" Ω"}};
+constexpr UnitStep hertz[] = {{1e6, 1e-6, u" MHz"}, {1e3, 1e-3, u" kHz"}, {1.0, 1.0, u" Hz"}};
+constexpr UnitStep seconds[] = {
+    {1.0, 1.0, u" s"}, {1e-3, 1e3, u" ms"}, {1e-6, 1e6, u" μs"}, {1e-9, 1e9, u" ns"}};
+// clang-format on
 
 std::span<const UnitStep> ladderOf(Unit unit) {
     switch (unit) {
