@@ -4,12 +4,12 @@
 // the same F, T, f and d, within the dead time's deviation unless the list says otherwise;
 // the spread of the best candidate holds its frequency.
 #include "circuit.h"
-#include "datasheet.h"
 #include "design.h"
 #include "designinput.h"
 #include "designtext.h"
 #include "fuzztext.h"
 #include "oscillator.h"
+#include "steps.h"
 
 #include <cmath>
 #include <cstddef>
@@ -39,8 +39,9 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     require(shown.frequency == c.frequencyText && shown.deadTime == c.deadTimeText);
     const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, u'.');
     require(steps.f == c.f && steps.d == c.d);
-    require(CtRange.holds(c.C) && RtRange.holds(c.R) && FrequencyRange.holds(c.f));
-    require(c.RD == 0.0 || (c.RD >= 1.0 && RdRange.holds(c.RD)));
+    const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
+    require(within(c.C, ctRange) && within(c.R, rtRange) && within(c.f, frequencyRange));
+    require(c.RD == 0.0 || (c.RD >= 1.0 && within(c.RD, rdRange)));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
     const double centre = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
     require(c.d >= centre * (1.0 - targets.deviation / 100.0) &&
