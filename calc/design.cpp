@@ -2,8 +2,7 @@
 
 #include "chars.h"
 #include "circuit.h"
-#include "datasheet.h"
-#include "oscillator.h"
+#include "steps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,13 +21,17 @@ namespace {
 // The smallest resistor of a series that RD is taken from; below it only the wire link, 0 Ω.
 constexpr double smallestRd = 1.0;
 
-// The steps' arithmetic on values, in the steps' order, so that a search ranks by the very f
-// and d that the steps give for the parts' texts.
+bool within(double x, Range range) {
+    return x >= range.low && x <= range.high;
+}
+
+// The steps' arithmetic on the values of the parts, so that a search ranks by the very f and
+// d that the steps give for the parts' texts.
 struct Timing {
     double f, d;
 };
 Timing timingOf(double C, double R, double W) {
-    return {1.0 / ((0.67 * R) * C + W * C), W * C};
+    return {1.0 / OscillatorPeriod(C, R, W), DeadTime(C, W)};
 }
 
 // A text in the box's unit with the fewest digits: "4.87", "150".
@@ -62,12 +65,12 @@ std::vector<DesignPart> capacitorParts(CapacitorSeries series) {
     std::vector<DesignPart> parts;
     for (int power = 0; power <= 9; ++power)
         for (const int digits : DecadeOf(series).digits) {
-            if (!near(digits * powerOfTen(power) * 1e-12, CtRange.low, CtRange.high))
+            if (!near(digits * powerOfTen(power) * 1e-12, ctRange.low, ctRange.high))
                 continue;
             std::u16string code = decimalText(digits);
             code.push_back(static_cast<char16_t>(u'0' + power));
             const double C = ctReading(code, u'.').value;
-            if (CtRange.holds(C))
+            if (within(C, ctRange))
                 parts.push_back({std::move(code), C, 0.0});
         }
     return parts;
@@ -149,7 +152,7 @@ struct Search {
         const DesignPart &rd = parts.rd[pair.rd];
         const double R = parts.rt[rt].value;
         const Timing timing = timingOf(ct.value, R, rd.weighted);
-        if (!FrequencyRange.holds(timing.f))
+        if (!within(timing.f, frequencyRange))
             return std::nullopt;
         return Ranked{std::fabs(timing.f - f) / f,
                       std::fabs(timing.d - deadTime),
@@ -210,11 +213,12 @@ DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, doub
     candidate.ct = parts.ct[ranked.ct].text;
     candidate.rt = parts.rt[ranked.rt].text;
     candidate.rd = parts.rd[ranked.rd].text;
-    const OscillatorDisplay shown =
-        ComputeOscillator(candidate.ct, candidate.rt, candidate.rd, u'.');
+    const OscillatorSteps steps =
+        RunOscillatorSteps(candidate.ct, candidate.rt, candidate.rd, u'.');
+    const OscillatorDisplay shown = DisplayOf(steps, u'.');
     candidate.frequencyText = shown.frequency;
     candidate.deadTimeText = shown.deadTime;
-    const Circuit circuit = DescribeCircuit(candidate.ct, candidate.rt, candidate.rd, u'.');
+    const Circuit circuit = DescribeCircuit(steps);
     candidate.C = circuit.steps.ct.value;
     candidate.R = circuit.steps.rt.value;
     candidate.RD = circuit.steps.rd.value;
@@ -230,10 +234,10 @@ DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, doub
 DesignResult refusalOfTargets(const DesignTargets &targets, double f) {
     const double perTarget = targets.frequencyOf == FrequencyTarget::EachOutput ? 2.0 : 1.0;
     DesignResult result;
-    if (!FrequencyRange.holds(f)) {
+    if (!within(f, frequencyRange)) {
         result.refusal = DesignRefusal::FrequencyOutOfRange;
-        result.low = FrequencyRange.low / perTarget;
-        result.high = FrequencyRange.high / perTarget;
+        result.low = frequencyRange.low / perTarget;
+        result.high = frequencyRange.high / perTarget;
     } else if (!(targets.deadTime >= 0.0)) {
         result.refusal = DesignRefusal::DeadTimeNegative;
     } else if (targets.deadTime >= 1.0 / f) {
@@ -256,10 +260,10 @@ DesignResult takeFixedCt(const DesignTargets &targets, DesignParts &parts) {
     const double C = reading.value;
     if (reading.fault() != Fault::None) {
         result.refusal = DesignRefusal::CtUnreadable;
-    } else if (!CtRange.holds(C)) {
+    } else if (!within(C, ctRange)) {
         result.refusal = DesignRefusal::CtOutOfRange;
-        result.low = CtRange.low;
-        result.high = CtRange.high;
+        result.low = ctRange.low;
+        result.high = ctRange.high;
     } else {
         parts.ct = {{ctTextOf(targets.fixedCt, C, targets.decimalSeparator), C, 0.0}};
     }
@@ -284,8 +288,8 @@ ValueRange reachedFrequencies(const DesignParts &parts) {
 DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors) {
     DesignParts parts;
     parts.ct = capacitorParts(capacitors);
-    parts.rt = resistorParts(resistors, 1000.0, RtRange.low, RtRange.high);
-    parts.rd = resistorParts(resistors, 1.0, smallestRd, RdRange.high);
+    parts.rt = resistorParts(resistors, 1000.0, rtRange.low, rtRange.high);
+    parts.rd = resistorParts(resistors, 1.0, smallestRd, rdRange.high);
     parts.rd.insert(parts.rd.begin(), wireLink());
     return parts;
 }
@@ -329,14 +333,15 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     return result;
 }
 
-std::optional<Spread> SpreadOf(double C, double R, double RD, Tolerance ct, Tolerance resistors) {
-    const auto usable = [](Tolerance t) {
-        return t.below >= 0.0 && t.below < 100.0 && t.above >= 0.0 && std::isfinite(t.above);
+std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance ct,
+                               PercentTolerance resistors) {
+    const auto usable = [](PercentTolerance t) {
+        return t.minus >= 0.0 && t.minus < 100.0 && t.plus >= 0.0 && std::isfinite(t.plus);
     };
     if (!(C > 0.0) || !(R > 0.0) || !(RD >= 0.0) || !usable(ct) || !usable(resistors))
         return std::nullopt;
-    const auto corner = [](double x, Tolerance t, bool above) {
-        return above ? x * (1.0 + t.above / 100.0) : x * (1.0 - t.below / 100.0);
+    const auto corner = [](double x, PercentTolerance t, bool above) {
+        return above ? x * (1.0 + t.plus / 100.0) : x * (1.0 - t.minus / 100.0);
     };
     Spread spread;
     const auto widen = [](ValueRange &range, double x, bool first) {
@@ -349,13 +354,13 @@ std::optional<Spread> SpreadOf(double C, double R, double RD, Tolerance ct, Tole
         const double c = corner(C, ct, (bits & 1) != 0);
         const double r = corner(R, resistors, (bits & 2) != 0);
         const double rd = corner(RD, resistors, (bits & 4) != 0);
-        const Timing timing = timingOf(c, r, rd * 1.3);
+        const Timing timing = timingOf(c, r, WeightedDischarge(rd));
         if (!std::isfinite(timing.f) || !std::isfinite(timing.d))
             return std::nullopt;
         widen(spread.frequency, timing.f, bits == 0);
-        widen(spread.outputFrequency, timing.f / 2.0, bits == 0);
+        widen(spread.outputFrequency, OutputFrequency(timing.f), bits == 0);
         widen(spread.deadTime, timing.d, bits == 0);
-        widen(spread.maxDuty, (1.0 - timing.d * timing.f) / 2.0, bits == 0);
+        widen(spread.maxDuty, MaxDuty(timing.f, timing.d), bits == 0);
     }
     return spread;
 }

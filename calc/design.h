@@ -88,12 +88,12 @@ struct DesignParts {
 };
 DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors);
 
-// A tolerance in percent below and above the nominal value: ±5 % is {5, 5}.
-struct Tolerance {
-    double below = 0.0, above = 0.0;
+// A tolerance in per cent below and above the nominal value: ±5 % is {5, 5}.
+struct PercentTolerance {
+    double minus = 0.0, plus = 0.0;
 };
-inline constexpr Tolerance DefaultCtTolerance{5.0, 5.0};       // the letter J
-inline constexpr Tolerance DefaultResistorTolerance{1.0, 1.0}; // metal film
+inline constexpr PercentTolerance DefaultCtTolerance{5.0, 5.0};       // the letter J
+inline constexpr PercentTolerance DefaultResistorTolerance{1.0, 1.0}; // metal film
 
 struct ValueRange {
     double low = 0.0, high = 0.0;
@@ -106,6 +106,7 @@ struct Spread {
 // What a circuit of C farads, R and RD ohms can do with each part anywhere within its
 // tolerance (the resistors' for RT and RD alike). Nothing when C or R is not positive, RD is
 // negative, or a tolerance is negative, not finite or 100 % or more below.
-std::optional<Spread> SpreadOf(double C, double R, double RD, Tolerance ct, Tolerance resistors);
+std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance ct,
+                               PercentTolerance resistors);
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "designtext.h"
 
-#include "circuit.h"
+#include "hinttext.h"
+#include "steps.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -85,9 +86,11 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::CountOutOfRange:
         return join({u"数目须在 ", NumberToText(result.low, s), u" 到 ",
                      NumberToText(result.high, s), u" 之间"});
-    case DesignRefusal::CtUnreadable:
+    case DesignRefusal::CtUnreadable: {
         // The sentence Form1's CT hint gives for the same text.
-        return HintsFor(DescribeCircuit(targets.fixedCt, u"1", u"0", s), s).ct;
+        const Circuit circuit = DescribeCircuit(RunOscillatorSteps(targets.fixedCt, u"1", u"0", s));
+        return circuit.faults.empty() ? std::u16string() : ReasonText(circuit.faults.front());
+    }
     case DesignRefusal::CtOutOfRange:
         return join(
             {u"CT 超出数据手册推荐范围 ", rangeText(result.low, result.high, Unit::Farad, s)});

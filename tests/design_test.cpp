@@ -5,6 +5,7 @@
 
 #include "circuit.h"
 #include "oscillator.h"
+#include "steps.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST(DesignOscillator, WhatTheListShowsIsWhatForm1Shows) {
             const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, u'.');
             EXPECT_EQ(utf8(c.frequencyText), utf8(shown.frequency)) << parts;
             EXPECT_EQ(utf8(c.deadTimeText), utf8(shown.deadTime)) << parts;
-            const Circuit circuit = DescribeCircuit(c.ct, c.rt, c.rd, u'.');
+            const Circuit circuit = DescribeCircuit(RunOscillatorSteps(c.ct, c.rt, c.rd, u'.'));
             ASSERT_TRUE(circuit.computed) << parts;
             EXPECT_EQ(c.f, circuit.steps.f) << parts;
             EXPECT_EQ(c.d, circuit.steps.d) << parts;
@@ -347,7 +348,7 @@ TEST(SpreadOf, ExtremesAtTheirCorners) {
     expectNear(spread->maxDuty.high, duty(R * 1.01, RD * 0.99), "duty high");
     expectNear(spread->maxDuty.low, duty(R * 0.99, RD * 1.01), "duty low");
     // The nominal values lie within.
-    const Circuit nominal = DescribeCircuit(u"103", u"10", u"100", u'.');
+    const Circuit nominal = DescribeCircuit(RunOscillatorSteps(u"103", u"10", u"100", u'.'));
     EXPECT_LT(spread->frequency.low, nominal.steps.f);
     EXPECT_GT(spread->frequency.high, nominal.steps.f);
     EXPECT_LT(spread->maxDuty.low, nominal.maxDuty);
@@ -355,7 +356,7 @@ TEST(SpreadOf, ExtremesAtTheirCorners) {
 }
 
 TEST(SpreadOf, CtAloneAndUnevenTolerances) {
-    const Circuit circuit = DescribeCircuit(u"103", u"10", u"100", u'.');
+    const Circuit circuit = DescribeCircuit(RunOscillatorSteps(u"103", u"10", u"100", u'.'));
     const double C = circuit.steps.ct.value, R = circuit.steps.rt.value;
     const double RD = circuit.steps.rd.value, f = circuit.steps.f;
     // ±5 % on CT alone: f is inversely proportional to CT, 13.9–15.4 kHz.
@@ -388,7 +389,7 @@ TEST(SpreadOf, NothingForValuesOrTolerancesItCannotTake) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct {
         double C, R, RD;
-        Tolerance ct, resistors;
+        PercentTolerance ct, resistors;
     } const cases[] = {
         {0, 1e4, 100, {5, 5}, {1, 1}},        {1e-8, 0, 100, {5, 5}, {1, 1}},
         {1e-8, -1e4, 100, {5, 5}, {1, 1}},    {1e-8, 1e4, -1, {5, 5}, {1, 1}},
@@ -399,7 +400,7 @@ TEST(SpreadOf, NothingForValuesOrTolerancesItCannotTake) {
     };
     for (const auto &c : cases)
         EXPECT_FALSE(SpreadOf(c.C, c.R, c.RD, c.ct, c.resistors))
-            << c.C << " " << c.R << " " << c.RD << " " << c.ct.below << "/" << c.ct.above;
+            << c.C << " " << c.R << " " << c.RD << " " << c.ct.minus << "/" << c.ct.plus;
 }
 
 } // namespace
