@@ -31,6 +31,8 @@
 namespace std {
 
 #if KORVANE_COMPAT_BIT_CAST
+// clang-format 14 breaks a requires clause apart.
+// clang-format off
 template <class To, class From>
     requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
              is_trivially_copyable_v<From> && is_trivially_constructible_v<To>)
@@ -39,6 +41,7 @@ To bit_cast(const From &from) noexcept {
     std::memcpy(&to, &from, sizeof to);
     return to;
 }
+// clang-format on
 #endif
 
 } // namespace std
@@ -131,8 +134,8 @@ inline int shortestFixed(double x, char (&text)[bufferSize]) {
 }
 
 inline std::to_chars_result nonFinite(char *first, char *last, double x) {
-    const char *text = std::isnan(x) ? (std::signbit(x) ? "-nan" : "nan")
-                                     : (x < 0 ? "-inf" : "inf");
+    const char *text =
+        std::isnan(x) ? (std::signbit(x) ? "-nan" : "nan") : (x < 0 ? "-inf" : "inf");
     return copyOut(first, last, text, std::strlen(text));
 }
 

@@ -54,7 +54,7 @@ int main() {
             fromHex(parts[1]), fromHex(parts[2]), fromHex(parts[3]), fromHex(parts[0])[0]);
         std::string out;
         for (std::size_t i = 0; i < texts.size(); ++i)
-            out.append(i ? "\t" : "").append(toHex(texts[i]));
+            out.append(i > 0 ? "\t" : "").append(toHex(texts[i]));
         std::cout << out << '\n';
     }
     return 0;

@@ -65,8 +65,8 @@ void writeDouble(double x) {
         }
     // A range too short for the text.
     char small[3];
-    printText("short range", x, small, std::to_chars(small, small + sizeof small, x,
-                                                      std::chars_format::scientific, 14));
+    printText("short range", x, small,
+              std::to_chars(small, small + sizeof small, x, std::chars_format::scientific, 14));
 }
 
 bool isNanText(const std::string &text) {
@@ -88,6 +88,7 @@ void readText(const std::string &text) {
 
 std::vector<double> doubles() {
     using limits = std::numeric_limits<double>;
+    // clang-format off
     std::vector<double> xs = {0.0, -0.0, 1.0, -1.0, 0.1, 0.5, 2.5, 1e15, 1e16, 1e21, 1e22, 1e23,
                               123456789012345680.0, 9007199254740992.0, 9007199254740994.0,
                               1152921504606846976.0, 12499.999999999998, 14641.288433382138,
@@ -95,24 +96,26 @@ std::vector<double> doubles() {
                               9.5, 0.95, 99999.5, 1e100, 1.7976931348623157e308, limits::min(),
                               limits::denorm_min(), 4.9e-324, 2.2250738585072009e-308,
                               limits::infinity(), -limits::infinity(), limits::quiet_NaN()};
+    // clang-format on
     std::mt19937_64 bits(20261222);
     for (int i = 0; i < 600; ++i) {
-        const double x = std::bit_cast<double>(bits());
+        const auto x = std::bit_cast<double>(bits());
         if (std::isfinite(x))
             xs.push_back(x);
     }
     for (int i = 0; i < 40; ++i) // subnormals, whose hexadecimal form is written apart
-        xs.push_back(std::bit_cast<double>(bits() >> 12) * (i % 2 ? 1 : -1));
+        xs.push_back(std::bit_cast<double>(bits() >> 12) * (i % 2 == 1 ? 1 : -1));
     // Values of few digits at every scale, as the calculation's results are.
     for (int i = 0; i < 600; ++i) {
-        const double digits = static_cast<double>(bits() % 10'000'000);
+        const auto digits = static_cast<double>(bits() % 10'000'000);
         const int power = static_cast<int>(bits() % 60) - 30;
-        xs.push_back(digits * std::pow(10.0, power) * (bits() % 2 ? 1 : -1));
+        xs.push_back(digits * std::pow(10.0, power) * (bits() % 2 == 1 ? 1 : -1));
     }
     return xs;
 }
 
 std::vector<std::string> texts() {
+    // clang-format off
     std::vector<std::string> ts = {
         "", "-", ".", "-.", "0", "-0", "1", "1.", ".5", "-.5", "1e", "1e+", "1e5", "1E-5", "+1",
         " 1", "1x", "inf", "-inf", "INFINITY", "infinit", "nan", "NaN", "nan(123)", "-nan",
@@ -122,6 +125,7 @@ std::vector<std::string> texts() {
         "0.000000000000000000000000000000000000000000001", "123456789012345678901234567890",
         "9007199254740993", "9007199254740993.0000000000000001",
         "2.2250738585072011e-308", "2.2250738585072012e-308", "0e999999999", "1e-999999999"};
+    // clang-format on
     std::mt19937_64 bits(1525);
     const char alphabet[] = "0123456789.eE+-";
     for (int i = 0; i < 800; ++i) {
@@ -134,10 +138,10 @@ std::vector<std::string> texts() {
                 t += '-';
             for (int k = 0; k < length; ++k)
                 t += static_cast<char>('0' + bits() % 10);
-            if (bits() % 2)
-                t.insert(t.size() - bits() % length, ".");
-            if (bits() % 2)
-                t += "e" + std::to_string(static_cast<int>(bits() % 700) - 350);
+            if (bits() % 2 == 1)
+                t.insert(t.size() - bits() % length, 1, '.');
+            if (bits() % 2 == 1)
+                t.append(1, 'e').append(std::to_string(static_cast<int>(bits() % 700) - 350));
         } else {
             for (int k = 0; k < length; ++k)
                 t += alphabet[bits() % (sizeof alphabet - 1)];
@@ -147,7 +151,7 @@ std::vector<std::string> texts() {
     // Texts of doubles and of the midpoints between neighbours, which must round to even.
     std::mt19937_64 more(3525);
     for (int i = 0; i < 300; ++i) {
-        const double x = std::bit_cast<double>(more() >> 2);
+        const auto x = std::bit_cast<double>(more() >> 2);
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.17g", x);
         ts.emplace_back(buffer);
