@@ -1,5 +1,5 @@
 #!/bin/bash
-# The web page's tests: the compatibility header's conversions against the desktop's
+# The web page's tests: the compatibility header's conversions and sort against the desktop's
 # standard library, the web module's texts against the desktop's calculation, and the page in
 # headless Chromium. The screenshots go into the build folder.
 # test.sh <native build> <WebAssembly build> <site>
@@ -13,13 +13,13 @@ out=$(dirname "$site")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$native/web/web_conversions" >"$work/native.txt"
-node "$here/run-wasm.js" "$wasm/web/web_conversions.js" >"$work/web.txt"
+"$native/web/web_library" >"$work/native.txt"
+node "$here/run-wasm.js" "$wasm/web/web_library.js" >"$work/web.txt"
 lines=$(wc -l <"$work/native.txt")
 if cmp -s "$work/native.txt" "$work/web.txt" && [ "$lines" -gt 10000 ]; then
-    passed "to_chars and from_chars of the web build write and read as the desktop's ($lines conversions)"
+    passed "to_chars, from_chars and ranges::sort of the web build do as the desktop's ($lines lines)"
 else
-    failed "to_chars and from_chars of the web build differ from the desktop's:"
+    failed "to_chars, from_chars or ranges::sort of the web build differ from the desktop's:"
     diff "$work/native.txt" "$work/web.txt" | head -20
 fi
 

@@ -1,6 +1,6 @@
-// The parts of C++20's <charconv> and <bit> that an older libc++ (Emscripten 3.1.6 ships
-// libc++ 13) lacks, for the web build only: floating-point to_chars and from_chars, and
-// bit_cast. Each part drops out with a library that has it.
+// The parts of C++20 that an older libc++ (Emscripten 3.1.6 ships libc++ 13) lacks, for the
+// web build only: floating-point to_chars and from_chars, bit_cast and ranges::sort. Each part
+// drops out with a library that has it.
 //
 // The conversions are built on the C library's printf and strtod, which round correctly in
 // Emscripten's musl, so they give what the standard's functions give: the same texts for the
@@ -16,10 +16,20 @@
 #include <cstring>
 #include <type_traits>
 
-// libc++ 14 brought bit_cast and floating-point to_chars; libc++ 20 floating-point from_chars.
+// libc++ 14 brought bit_cast and floating-point to_chars, libc++ 15 the ranges algorithms and
+// libc++ 20 floating-point from_chars.
 #define KORVANE_COMPAT_BIT_CAST (_LIBCPP_VERSION < 14000)
 #define KORVANE_COMPAT_TO_CHARS (_LIBCPP_VERSION < 14000)
+#define KORVANE_COMPAT_RANGES_SORT (_LIBCPP_VERSION < 15000)
 #define KORVANE_COMPAT_FROM_CHARS (_LIBCPP_VERSION < 200000)
+
+#if KORVANE_COMPAT_RANGES_SORT
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <ranges>
+#include <utility>
+#endif
 
 #if KORVANE_COMPAT_TO_CHARS || KORVANE_COMPAT_FROM_CHARS
 #include <cerrno>
@@ -42,6 +52,35 @@ To bit_cast(const From &from) noexcept {
     return to;
 }
 // clang-format on
+#endif
+
+#if KORVANE_COMPAT_RANGES_SORT
+namespace ranges {
+namespace korvane_compat {
+
+// A stable sort: ties keep their order, as they do in libstdc++'s sort of the short ranges
+// (up to 16 elements, which it sorts by insertion) that the calculation sorts.
+struct SortFunction {
+    template <random_access_iterator I, sentinel_for<I> S, class Comp = ranges::less,
+              class Proj = identity>
+    I operator()(I first, S last, Comp comp = {}, Proj proj = {}) const {
+        const I end = ranges::next(first, last);
+        std::stable_sort(first, end, [&comp, &proj](auto &&a, auto &&b) {
+            return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+        });
+        return end;
+    }
+
+    template <random_access_range R, class Comp = ranges::less, class Proj = identity>
+    borrowed_iterator_t<R> operator()(R &&range, Comp comp = {}, Proj proj = {}) const {
+        return (*this)(ranges::begin(range), ranges::end(range), std::move(comp), std::move(proj));
+    }
+};
+
+} // namespace korvane_compat
+
+inline constexpr korvane_compat::SortFunction sort{};
+} // namespace ranges
 #endif
 
 } // namespace std

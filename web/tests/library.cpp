@@ -1,6 +1,9 @@
 // Writes what to_chars and from_chars give for a fixed table of doubles and texts, one
-// conversion a line. Built natively with the desktop's standard library and for the web with
-// its compatibility header, the two outputs must be the same byte for byte.
+// conversion a line, and the orders that ranges::sort leaves. Built natively with the
+// desktop's standard library and for the web with its compatibility header, the two outputs
+// must be the same byte for byte.
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cinttypes>
@@ -162,6 +165,29 @@ std::vector<std::string> texts() {
     return ts;
 }
 
+// The order ranges::sort leaves: by a projection, with ties in ranges as short as the
+// calculation sorts, and without ties in longer ones, where no sort promises an order.
+void writeSorts() {
+    std::mt19937_64 bits(1815);
+    for (int i = 0; i < 300; ++i) {
+        const bool shortRange = i % 2 == 0;
+        const std::size_t size = shortRange ? 1 + bits() % 16 : 17 + bits() % 200;
+        std::vector<std::pair<int, int>> items; // key, place
+        for (std::size_t k = 0; k < size; ++k) {
+            const auto key = static_cast<int>(shortRange ? bits() % 4 : bits());
+            items.emplace_back(key, static_cast<int>(k));
+        }
+        std::ranges::sort(items, {}, [](const std::pair<int, int> &item) { return item.first; });
+        std::string order;
+        for (const auto &item : items)
+            order += std::to_string(item.second) + ' ';
+        std::printf("sort %zu: %s\n", size, order.c_str());
+    }
+    std::array<int, 3> boxes = {2, 0, 1};
+    std::ranges::sort(boxes, std::ranges::greater{});
+    std::printf("sort of three, greatest first: %d %d %d\n", boxes[0], boxes[1], boxes[2]);
+}
+
 } // namespace
 
 int main() {
@@ -169,5 +195,6 @@ int main() {
         writeDouble(x);
     for (const std::string &t : texts())
         readText(t);
+    writeSorts();
     return 0;
 }
