@@ -19,12 +19,12 @@ int main(int argc, char *argv[]) {
         return korvane::runCommandLine(argc, argv);
     // The window takes no command line, not even Qt's own options.
     int qtArgc = 1;
-    korvane::FontconfigStart fontconfig;
-    korvane::DisplayProbe display; // while fontconfig starts
+    korvane::DisplayProbe display;
     if (!display.found()) {
         korvane::writeText(stderr, display.noDisplayLine());
         return 1;
     }
+    korvane::FontconfigStart fontconfig;
     QApplication app(qtArgc, argv);
     display.release();
     fontconfig.join(); // before the window asks for its fonts
