@@ -1,9 +1,10 @@
-# What the scripts that use the program's window share, with tests/checks.sh: the controls'
-# places, starting the program and waiting for its window, typing a calculation, reading a
-# box back through the clipboard, waiting for the window's picture and for the program's end.
-# Source it after xsession.sh (whose wait_for it uses); it leaves the caller's shell options as they are. Every wait is
-# bounded only to guard against a hang.
+# What the scripts that use the program's window share, with the private X session
+# (xsession.sh) and tests/checks.sh: the controls' places, starting the program and waiting
+# for its window, typing a calculation, reading a box back through the clipboard, waiting for
+# the window's picture and for the program's end. Source it; it leaves the caller's shell
+# options as they are. Every wait is bounded only to guard against a hang.
 
+. "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 
 # A control's place in the client area at scale 1 in pixels, "left top width height": the
@@ -131,6 +132,8 @@ copy_focused_box() {
     clipboard || echo "(clipboard empty)"
 }
 
+# The results' red, as an -fx test of a pixel.
+result_ink='r > 0.63 && g < 0.47 && b < 0.47'
 # How many pixels of an area of a picture pass an -fx test.
 ink_count() { # png, left, top, width, height, test
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "($6) ? 1 : 0" \

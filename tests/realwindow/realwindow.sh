@@ -5,10 +5,8 @@
 set -euo pipefail
 korvane=$1
 out=$2
-here=$(dirname "$0")
-. "$here/xsession.sh"
-. "$here/program.sh"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir"
+. "$(dirname "$0")/program.sh"
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
 # Whether the whole window, frame included, stands at the centre of the screen's available
 # area (_NET_WORKAREA) within 2 pixels. Prints "yes" or what it found.
@@ -92,7 +90,6 @@ scaled_area() { # scale, left, top, width, height
 
 # A result wider than F at its own size is drawn whole at every scale: its red ink stays clear
 # of the edges F clips its text to (one pixel inside the frame, 113 x 41 pixels at 144,152).
-red='r > 0.63 && g < 0.47 && b < 0.47'
 for scale in 1 1.25 1.5 2; do
     QT_SCALE_FACTOR=$scale start_program
     wait_until_active
@@ -100,8 +97,8 @@ for scale in 1 1.25 1.5 2; do
     shot="$out/korvane-long-result-scale$scale.png"
     read -r bl bt bw bh < <(scaled_area "$scale" $(control F))
     # Until the window has painted the result.
-    shoot_until "$window" "$shot" has_ink 1 "$bl" "$bt" "$bw" "$bh" "$red" || true
-    bounds=$(ink_bounds "$shot" "$bl" "$bt" "$bw" "$bh" "$red")
+    shoot_until "$window" "$shot" has_ink 1 "$bl" "$bt" "$bw" "$bh" "$result_ink" || true
+    bounds=$(ink_bounds "$shot" "$bl" "$bt" "$bw" "$bh" "$result_ink")
     inside=$(awk -v s="$scale" -v b="$bounds" 'BEGIN {
         split(b, p, /[x+]/); left = p[3] / s; right = (p[3] + p[1]) / s
         print (p[1] > 20 * s && left >= 3 && right <= 110) ? "yes" : "no (" left " to " right ")" }')

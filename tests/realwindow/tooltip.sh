@@ -7,11 +7,9 @@ set -euo pipefail
 korvane=$1
 out=$2
 here=$(dirname "$0")
-. "$here/xsession.sh"
 . "$here/program.sh"
 xsession_bus
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir" \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 accessible() { /usr/bin/python3 "$here/accessible.py" "$pid" "$@"; }
 

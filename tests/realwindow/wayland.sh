@@ -8,10 +8,8 @@ set -euo pipefail
 command -v weston >/dev/null || { echo "weston is not installed: skipped"; exit 77; }
 korvane=$1
 out=$2
-here=$(dirname "$0")
-. "$here/xsession.sh"
-. "$here/program.sh"
-export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir"
+. "$(dirname "$0")/program.sh"
+export LC_ALL=C.UTF-8
 lavender='rgb(192,192,255)'
 
 # The client area's place in a screenshot, as WIDTHxHEIGHT+X+Y: the bounds of the window's

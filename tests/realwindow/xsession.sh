@@ -1,10 +1,11 @@
 # A private X server (Xvfb) with the openbox window manager for the scripts that drive a
-# window; source it. Sets DISPLAY and xsession_dir (a private folder for the session's files)
-# and stops the session on exit, with every process handed to xsession_track. It leaves the
-# caller's shell options as they are.
+# window; source it. Sets DISPLAY, and xsession_dir: a private folder for the session's files,
+# also its XDG_RUNTIME_DIR. Stops the session on exit, with every process handed to
+# xsession_track. It leaves the caller's shell options as they are.
 
 xsession_dir=$(mktemp -d) || exit 1
 chmod 700 "$xsession_dir"
+export XDG_RUNTIME_DIR="$xsession_dir"
 xsession_pids=""
 
 # Has a process of the caller's stopped with the session, before the X server (newest first).
