@@ -64,10 +64,10 @@ start_program() { # [command...]
     "$@" &
     pid=$!
     window=""
-    wait_for 600 window_or_end
+    wait_for 600 window_or_end || true
     if [ -z "$window" ]; then
         failed "the window appears"
-        kill "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
         return 1
     fi
     origin=$(place "$window")
@@ -87,7 +87,7 @@ wait_for_exit() {
 
 # Closes the window as its close box does and waits for the program's end; sets status.
 close_program() {
-    wmctrl -i -c "$window"
+    wmctrl -i -c "$window" || true
     wait_for_exit
 }
 
@@ -165,5 +165,5 @@ unchanged() { # png
 # The picture of a window once it has settled: two shots in a row that agree.
 settled_shot() { # window, png
     rm -f "$xsession_dir/last-shot.png"
-    shoot_until "$1" "$2" unchanged
+    shoot_until "$1" "$2" unchanged || { echo "the picture of window $1 did not settle" >&2; return 1; }
 }
