@@ -40,8 +40,8 @@ hover() { # box, expected text
         return
     fi
     passed "the hint of $1 shows"
-    settled_shot root "$shot" # the tooltip may fade in
 
+    # Read first: the hint hides by itself after some seconds.
     local text description
     text=$(accessible tooltip)
     description=$(accessible description "$1")
@@ -53,6 +53,7 @@ hover() { # box, expected text
 
     # Where X puts the tooltip, the screenshot shows a picture that was not there before, on
     # the screen and with text in it.
+    settled_shot root "$shot" # the tooltip may fade in
     local area w h x y changed dark
     area=$(geometry "$tip")
     IFS=x+ read -r w h x y <<<"$area"
