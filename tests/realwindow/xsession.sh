@@ -8,7 +8,7 @@ chmod 700 "$xsession_dir"
 export XDG_RUNTIME_DIR="$xsession_dir"
 xsession_pids=""
 
-# Has a process of the caller's stopped with the session, before the X server (newest first).
+# Stops a process of the caller's with the session, before the X server (newest first).
 xsession_track() { # pid
     xsession_pids="$1 $xsession_pids"
 }
