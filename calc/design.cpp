@@ -76,22 +76,25 @@ std::vector<DesignPart> capacitorParts(CapacitorSeries series) {
     return parts;
 }
 
-// The resistors of a series within low–high ohms, written in a box that takes ohmsPerUnit.
-std::vector<DesignPart> resistorParts(ResistorSeries series, double ohmsPerUnit, double low,
+enum class ResistorBox { RT, RD };
+
+// The resistors of a series within low–high ohms, written in the box's unit: kΩ for RT, Ω for
+// RD.
+std::vector<DesignPart> resistorParts(ResistorSeries series, ResistorBox box, double low,
                                       double high) {
-    const bool rt = ohmsPerUnit != 1.0;
+    const double ohmsPerUnit = box == ResistorBox::RT ? 1000.0 : 1.0;
     const SeriesDecade decade = DecadeOf(series);
-    const int digitsPower = decade.decadeStart == 100 ? 2 : 1;
     std::vector<DesignPart> parts;
     for (int power = -3; power <= 6; ++power)
         for (const int digits : decade.digits) {
-            const double inUnit = scaledDigits(digits, power - digitsPower);
+            const double inUnit = scaledDigits(digits, power - (decade.significantDigits - 1));
             if (!near(inUnit * ohmsPerUnit, low, high))
                 continue;
             std::u16string text = decimalText(inUnit);
-            const OscillatorSteps steps = rt ? RunOscillatorSteps(u"102", text, u"0", u'.')
-                                             : RunOscillatorSteps(u"102", u"1", text, u'.');
-            const BoxReading &reading = rt ? steps.rt : steps.rd;
+            const OscillatorSteps steps = box == ResistorBox::RT
+                                              ? RunOscillatorSteps(u"102", text, u"0", u'.')
+                                              : RunOscillatorSteps(u"102", u"1", text, u'.');
+            const BoxReading &reading = box == ResistorBox::RT ? steps.rt : steps.rd;
             if (reading.value >= low && reading.value <= high)
                 parts.push_back({std::move(text), reading.value, steps.W});
         }
@@ -144,9 +147,10 @@ struct Search {
     double f;        // the oscillator's target
     double deadTime; // the target
 
-    // The candidate of a pair and an RT, unless its frequency leaves the datasheet's range.
+    // The candidate of a pair and an RT, unless its frequency leaves the datasheet's range or
+    // the RT is beyond the list's ends (an index below 0 wraps beyond the end).
     [[nodiscard]] std::optional<Ranked> ranked(const Pair &pair, std::size_t rt, int step) const {
-        if (rt >= parts.rt.size()) // an index below 0 wraps beyond the end
+        if (rt >= parts.rt.size())
             return std::nullopt;
         const DesignPart &ct = parts.ct[pair.ct];
         const DesignPart &rd = parts.rd[pair.rd];
@@ -154,15 +158,15 @@ struct Search {
         const Timing timing = timingOf(ct.value, R, rd.weighted);
         if (!within(timing.f, frequencyRange))
             return std::nullopt;
-        return Ranked{std::fabs(timing.f - f) / f,
-                      std::fabs(timing.d - deadTime),
-                      ct.value,
-                      R,
-                      rd.value,
-                      pair.ct,
-                      rt,
-                      pair.rd,
-                      step};
+        return Ranked{.error = std::fabs(timing.f - f) / f,
+                      .distance = std::fabs(timing.d - deadTime),
+                      .C = ct.value,
+                      .R = R,
+                      .RD = rd.value,
+                      .ct = pair.ct,
+                      .rt = rt,
+                      .rd = pair.rd,
+                      .step = step};
     }
 
     // The first `count` candidates of the pairs. For each pair f falls with RT, so its
@@ -202,10 +206,31 @@ struct Search {
 std::vector<Pair> pairsWithin(const std::vector<Pair> &pairs, double centre, double deviation) {
     const double low = centre * (1.0 - deviation / 100.0);
     const double high = centre * (1.0 + deviation / 100.0);
-    std::vector<Pair> within;
-    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(within),
+    std::vector<Pair> chosen;
+    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(chosen),
                  [&](const Pair &pair) { return pair.d >= low && pair.d <= high; });
-    return within;
+    return chosen;
+}
+
+// The pairs whose dead time lies within the deviation of the target, or where none does,
+// within the deviation of the dead time nearest to it, which the result then names.
+std::vector<Pair> pairsToSearch(const DesignParts &parts, const DesignTargets &targets,
+                                DesignResult &result) {
+    std::vector<Pair> pairs;
+    pairs.reserve(parts.ct.size() * parts.rd.size());
+    for (std::size_t ct = 0; ct < parts.ct.size(); ++ct)
+        for (std::size_t rd = 0; rd < parts.rd.size(); ++rd)
+            pairs.push_back({ct, rd, DeadTime(parts.ct[ct].value, parts.rd[rd].weighted)});
+    std::vector<Pair> chosen = pairsWithin(pairs, targets.deadTime, targets.deviation);
+    if (!chosen.empty())
+        return chosen;
+    const auto nearest =
+        std::min_element(pairs.begin(), pairs.end(), [&](const Pair &a, const Pair &b) {
+            return std::fabs(a.d - targets.deadTime) < std::fabs(b.d - targets.deadTime);
+        });
+    result.noneWithinDeadTime = true;
+    result.nearestDeadTime = nearest->d;
+    return pairsWithin(pairs, nearest->d, targets.deviation);
 }
 
 DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, double f) {
@@ -288,8 +313,8 @@ ValueRange reachedFrequencies(const DesignParts &parts) {
 DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors) {
     DesignParts parts;
     parts.ct = capacitorParts(capacitors);
-    parts.rt = resistorParts(resistors, 1000.0, rtRange.low, rtRange.high);
-    parts.rd = resistorParts(resistors, 1.0, smallestRd, rdRange.high);
+    parts.rt = resistorParts(resistors, ResistorBox::RT, rtRange.low, rtRange.high);
+    parts.rd = resistorParts(resistors, ResistorBox::RD, smallestRd, rdRange.high);
     parts.rd.insert(parts.rd.begin(), wireLink());
     return parts;
 }
@@ -311,22 +336,7 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
         return result;
     }
     result.oscillatorFrequency = f;
-
-    std::vector<Pair> pairs;
-    pairs.reserve(parts.ct.size() * parts.rd.size());
-    for (std::size_t ct = 0; ct < parts.ct.size(); ++ct)
-        for (std::size_t rd = 0; rd < parts.rd.size(); ++rd)
-            pairs.push_back({ct, rd, timingOf(parts.ct[ct].value, 1.0, parts.rd[rd].weighted).d});
-    std::vector<Pair> chosen = pairsWithin(pairs, targets.deadTime, targets.deviation);
-    if (chosen.empty()) {
-        const auto nearest =
-            std::min_element(pairs.begin(), pairs.end(), [&](const Pair &a, const Pair &b) {
-                return std::fabs(a.d - targets.deadTime) < std::fabs(b.d - targets.deadTime);
-            });
-        result.noneWithinDeadTime = true;
-        result.nearestDeadTime = nearest->d;
-        chosen = pairsWithin(pairs, nearest->d, targets.deviation);
-    }
+    const std::vector<Pair> chosen = pairsToSearch(parts, targets, result);
     const Search search{parts, f, targets.deadTime};
     for (const Ranked &ranked : search.best(chosen, targets.count))
         result.candidates.push_back(candidateOf(parts, ranked, f));

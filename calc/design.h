@@ -55,9 +55,10 @@ struct DesignCandidate {
 
 struct DesignResult {
     DesignRefusal refusal = DesignRefusal::None;
-    // The limits a refusal names, in the target's terms (each output's frequency when the
-    // target names that): for FrequencyOutOfRange and FrequencyUnreachable the frequencies
-    // that can be asked for, for DeadTimeTooLong the period as high.
+    // The limits a refusal names: for FrequencyOutOfRange and FrequencyUnreachable the
+    // frequencies that can be asked for, in the target's terms (each output's when it names
+    // that); for DeadTimeTooLong the oscillator period as high; for CtOutOfRange the
+    // capacitances in farads; for CountOutOfRange the counts.
     double low = 0.0, high = 0.0;
     double oscillatorFrequency = 0.0; // f*, twice the target when it names each output
     // No candidate's dead time lies within the deviation: the list holds those within the
@@ -67,9 +68,10 @@ struct DesignResult {
     std::vector<DesignCandidate> candidates; // best first, at most targets.count
 };
 
-// The candidates, the parts of PartsOf whose frequency lies within the datasheet's range, in
-// order: those whose dead time lies within d*·(1 ± p/100), by their frequency error
-// |f - f*| / f*, ties by |d - d*|, then the smaller CT, RT and RD.
+// The candidates, the parts of PartsOf whose frequency lies within the datasheet's range:
+// those whose dead time lies within d*·(1 ± p/100), or where none does, within the same
+// deviation of the nearest dead time; by their frequency error |f - f*| / f*, ties by
+// |d - d*|, then the smaller CT, RT and RD.
 DesignResult DesignOscillator(const DesignTargets &targets);
 
 // One part a search may take: the text for its box in Form1 and what the steps read it as.

@@ -1,11 +1,14 @@
 #include "hinttext.h"
 
 #include "capacitorcode.h"
+#include "design.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace korvane {
 
@@ -84,14 +87,32 @@ std::u16string warningLine(RangeCheck check, std::u16string_view what, std::u16s
     return join({u"\n注意：", what, u"超出数据手册推荐范围 ", range});
 }
 
+// The frequencies that CT's tolerance allows, where its code carries a letter.
+std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
+    const OscillatorSteps &steps = circuit.steps;
+    const Tolerance *tolerance = ToleranceOf(steps.ct.tolerance);
+    if (!tolerance)
+        return {};
+    // Picofarads as per cent of the capacitance.
+    const double perCent =
+        tolerance->kind == Tolerance::Kind::Percent ? 1.0 : 100.0 / (steps.C * 1e12);
+    const std::optional<Spread> spread =
+        SpreadOf(steps.C, steps.R, steps.rd.value,
+                 {tolerance->minus * perCent, tolerance->plus * perCent}, {0.0, 0.0});
+    if (!spread)
+        return {};
+    return join({u"\n按 CT 误差 ", toleranceText(*tolerance), u"：振荡频率 ",
+                 RangeText(spread->frequency.low, spread->frequency.high, Unit::Hertz, separator)});
+}
+
 std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     const RangeChecks &r = circuit.ranges;
     return join({u"振荡频率 ", SixDigits(circuit.steps.f, separator), u" Hz\n每路输出 ",
                  WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
                  u"（两路输出轮流导通，各为振荡频率的一半）\n周期 ",
                  WithUnit(circuit.period, Unit::Second, separator),
-                 warningLine(r.ct, u"CT ", ctRangeText), warningLine(r.rt, u"RT ", rtRangeText),
-                 warningLine(r.rd, u"RD ", rdRangeText),
+                 ctSpreadLine(circuit, separator), warningLine(r.ct, u"CT ", ctRangeText),
+                 warningLine(r.rt, u"RT ", rtRangeText), warningLine(r.rd, u"RD ", rdRangeText),
                  warningLine(r.frequency, u"振荡频率", frequencyRangeText)});
 }
 
@@ -151,16 +172,31 @@ std::u16string ReasonText(const CircuitFault &fault) {
     return u"死区时间超出范围";
 }
 
-std::u16string SixDigits(double x, char16_t decimalSeparator) {
+std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {
     if (!std::isfinite(x) || x == 0.0)
         return NumberToText(x, decimalSeparator);
-    // Rounded once to six digits; the 15 digits of the default text then give them back.
+    // Rounded once to the digits; the 15 digits of the default text then give them back.
     char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 5).ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
+                                   std::clamp(digits, 1, 15) - 1)
+                         .ptr;
     double rounded = 0.0;
     std::from_chars(buffer, end, rounded);
     return NumberToText(rounded, decimalSeparator);
+}
+
+std::u16string SixDigits(double x, char16_t decimalSeparator) {
+    return SignificantDigits(x, 6, decimalSeparator);
+}
+
+std::u16string RangeText(double low, double high, Unit unit, char16_t decimalSeparator) {
+    const UnitStep &step = UnitStepFor(low, unit);
+    std::u16string lowText, highText;
+    for (int digits = 3; digits <= 6 && lowText == highText; ++digits) {
+        lowText = SignificantDigits(low / step.size, digits, decimalSeparator);
+        highText = SignificantDigits(high / step.size, digits, decimalSeparator);
+    }
+    return join({lowText, u"–", highText, step.name});
 }
 
 std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator) {

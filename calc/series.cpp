@@ -42,25 +42,25 @@ int seriesNumber(std::u16string_view name) {
 SeriesDecade DecadeOf(CapacitorSeries series) {
     switch (series) {
     case CapacitorSeries::E6:
-        return {e6, 10};
+        return {e6, 2};
     case CapacitorSeries::E12:
-        return {e12, 10};
+        return {e12, 2};
     case CapacitorSeries::E24:
         break;
     }
-    return {e24, 10};
+    return {e24, 2};
 }
 
 SeriesDecade DecadeOf(ResistorSeries series) {
     switch (series) {
     case ResistorSeries::E12:
-        return {e12, 10};
+        return {e12, 2};
     case ResistorSeries::E24:
-        return {e24, 10};
+        return {e24, 2};
     case ResistorSeries::E96:
         break;
     }
-    return {e96, 100};
+    return {e96, 3};
 }
 
 std::u16string_view NameOf(CapacitorSeries series) {

@@ -15,7 +15,7 @@ enum class ResistorSeries { E12, E24, E96 };
 // 10, 15, 22, ... for E6 (1.0, 1.5, 2.2), 100, 102, 105, ... for E96 (1.00, 1.02, 1.05).
 struct SeriesDecade {
     std::span<const int> digits;
-    int decadeStart; // the first value's digits as a power of ten: 10 or 100
+    int significantDigits; // 2, or 3 for E96
 };
 
 SeriesDecade DecadeOf(CapacitorSeries series);

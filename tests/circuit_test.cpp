@@ -161,7 +161,8 @@ TEST(HintsFor, TextsOfTheFiveBoxes) {
         {u"１０３Ｊ", u"4k7", u"1k", u'.', u"读作 10 nF（代码 10×10³ pF，误差 J ±5%）",
          u"读作 4.7 kΩ（工程记法）", u"读作 1 kΩ（工程记法）",
          u"振荡频率 22477 Hz\n每路输出 11.2385 kHz（两路输出轮流导通，各为振荡频率的一半）\n"
-         u"周期 44.49 μs\n注意：RD 超出数据手册推荐范围 0–500 Ω",
+         u"周期 44.49 μs\n按 CT 误差 ±5%：振荡频率 21.4–23.7 kHz\n"
+         u"注意：RD 超出数据手册推荐范围 0–500 Ω",
          u"死区时间 13 μs\n每路最大占空比 35.39 %"},
         {u"4,7n", u"-10", u"0", u',', u"读作 4,7 nF（工程记法）", u"读作 -10 kΩ", u"读作 0 Ω",
          u"振荡频率 -31756,1 Hz\n每路输出 -15,8781 kHz（两路输出轮流导通，各为振荡频率的一半）\n"
@@ -206,6 +207,42 @@ TEST(HintsFor, ToleranceLetters) {
                   utf8(std::u16string(u"读作 10 nF（代码 10×10³ pF，误差 ") + c.tolerance + u"）"))
             << utf8(c.ct);
     }
+}
+
+// The frequencies that CT's tolerance allows, in the frequency's hint, where its code carries
+// a letter: in per cent, in picofarads against the capacitance, uneven.
+TEST(HintsFor, FrequencyOverCtsTolerance) {
+    struct {
+        const char16_t *ct, *rt;
+        char16_t separator;
+        const char16_t *line; // nullptr: none
+    } const cases[] = {
+        {u"103J", u"10", u'.', u"按 CT 误差 ±5%：振荡频率 13.9–15.4 kHz"},
+        {u"103 z", u"10", u'.', u"按 CT 误差 +80%/−20%：振荡频率 8.13–18.3 kHz"},
+        {u"103C", u"10", u'.', u"按 CT 误差 ±0.25 pF：振荡频率 14.641–14.642 kHz"},
+        {u"103F", u"10", u',', u"按 CT 误差 ±1%：振荡频率 14,5–14,8 kHz"},
+        {u"102J", u"150", u'.', u"按 CT 误差 ±5%：振荡频率 9.46–10.5 kHz"},
+        {u"104K", u"100", u'.', u"按 CT 误差 ±10%：振荡频率 135–166 Hz"},
+        {u"103", u"10", u'.', nullptr},
+        {u"10n", u"10", u'.', nullptr},
+        {u"103J", u"-10", u'.', nullptr}, // a negative RT has no spread
+    };
+    for (const auto &c : cases) {
+        const std::u16string hint =
+            HintsFor(describe(c.ct, c.rt, u"100", c.separator), c.separator).frequency;
+        const std::size_t start = hint.find(u"按 CT");
+        const std::u16string line = start == std::u16string::npos
+                                        ? u""
+                                        : hint.substr(start, hint.find(u'\n', start) - start);
+        EXPECT_EQ(utf8(line), utf8(c.line ? c.line : u"")) << utf8(c.ct) << " " << utf8(c.rt);
+    }
+}
+
+TEST(RangeText, ThreeDigitsOrAsManyAsTellTheEndsApart) {
+    EXPECT_EQ(utf8(RangeText(13944.1, 15411.9, Unit::Hertz, u'.')), "13.9–15.4 kHz");
+    EXPECT_EQ(utf8(RangeText(950, 1050, Unit::Hertz, u'.')), "950–1050 Hz");
+    EXPECT_EQ(utf8(RangeText(1.2345e-6, 1.2346e-6, Unit::Second, u',')), "1,2345–1,2346 μs");
+    EXPECT_EQ(utf8(RangeText(1.0, 1.0, Unit::Ohm, u'.')), "1–1 Ω");
 }
 
 TEST(WithUnit, PicksTheUnitOfTheValuesSize) {
