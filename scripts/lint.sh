@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/default}
 cd "$root"
 # One file a process: the files are few and each takes seconds.
-printf "%s\n" calc/*.cpp window/*.cpp main.cpp | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build"
+printf "%s\n" calc/*.cpp window/*.cpp app/*.cpp main.cpp | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build"
