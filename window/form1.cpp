@@ -137,9 +137,9 @@ void Form1::createControls() {
 }
 
 korvane::HintedBoxes Form1::hintedBoxes() const {
-    const auto hinted = [this](std::size_t place) {
-        return korvane::HintedBox{control<QLineEdit>(place),
-                                  QString::fromUtf16(form1[place].description)};
+    const auto hinted = [this](std::size_t box) {
+        return korvane::HintedBox{control<QLineEdit>(box),
+                                  QString::fromUtf16(form1[box].description)};
     };
     return {hinted(ct), hinted(rt), hinted(rd), hinted(f), hinted(t)};
 }
