@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "oscillator.h"
 #include "resultbox.h"
+#include "steps.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -147,11 +148,15 @@ korvane::HintedBoxes Form1::hintedBoxes() const {
 void Form1::command1Click() {
     const auto *CT = control<QLineEdit>(ct), *RT = control<QLineEdit>(rt),
                *RD = control<QLineEdit>(rd);
-    const korvane::OscillatorDisplay shown = korvane::ComputeOscillator(
-        CT->text().toStdU16String(), RT->text().toStdU16String(), RD->text().toStdU16String());
+    // The texts are read once, for the results and the hints, which read like the results.
+    const char16_t separator = korvane::LocaleDecimalSeparator();
+    const korvane::OscillatorSteps steps =
+        korvane::RunOscillatorSteps(CT->text().toStdU16String(), RT->text().toStdU16String(),
+                                    RD->text().toStdU16String(), separator);
+    const korvane::OscillatorDisplay shown = korvane::DisplayOf(steps, separator);
     control<ResultBox>(f)->showResult(QString::fromStdU16String(shown.frequency));
     control<ResultBox>(t)->showResult(QString::fromStdU16String(shown.deadTime));
-    korvane::showCircuitHints(hintedBoxes(), CT->text(), RT->text(), RD->text());
+    korvane::showCircuitHints(hintedBoxes(), steps, separator);
 }
 
 void Form1::command2Click() {

@@ -1,6 +1,6 @@
 #include "hints.h"
 
-#include "circuit.h"
+#include "hinttext.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -25,13 +25,9 @@ void showTypingGuides(const HintedBoxes &boxes) {
         target->box->setToolTip(target->description);
 }
 
-void showCircuitHints(const HintedBoxes &boxes, const QString &ct, const QString &rt,
-                      const QString &rd) {
-    // The separator the calculation itself takes, so that the hints read like the results.
-    const char16_t separator = LocaleDecimalSeparator();
-    const CircuitHints hints = HintsFor(
-        DescribeCircuit(ct.toStdU16String(), rt.toStdU16String(), rd.toStdU16String(), separator),
-        separator);
+void showCircuitHints(const HintedBoxes &boxes, const OscillatorSteps &steps,
+                      char16_t decimalSeparator) {
+    const CircuitHints hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
     setHint(boxes.ct, hints.ct);
     setHint(boxes.rt, hints.rt);
     setHint(boxes.rd, hints.rd);
