@@ -4,9 +4,10 @@
 #include "console.h"
 #include "desktop.h"
 #include "display.h"
-#include "form1.h"
 #include "startup.h"
 #include "translations.h"
+
+#include "form1.h"
 
 #include <QApplication>
 
@@ -36,5 +37,5 @@ int main(int argc, char *argv[]) {
     korvane::keepOffTaskbar(&form);
     korvane::setIconAfterFirstPaint(&form);
     korvane::showCentred(&form);
-    return korvane::endOfProgram(QApplication::exec());
+    return korvane::exitBeforeWaylandTeardown(QApplication::exec());
 }
