@@ -1,14 +1,20 @@
 #include "form1.h"
 
+#include "designcontrols.h"
+#include "designwindow.h"
 #include "fonts.h"
 #include "oscillator.h"
 #include "resultbox.h"
 #include "steps.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -100,6 +106,7 @@ Form1::Form1(QWidget *parent)
     setPalette(background);
     setAutoFillBackground(true);
 
+    createDesignAction();
     createControls();
     korvane::showTypingGuides(hintedBoxes());
     connect(control<QPushButton>(command1), &QPushButton::clicked, this, &Form1::command1Click);
@@ -124,7 +131,12 @@ void Form1::createControls() {
             widget->setAccessibleName(QString::fromUtf16(c.caption));
         }
         if (c.description)
-            widget->setAccessibleDescription(QString::fromUtf16(c.description));
+            widget->setAccessibleDescription(guideOf(i));
+        if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            box->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(box, &QWidget::customContextMenuRequested, this,
+                    [this, box](const QPoint &at) { showBoxMenu(box, at); });
+        }
     }
     // Each label names its box, for the keyboard and for screen readers.
     for (std::size_t i = 0; i < std::size(form1); ++i) {
@@ -139,10 +151,17 @@ void Form1::createControls() {
 
 korvane::HintedBoxes Form1::hintedBoxes() const {
     const auto hinted = [this](std::size_t box) {
-        return korvane::HintedBox{control<QLineEdit>(box),
-                                  QString::fromUtf16(form1[box].description)};
+        return korvane::HintedBox{control<QLineEdit>(box), guideOf(box)};
     };
     return {hinted(ct), hinted(rt), hinted(rd), hinted(f), hinted(t)};
+}
+
+QString Form1::guideOf(std::size_t place) const {
+    QString guide = QString::fromUtf16(form1[place].description);
+    if (place == f)
+        guide += QStringLiteral("\n按 ") + designAction->shortcut().toString(QKeySequence::NativeText) +
+                 QString::fromUtf16(korvane::designcontrols::openGuide);
+    return guide;
 }
 
 void Form1::command1Click() {
@@ -166,4 +185,48 @@ void Form1::command2Click() {
 void Form1::closeEvent(QCloseEvent *event) {
     event->accept();
     QCoreApplication::quit();
+}
+
+void Form1::createDesignAction() {
+    designAction = new QAction(QString::fromUtf16(korvane::designcontrols::openCaption), this);
+    designAction->setObjectName(QStringLiteral("designAction"));
+    designAction->setShortcut(QKeySequence(QString::fromLatin1(korvane::designcontrols::openKey)));
+    designAction->setShortcutContext(Qt::WindowShortcut);
+    designAction->setShortcutVisibleInContextMenu(true);
+    addAction(designAction);
+    connect(designAction, &QAction::triggered, this, &Form1::openDesignWindow);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event) {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(designAction);
+    menu->popup(event->globalPos());
+}
+
+void Form1::showBoxMenu(QLineEdit *box, const QPoint &at) {
+    QMenu *menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(designAction);
+    menu->popup(box->mapToGlobal(at));
+}
+
+void Form1::openDesignWindow() {
+    if (!designWindow) {
+        designWindow = new DesignWindow(this);
+        connect(designWindow, &DesignWindow::chosen, this, &Form1::calculateChosen);
+        designWindow->resize(designWindow->sizeHint());
+        designWindow->placeBeside(this);
+    }
+    designWindow->show();
+    designWindow->raise();
+    designWindow->activateWindow();
+}
+
+void Form1::calculateChosen(const QString &ctText, const QString &rtText, const QString &rdText) {
+    control<QLineEdit>(ct)->setText(ctText);
+    control<QLineEdit>(rt)->setText(rtText);
+    control<QLineEdit>(rd)->setText(rdText);
+    command1Click();
 }

@@ -1,5 +1,5 @@
-// The calculator's one window: the three input boxes, the two result boxes, their labels and
-// the two buttons, with the handlers of the buttons' clicks.
+// The calculator's window: the three input boxes, the two result boxes, their labels and the
+// two buttons, with the handlers of the buttons' clicks; and the way to the design window.
 #pragma once
 
 #include "controls.h"
@@ -11,6 +11,10 @@
 #include <cstddef>
 #include <iterator>
 
+class DesignWindow;
+class QAction;
+class QLineEdit;
+
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -21,12 +25,24 @@ protected:
     // A tool window does not count for quitting on the last window's close; this one is
     // the whole program, so its close box ends it.
     void closeEvent(QCloseEvent *event) override;
+    // The menu of the window's background: the way to the design window.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void createControls();
     [[nodiscard]] korvane::HintedBoxes hintedBoxes() const;
+    // What a control takes or shows in words: its description in the table, and for F where
+    // the design window is.
+    [[nodiscard]] QString guideOf(std::size_t place) const;
     void command1Click();
     void command2Click();
+    void createDesignAction();
+    // A box's own menu with the way to the design window at its end.
+    void showBoxMenu(QLineEdit *box, const QPoint &at);
+    // Shows the one design window, made at the first request, and raises it.
+    void openDesignWindow();
+    // The design window's row in CT, RT and RD, computed as a click of 计算 computes.
+    void calculateChosen(const QString &ct, const QString &rt, const QString &rd);
 
     // The control at that place of the table, as the class its kind makes.
     template <typename W> [[nodiscard]] W *control(std::size_t place) const {
@@ -35,4 +51,6 @@ private:
 
     // The controls made from the table, at their places in it.
     std::array<QWidget *, std::size(korvane::controls::form1)> controls{};
+    QAction *designAction = nullptr;
+    DesignWindow *designWindow = nullptr;
 };

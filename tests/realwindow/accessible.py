@@ -6,6 +6,9 @@ Usage: accessible.py PID tooltip       the text of the tooltip showing, or nothi
        accessible.py PID description BOX
                                        the description of the box BOX: the text box whose
                                        name (its label's text) ends with BOX
+       accessible.py PID place ROLE NAME
+                                       "x y width height" on the screen of the showing
+                                       control of that role and name, or nothing
 Waits for the program to appear on the bus; the bound only guards against a hang."""
 import re
 import sys
@@ -14,6 +17,8 @@ import time
 import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
+COMPONENT = "org.a11y.atspi.Component"
+SCREEN_COORDINATES = 0
 STATE_SHOWING = 25
 
 
@@ -35,6 +40,10 @@ class Node:
         low, high = self.accessible.GetState()
         states = int(low) | int(high) << 32
         return bool(states >> STATE_SHOWING & 1)
+
+    def extents(self):
+        component = dbus.Interface(self.accessible, COMPONENT)
+        return [int(v) for v in component.GetExtents(dbus.UInt32(SCREEN_COORDINATES))]
 
     def children(self):
         return [Node(self.bus, n, p) for n, p in self.accessible.GetChildren()]
@@ -73,6 +82,12 @@ def main():
         if len(boxes) != 1:
             sys.exit(f"accessible.py: {len(boxes)} boxes named {sys.argv[3]}")
         print(boxes[0].get("Description"))
+    elif what == "place":
+        role, name = sys.argv[3], sys.argv[4]
+        for node in app.descendants():
+            if node.role() == role and node.get("Name") == name and node.showing():
+                print(*node.extents())
+                break
     else:
         sys.exit(__doc__)
 

@@ -1,5 +1,6 @@
 # A private X server (Xvfb) with the openbox window manager for the scripts that drive a
-# window; source it. Sets DISPLAY, and xsession_dir: a private folder for the session's files,
+# window; source it. Its screen is 1024x768 unless xsession_screen says otherwise
+# ("1366x768"). Sets DISPLAY, and xsession_dir: a private folder for the session's files,
 # also its XDG_RUNTIME_DIR. Stops the session on exit, with every process handed to
 # xsession_track. It leaves the caller's shell options as they are.
 
@@ -36,7 +37,7 @@ wait_for() { # twentieths, command...
     return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -noreset \
+Xvfb -displayfd 3 -screen 0 "${xsession_screen:-1024x768}x24" -br -nolisten tcp -noreset \
     3>"$xsession_dir/display" >"$xsession_dir/xvfb.log" 2>&1 &
 xsession_track $!
 wait_for 100 test -s "$xsession_dir/display" ||

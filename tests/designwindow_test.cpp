@@ -1,0 +1,542 @@
+// The design window reached from Form1: its list as the user types, the reasons in its place,
+// the rows against the design and against Form1, the way a row goes into Form1, the keyboard,
+// the menus and the names screen readers hear; and its waveform's lines, sharp and readable.
+#include "designwindow.h"
+#include "form1.h"
+#include "form1driver.h"
+#include "waveform.h"
+
+#include "design.h"
+#include "designtext.h"
+#include "oscillator.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using korvane::test::control;
+
+namespace {
+
+QString text(std::u16string_view view) {
+    return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+template <typename W> W *part(DesignWindow &window, const char *name) {
+    auto *widget = window.findChild<W *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+// Waits until the window is the one that takes the keyboard. (Qt Test's wait for an active
+// window also counts a window whose transient child is active.)
+bool becomesActive(QWidget *window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+// Opens the design window as the menu item and the shortcut do.
+DesignWindow *openDesign(Form1 &form) {
+    form.findChild<QAction *>(u"designAction"_s)->trigger();
+    return form.findChild<DesignWindow *>();
+}
+
+void typeTargets(DesignWindow &window, const QString &frequency, const QString &deadTime) {
+    part<QLineEdit>(window, "frequency")->setText(frequency);
+    part<QLineEdit>(window, "deadTime")->setText(deadTime);
+}
+
+QTreeWidget *list(DesignWindow &window) {
+    return part<QTreeWidget>(window, "candidates");
+}
+
+QStringList cells(const QTreeWidgetItem *item) {
+    QStringList texts;
+    for (int column = 0; column < item->columnCount(); ++column)
+        texts.append(item->text(column));
+    return texts;
+}
+
+QStringList cellsOf(const korvane::CandidateRow &row) {
+    return {text(row.ct),       text(row.rt),       text(row.rd),
+            text(row.frequency), text(row.deadTime), text(row.frequencyError),
+            text(row.outputFrequency), text(row.maxDuty)};
+}
+
+bool showsReason(DesignWindow &window) {
+    const auto *stack = window.findChild<QStackedWidget *>();
+    return stack->currentWidget() == part<QLabel>(window, "reason");
+}
+
+korvane::DesignTargets targetsOf(double f, double d) {
+    korvane::DesignTargets targets;
+    targets.frequency = f;
+    targets.deadTime = d;
+    return targets;
+}
+
+// The contrast ratio of two colours, from their relative luminance in sRGB.
+double contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+               0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The runs of a column of an image whose pixels are exactly one colour: (first row, length).
+QList<std::pair<int, int>> runsOf(const QImage &image, int x, QRgb colour) {
+    QList<std::pair<int, int>> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) != colour)
+            continue;
+        if (!runs.isEmpty() && runs.back().first + runs.back().second == y)
+            ++runs.back().second;
+        else
+            runs.append({y, 1});
+    }
+    return runs;
+}
+
+} // namespace
+
+class DesignWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each keystroke updates the list: no reading yet, a frequency below the datasheet's
+    // range, then one within it, and at last the list of the design for 100 kHz, 0.5 μs.
+    void listFollowsTheTyping() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        QVERIFY(showsReason(window));
+        QTest::keyClicks(part<QLineEdit>(window, "deadTime"), "500n");
+        QLineEdit *frequency = part<QLineEdit>(window, "frequency");
+        QTest::keyClicks(frequency, "10");
+        QVERIFY(showsReason(window));
+        QVERIFY(part<QLabel>(window, "reason")->text().startsWith(u"振荡频率须在"_s));
+        QTest::keyClicks(frequency, "0");
+        QVERIFY(!showsReason(window));
+        const QString at100Hz = list(window)->topLevelItem(0)->text(3);
+        QTest::keyClicks(frequency, "k");
+        QCOMPARE(list(window)->topLevelItemCount(), 10);
+        QVERIFY(list(window)->topLevelItem(0)->text(3) != at100Hz);
+        const korvane::DesignResult expected = korvane::DesignOscillator(targetsOf(100e3, 500e-9));
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(cells(list(window)->topLevelItem(i)),
+                     cellsOf(korvane::RowOf(expected.candidates[i], u'.')));
+        QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(0));
+        QVERIFY(part<QPushButton>(window, "apply")->isEnabled());
+    }
+
+    void reasonsTakeTheListsPlace_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<bool>("perOutput");
+        QTest::addColumn<QString>("deadTime");
+        QTest::addColumn<QString>("deviation");
+        QTest::addColumn<QString>("fixedCt");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing typed")
+            << u""_s << false << u""_s << u"±10%"_s << u""_s << u"频率未填写\n死区时间未填写"_s;
+        QTest::newRow("not a frequency") << u"abc"_s << false << u"500n"_s << u"±10%"_s << u""_s
+                                         << u"频率读不出：可写 100k、100kHz、0.1M"_s;
+        QTest::newRow("a frequency for a time") << u"100k"_s << false << u"100kHz"_s << u"10"_s
+                                                << u""_s << u"死区时间的单位应为 s"_s;
+        QTest::newRow("above the range")
+            << u"1M"_s << false << u"500n"_s << u"10"_s << u""_s
+            << u"振荡频率须在 100 Hz–400 kHz 之内（数据手册推荐范围）"_s;
+        QTest::newRow("each output above the range")
+            << u"300k"_s << true << u"500n"_s << u"10"_s << u""_s
+            << u"每路输出频率须在 50 Hz–200 kHz 之内（数据手册推荐范围）"_s;
+        QTest::newRow("dead time of a whole period")
+            << u"100k"_s << false << u"10u"_s << u"10"_s << u""_s << u"死区时间须短于振荡周期 10 μs"_s;
+        QTest::newRow("negative dead time")
+            << u"100k"_s << false << u"-1u"_s << u"10"_s << u""_s << u"死区时间不能为负"_s;
+        QTest::newRow("negative deviation") << u"100k"_s << false << u"500n"_s << u"-5"_s << u""_s
+                                            << u"死区时间偏差须为 0 或正数"_s;
+        QTest::newRow("unreadable CT")
+            << u"100k"_s << false << u"500n"_s << u"10"_s << u"abc"_s << u"CT 不是数字"_s;
+        QTest::newRow("CT beyond the range") << u"100k"_s << false << u"500n"_s << u"10"_s
+                                             << u"105"_s << u"CT 超出数据手册推荐范围 1 nF–200 nF"_s;
+    }
+
+    void reasonsTakeTheListsPlace() {
+        QFETCH(QString, frequency);
+        QFETCH(bool, perOutput);
+        QFETCH(QString, deadTime);
+        QFETCH(QString, deviation);
+        QFETCH(QString, fixedCt);
+        QFETCH(QString, reason);
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        typeTargets(window, u"100k"_s, u"500n"_s); // a list first, which the reason replaces
+        QVERIFY(!showsReason(window));
+        part<QComboBox>(window, "frequencyOf")->setCurrentIndex(perOutput ? 1 : 0);
+        part<QLineEdit>(window, "deviation")->setText(deviation);
+        part<QLineEdit>(window, "fixedCt")->setText(fixedCt);
+        typeTargets(window, frequency, deadTime);
+        QVERIFY(showsReason(window));
+        QCOMPARE(part<QLabel>(window, "reason")->text(), reason);
+        QCOMPARE(list(window)->topLevelItemCount(), 0);
+        QVERIFY(!part<QPushButton>(window, "apply")->isEnabled());
+        QVERIFY(part<QLabel>(window, "spread")->text().isEmpty());
+        QVERIFY(part<QLabel>(window, "noneWithin")->isHidden());
+    }
+
+    // What a row shows is the design's candidate, and its F and T are what Form1 computes for
+    // the row's three texts.
+    void rowsShowWhatForm1Computes() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        QCOMPARE(cells(list(window)->topLevelItem(0)),
+                 QStringList({u"332 = 3.3 nF"_s, u"4.3"_s, u"110"_s, u"100.2 KHZ"_s, u"471. ns"_s,
+                              u"+0.208 %"_s, u"50.1 kHz"_s, u"47.6 %"_s}));
+        part<QComboBox>(window, "frequencyOf")->setCurrentIndex(1);
+        part<QComboBox>(window, "resistorSeries")->setCurrentText(u"E96"_s);
+        typeTargets(window, u"40kHz"_s, u"1μs"_s);
+        QCOMPARE(list(window)->topLevelItemCount(), 10);
+        for (int i = 0; i < list(window)->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = list(window)->topLevelItem(i);
+            const korvane::OscillatorDisplay shown = korvane::ComputeOscillator(
+                row->text(0).section(u' ', 0, 0).toStdU16String(), row->text(1).toStdU16String(),
+                row->text(2).toStdU16String(), u'.');
+            QCOMPARE(row->text(3), text(shown.frequency));
+            QCOMPARE(row->text(4), text(shown.deadTime));
+        }
+        QCOMPARE(list(window)->topLevelItem(0)->text(0), u"272 = 2.7 nF"_s);
+        QCOMPARE(list(window)->topLevelItem(0)->text(3), u"79.99 KHZ"_s);
+        QVERIFY(part<QLabel>(window, "noneWithin")->isHidden());
+    }
+
+    // Where no dead time lies within the deviation a line over the list says so.
+    void aLineSaysWhenNoDeadTimeIsWithin() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        part<QLineEdit>(window, "deviation")->setText(u"0"_s);
+        typeTargets(window, u"400k"_s, u"1n"_s);
+        QVERIFY(!showsReason(window));
+        QVERIFY(!part<QLabel>(window, "noneWithin")->isHidden());
+        QVERIFY2(part<QLabel>(window, "noneWithin")->text().startsWith(u"没有死区时间在 1 ns ±0% 之内"_s),
+                 qPrintable(part<QLabel>(window, "noneWithin")->text()));
+        QVERIFY(list(window)->topLevelItemCount() > 0);
+    }
+
+    // The spread of the selected row follows the tolerances, which leave the list and its
+    // selection alone; a tolerance that does not read or cannot hold says why.
+    void spreadFollowsTheTolerances() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        list(window)->setCurrentItem(list(window)->topLevelItem(2));
+        const korvane::DesignCandidate best =
+            korvane::DesignOscillator(targetsOf(100e3, 500e-9)).candidates[2];
+        const auto spreadFor = [&](double ct, double resistors) {
+            return text(korvane::SpreadText(
+                *korvane::SpreadOf(best.C, best.R, best.RD, {ct, ct}, {resistors, resistors}),
+                {ct, ct}, {resistors, resistors}, u'.'));
+        };
+        QLabel *spread = part<QLabel>(window, "spread");
+        QCOMPARE(spread->text(), spreadFor(5, 1));
+        QVERIFY(spread->text().startsWith(u"按 CT ±5%、电阻 ±1% 的误差：\n振荡频率 "_s));
+        QLineEdit *ct = part<QLineEdit>(window, "ctTolerance");
+        QLineEdit *resistors = part<QLineEdit>(window, "resistorTolerance");
+        ct->setText(u"10"_s);
+        QCOMPARE(spread->text(), spreadFor(10, 1));
+        resistors->setText(u"0"_s);
+        QCOMPARE(spread->text(), spreadFor(10, 0));
+        ct->setText(u"abc"_s);
+        QCOMPARE(spread->text(), u"CT 误差读不出：可写 10 或 10%"_s);
+        ct->setText(u"100"_s);
+        QCOMPARE(spread->text(), u"CT 误差须不小于 0 且小于 100%"_s);
+        ct->setText(u"5"_s);
+        resistors->setText(u"-1"_s);
+        QCOMPARE(spread->text(), u"电阻误差须不小于 0 且小于 100%"_s);
+        QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(2));
+        // A list that still holds the selected triple keeps it selected.
+        part<QLineEdit>(window, "deviation")->setText(u"12"_s);
+        QCOMPARE(list(window)->currentItem()->text(0), u"472 = 4.7 nF"_s);
+        QCOMPARE(list(window)->currentItem()->text(2), u"82"_s);
+    }
+
+    // 代入计算器, a double-click on a row and Enter on the list each put the row into Form1's
+    // boxes and compute as 计算 does: F and T then show the row's, and so do the hints.
+    void aRowGoesIntoForm1_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("代入计算器") << 0;
+        QTest::newRow("double-click") << 1;
+        QTest::newRow("Enter on the list") << 2;
+        QTest::newRow("Enter in a box") << 3;
+    }
+
+    void aRowGoesIntoForm1() {
+        QFETCH(int, way);
+        Form1 form;
+        form.show();
+        QVERIFY(becomesActive(&form));
+        DesignWindow &window = *openDesign(form);
+        QVERIFY(becomesActive(&window));
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        QTreeWidget *rows = list(window);
+        QTreeWidgetItem *row = rows->topLevelItem(1);
+        rows->setCurrentItem(row);
+        switch (way) {
+        case 0:
+            QTest::mouseClick(part<QPushButton>(window, "apply"), Qt::LeftButton);
+            break;
+        case 1: {
+            QTRY_VERIFY(!rows->visualItemRect(row).isEmpty()); // once the list is laid out
+            const QPoint at = rows->visualItemRect(row).center();
+            // The press that a double-click follows, then the double-click.
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, at);
+            break;
+        }
+        case 2:
+            rows->setFocus();
+            QTest::keyClick(rows, Qt::Key_Return);
+            break;
+        default:
+            QTest::keyClick(part<QLineEdit>(window, "frequency"), Qt::Key_Enter);
+        }
+        QCOMPARE(control<QLineEdit>(form, "CT")->text(), u"332"_s);
+        QCOMPARE(control<QLineEdit>(form, "RT")->text(), row->text(1));
+        QCOMPARE(control<QLineEdit>(form, "RD")->text(), row->text(2));
+        QCOMPARE(control<QLineEdit>(form, "F")->text(), row->text(3));
+        QCOMPARE(control<QLineEdit>(form, "T")->text(), row->text(4));
+        // Everything a click of 计算 leaves, the hints included.
+        Form1 clicked;
+        korvane::test::calculate(clicked, u"332"_s, row->text(1), row->text(2));
+        for (const char *box : {"CT", "RT", "RD", "F", "T"}) {
+            QCOMPARE(control<QLineEdit>(form, box)->text(), control<QLineEdit>(clicked, box)->text());
+            QCOMPARE(control<QLineEdit>(form, box)->toolTip(),
+                     control<QLineEdit>(clicked, box)->toolTip());
+        }
+        QVERIFY(window.isVisible());
+    }
+
+    // Escape closes the design window and nothing else; the calculator goes on.
+    void escapeClosesOnlyTheDesignWindow() {
+        Form1 form;
+        form.show();
+        QVERIFY(becomesActive(&form));
+        DesignWindow &window = *openDesign(form);
+        QVERIFY(becomesActive(&window));
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        for (const char *where : {"frequency", "candidates", "frequencyOf"}) {
+            typeTargets(window, u"100k"_s, u"500n"_s);
+            openDesign(form);
+            QVERIFY(becomesActive(&window));
+            QWidget *focus = part<QWidget>(window, where);
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QVERIFY2(!window.isVisible(), where);
+            QVERIFY(form.isVisible());
+        }
+        QCOMPARE(lastClosed.count(), 0);
+        control<QLineEdit>(form, "CT")->setText(u"103"_s);
+        control<QLineEdit>(form, "RT")->setText(u"10"_s);
+        control<QLineEdit>(form, "RD")->setText(u"100"_s);
+        QTest::mouseClick(control<QPushButton>(form, "Command1"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(form, "F")->text(), u"14.64 KHZ"_s);
+    }
+
+    // F8 opens the window from any box of Form1; a second request raises the same one, which
+    // keeps what was typed into it.
+    void oneWindowForEveryRequest() {
+        Form1 form;
+        form.show();
+        QVERIFY(becomesActive(&form));
+        QCOMPARE(form.findChild<QAction *>(u"designAction"_s)->shortcut(), QKeySequence(Qt::Key_F8));
+        for (const char *box : {"CT", "RT", "RD", "F", "T"}) {
+            form.activateWindow();
+            QVERIFY(becomesActive(&form));
+            control<QLineEdit>(form, box)->setFocus();
+            QTest::keyClick(control<QLineEdit>(form, box), Qt::Key_F8);
+            QCOMPARE(form.findChildren<DesignWindow *>().size(), 1);
+            DesignWindow *window = form.findChild<DesignWindow *>();
+            QVERIFY2(window->isVisible(), box);
+            QVERIFY(becomesActive(window));
+            QCOMPARE(control<QLineEdit>(form, box)->text(), QString()); // F8 typed nothing
+            if (qstrcmp(box, "CT") == 0)
+                part<QLineEdit>(*window, "frequency")->setText(u"100k"_s);
+            QCOMPARE(part<QLineEdit>(*window, "frequency")->text(), u"100k"_s);
+            if (qstrcmp(box, "RD") == 0)
+                window->close();
+        }
+    }
+
+    // The menu of Form1's background holds the item with its key; every box's own menu ends
+    // with it, after the box's editing items; a label's and a button's menu is the window's.
+    void menusLeadToTheDesignWindow() {
+        Form1 form;
+        form.show();
+        QVERIFY(becomesActive(&form));
+        QAction *design = form.findChild<QAction *>(u"designAction"_s);
+        QCOMPARE(design->text(), u"按目标选元件…"_s);
+        QVERIFY(design->isShortcutVisibleInContextMenu());
+        const auto menuOf = [](QWidget *target, QPoint at) -> QList<QAction *> {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &event);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return {};
+            const QList<QAction *> actions = menu->actions();
+            menu->close();
+            return actions;
+        };
+        QCOMPARE(menuOf(&form, QPoint(325, 250)), QList<QAction *>{design});
+        for (const char *other : {"Label1", "Label6", "Command1"})
+            QCOMPARE(menuOf(control<QWidget>(form, other), QPoint(3, 3)), QList<QAction *>{design});
+        for (const char *box : {"CT", "RT", "RD", "F", "T"}) {
+            control<QLineEdit>(form, box)->setText(u"103"_s);
+            const QList<QAction *> actions = menuOf(control<QLineEdit>(form, box), QPoint(5, 5));
+            QVERIFY2(actions.size() > 3, box);
+            QCOMPARE(actions.back(), design);
+            QVERIFY(actions[actions.size() - 2]->isSeparator());
+            // The box's own items are still there, select all the last of them.
+            const QString selectAll = QKeySequence(QKeySequence::SelectAll).toString();
+            QVERIFY(actions[actions.size() - 3]->text().endsWith(selectAll));
+        }
+    }
+
+    // Form1's F tells where the window is, before and after a calculation.
+    void theGuideOfFNamesTheWindow() {
+        Form1 form;
+        QLineEdit *f = control<QLineEdit>(form, "F");
+        QVERIFY2(f->toolTip().contains(u"按 F8 或右键菜单中的“按目标选元件…”"_s), qPrintable(f->toolTip()));
+        korvane::test::calculate(form, u"103"_s, u"10"_s, u"100"_s);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(f);
+        QVERIFY(accessible->text(QAccessible::Description).endsWith(u"选出标准的 CT、RT、RD"_s));
+        QVERIFY(!control<QLineEdit>(form, "T")->toolTip().contains(u"F8"_s));
+    }
+
+    void tabOrderFollowsTheRows() {
+        Form1 form;
+        form.show();
+        QVERIFY(becomesActive(&form));
+        DesignWindow &window = *openDesign(form);
+        QVERIFY(becomesActive(&window));
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        const QStringList order = {u"frequency"_s,      u"frequencyOf"_s,    u"deadTime"_s,
+                                   u"deviation"_s,      u"fixedCt"_s,        u"capacitorSeries"_s,
+                                   u"ctTolerance"_s,    u"resistorSeries"_s, u"resistorTolerance"_s,
+                                   u"candidates"_s,     u"apply"_s,          u"closeButton"_s,
+                                   u"frequency"_s};
+        for (const QString &name : order) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
+    // Every control tells a screen reader its name and what it takes or shows; the picture
+    // says in words what it draws.
+    void screenReadersHearEveryControl() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        const char *names[] = {"frequency", "frequencyOf", "deadTime", "deviation", "fixedCt",
+                               "capacitorSeries", "ctTolerance", "resistorSeries",
+                               "resistorTolerance", "candidates", "noneWithin", "reason", "spread",
+                               "waveform", "apply", "closeButton"};
+        QStringList heard;
+        for (const char *name : names) {
+            QAccessibleInterface *accessible =
+                QAccessible::queryAccessibleInterface(part<QWidget>(window, name));
+            QVERIFY2(accessible, name);
+            const QString said = accessible->text(QAccessible::Name);
+            QVERIFY2(!said.isEmpty(), name);
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), name);
+            heard.append(said);
+        }
+        QCOMPARE(heard.removeDuplicates(), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(part<QWidget>(window, "frequency"))
+                     ->text(QAccessible::Name),
+                 u"频率"_s);
+        const QString picture =
+            QAccessible::queryAccessibleInterface(part<QWidget>(window, "waveform"))
+                ->text(QAccessible::Description);
+        QVERIFY2(picture.contains(u"经 RD 放电 471.9 ns"_s), qPrintable(picture));
+        QCOMPARE(window.windowTitle(), u"按目标选元件"_s);
+    }
+
+    // The flat parts of the traces are lines of whole device pixels in the trace's own colour
+    // (a line between pixels would be two rows of blended colour), on light and dark desktops,
+    // and every trace stands out from the background.
+    void waveformIsSharpOnEveryDesktop_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void waveformIsSharpOnEveryDesktop() {
+        QFETCH(bool, dark);
+        Waveform picture(nullptr);
+        if (dark) {
+            QPalette palette(QColor(53, 53, 53), QColor(40, 40, 40));
+            palette.setColor(QPalette::Base, QColor(30, 30, 30));
+            palette.setColor(QPalette::Text, QColor(235, 235, 235));
+            picture.setPalette(palette);
+        }
+        picture.resize(480, 180);
+        picture.showCycle(korvane::OscillatorCycle{9.5e-6, 0.5e-6, 10e-6}, u'.');
+        const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const Waveform::Inks inks = picture.inks();
+        for (const QColor &trace : inks.traces)
+            QVERIFY2(contrast(trace, inks.background) >= 4.5, qPrintable(trace.name()));
+        const int thickness = std::max(1, qRound(picture.devicePixelRatioF()));
+        const QRgb a = inks.traces[2].rgb(), b = inks.traces[3].rgb(), clock = inks.traces[1].rgb();
+        // The columns where A, B and the clock are flat: each line crosses them once, as thick
+        // as a line is drawn.
+        const auto flat = [&](int x, QRgb ink) {
+            const QList<std::pair<int, int>> runs = runsOf(image, x, ink);
+            return runs.size() == 1 && runs.front().second == thickness;
+        };
+        QList<int> columns;
+        for (int x = 0; x < image.width(); ++x)
+            if (flat(x, a) && flat(x, b) && flat(x, clock))
+                columns.append(x);
+        // The middle of the longest run of such columns, away from the edges and the guides.
+        int start = 0, longest = 0;
+        for (int i = 0, first = 0; i < columns.size(); ++i) {
+            if (i > 0 && columns[i] != columns[i - 1] + 1)
+                first = i;
+            if (i - first + 1 > longest) {
+                longest = i - first + 1;
+                start = columns[first];
+            }
+        }
+        QVERIFY2(longest > image.width() / 4, qPrintable(QString::number(longest) + u" columns"_s));
+        const int x = start + longest / 2;
+        const QRgb background = inks.background.rgb();
+        for (const QRgb ink : {a, b, clock}) {
+            const QList<std::pair<int, int>> runs = runsOf(image, x, ink);
+            QCOMPARE(runs.size(), 1);
+            const auto [top, length] = runs.front();
+            QCOMPARE(length, thickness);
+            QCOMPARE(image.pixel(x, top - 1), background);
+            QCOMPARE(image.pixel(x, top + length), background);
+        }
+    }
+};
+
+QTEST_MAIN(DesignWindowTest)
+#include "designwindow_test.moc"

@@ -1,0 +1,148 @@
+#!/bin/bash
+# The design window in a real X session as a person uses it, on a screen of 1366x768 pixels at
+# the scale given (at scale 2 the screen has twice the pixels each way, so the same room):
+# at scale 1 opens it through the calculator's menu, types a target, clicks a row and
+# 代入计算器, and reads the row's F and T back from the calculator through the clipboard;
+# Escape closes the design window alone, F8 opens it again and no second one. At scale 2 the keyboard
+# does it all. Both save a screenshot of the window as OUTPUT_DIR/design-window-scaleN.png
+# and check that the window, frame included, lies on the screen.
+# Usage: design.sh KORVANE OUTPUT_DIR SCALE
+set -euo pipefail
+korvane=$1
+out=$2
+scale=$3
+here=$(dirname "$0")
+xsession_screen="$((1366 * scale))x$((768 * scale))"
+. "$here/program.sh"
+xsession_bus
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale
+
+accessible() { /usr/bin/python3 "$here/accessible.py" "$pid" "$@"; }
+
+# The program's visible windows named 按目标选元件, one a line. (xdotool's --name cannot tell
+# Chinese names apart.)
+design_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$(xprop -id "$w" -notype _NET_WM_NAME 2>/dev/null)" = '_NET_WM_NAME = "按目标选元件"' ] &&
+            echo "$w"
+    done
+}
+# Sets design to the program's visible design window; succeeds when there is one.
+design_shown() {
+    design=$(design_windows | head -1)
+    [ -n "$design" ]
+}
+design_hidden() { ! design_shown; }
+design_count() { design_windows | wc -l; }
+# Sets menu to the program's visible window other than the calculator, its popup menu.
+menu_shown() {
+    menu=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$form" | head -1) || true
+    [ -n "$menu" ]
+}
+design_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$design" ]; }
+
+# Sets at to the screen place "x y width height" of a control the accessibility bus shows.
+shows() { # role, name
+    at=$(accessible place "$1" "$2")
+    [ -n "$at" ]
+}
+# Clicks the middle of a control found through the accessibility bus, once it shows.
+click_accessible() { # role, name
+    if ! wait_for 200 shows "$1" "$2"; then
+        failed "$1 “$2” shows"
+        return 1
+    fi
+    local x y w h
+    read -r x y w h <<<"$at"
+    xdotool mousemove "$((x + w / 2))" "$((y + h / 2))" click 1
+}
+
+# Whether the whole window, frame included, lies on the screen. Prints "yes" or what it found.
+on_screen() { # window
+    local x y w h l r t b extents
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4}
+        /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+    local sw=${xsession_screen%x*} sh=${xsession_screen#*x}
+    if ((x - l >= 0 && y - t >= 0 && x + w + r <= sw && y + h + b <= sh)); then
+        echo yes
+    else
+        echo "frame $((w + l + r))x$((h + t + b)) at $((x - l)),$((y - t)) on ${xsession_screen}"
+    fi
+}
+
+# What the command line lists for the target, row by row: CT RT RD F T, tab-separated.
+expected=$("$korvane" --design --frequency 100k --dead-time 500n | grep -v '^#' | cut -f1-5)
+row() { sed -n "$1p" <<<"$expected" | cut -f"$2"; } # row, field
+
+start_program
+wait_until_active
+form=$window
+
+if [ "$scale" = 1 ]; then
+    # The menu of the window's background, to the right of the buttons; its one item.
+    xdotool mousemove "$((${origin%,*} + 325))" "$((${origin#*,} + 250))" click 3
+    if wait_for 200 menu_shown; then
+        read -r mx my mw mh < <(xwininfo -id "$menu" | awk '/Absolute upper-left X:/ {x=$4}
+            /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+        xdotool mousemove "$((mx + mw / 2))" "$((my + mh / 2))" click 1
+    else
+        failed "the calculator's menu shows"
+    fi
+else
+    xdotool key F8
+fi
+wait_for 200 design_shown || true
+check "the design window shows" "$([ -n "$design" ] && echo yes)" yes
+wait_for 200 design_active || true
+check "the design window takes the keyboard" "$(design_active && echo yes)" yes
+# The keyboard starts in the frequency; the dead time comes after the frequency's choice.
+xdotool type --delay 20 100k
+xdotool key Tab Tab
+xdotool type --delay 20 500n
+
+if [ "$scale" = 1 ]; then
+    # The second row, by its frequency, which no other row shows.
+    click_accessible "tree item" "$(row 2 4)" || true
+    click_accessible "push button" "代入计算器" || true
+    chosen=2
+else
+    xdotool key Return # 代入计算器 on the best row, the one selected
+    chosen=1
+fi
+shot="$out/design-window-scale$scale.png"
+settled_shot "$design" "$shot" || true
+check "the design window lies on the screen at scale $scale" "$(on_screen "$design")" yes
+
+# The calculator holds the row and shows its F and T: into CT with the keyboard from the
+# calculator's own focus, which stayed in CT.
+xdotool windowactivate --sync "$form" 2>/dev/null || true
+window=$form
+wait_until_active
+for box in CT RT RD F T; do
+    case $box in CT) field=1 ;; RT) field=2 ;; RD) field=3 ;; F) field=4 ;; T) field=5 ;; esac
+    check "代入计算器 put row $chosen's $box into the calculator" "$(copy_focused_box)" "$(row $chosen $field)"
+    xdotool key Tab
+done
+
+# Escape closes the design window alone; F8 shows it again, and once only.
+xdotool windowactivate --sync "$design" 2>/dev/null || true
+wait_for 200 design_active || true
+xdotool key Escape
+check "Escape closes the design window" "$(wait_for 200 design_hidden && echo yes)" yes
+check "the calculator goes on" "$(kill -0 "$pid" 2>/dev/null && find_window && echo yes)" yes
+xdotool windowactivate --sync "$form" 2>/dev/null || true
+xdotool key F8
+check "F8 shows the design window again" "$(wait_for 200 design_shown && echo yes)" yes
+xdotool windowactivate --sync "$form" 2>/dev/null || true
+xdotool key F8
+wait_for 200 design_shown || true
+wait_for 200 design_active || true
+check "a second F8 raises it and makes no other" "$(design_active && design_count)" 1
+
+window=$form
+close_program
+check "the calculator's close box ends the program with the design window open" "$status" 0
+checks_done

@@ -1,0 +1,86 @@
+// The design window's controls as one table: kind, caption, what a box shows when empty, and
+// what each takes or shows in words for screen readers; with the list's columns and how the
+// calculator's window opens it.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+
+namespace korvane::designcontrols {
+
+enum class Kind { TextBox, Choice, List, Note, Picture, Button };
+
+struct Control {
+    const char *name;
+    Kind kind;
+    const char16_t *caption;     // a box's or choice's label, a button's text; its accessible name
+    const char16_t *placeholder; // what an empty box shows, or nullptr
+    const char16_t *description; // what it takes or shows
+};
+
+inline constexpr const char16_t *title = u"按目标选元件";
+// The calculator's menu item and its shortcut, a key that no box's editing uses.
+inline constexpr const char16_t *openCaption = u"按目标选元件…";
+inline constexpr const char *openKey = "F8";
+// What the guide of Form1's F adds about this window, after the key.
+inline constexpr const char16_t *openGuide =
+    u" 或右键菜单中的“按目标选元件…”：由想要的频率和死区时间选出标准的 CT、RT、RD";
+
+// The controls in tab order; notes take no focus.
+// clang-format off
+inline constexpr Control design[] = {
+    {"frequency", Kind::TextBox, u"频率", u"如 100k",
+        u"想要的频率，单位 Hz，可写 100k、100kHz、0.1M"},
+    {"frequencyOf", Kind::Choice, u"频率指", nullptr,
+        u"频率是振荡频率，还是每路输出的频率（振荡频率的一半）"},
+    {"deadTime", Kind::TextBox, u"死区时间", u"如 500n",
+        u"想要的死区时间，单位 s，可写 500n、0.5u、0.5μs"},
+    {"deviation", Kind::TextBox, u"死区偏差", nullptr,
+        u"死区时间允许偏离目标的百分数，如 ±10%"},
+    {"fixedCt", Kind::TextBox, u"已有 CT", u"可不填，如 472",
+        u"手头已有的 CT，写代码或数值，如 472、4n7；不填则从电容系列中选"},
+    {"capacitorSeries", Kind::Choice, u"电容系列", nullptr,
+        u"CT 取自的电容系列：E6、E12 或 E24，1 nF 到 0.2 μF"},
+    {"ctTolerance", Kind::TextBox, u"CT 误差", nullptr,
+        u"CT 的误差百分数，用于算出频率和死区时间的范围，如 ±5%"},
+    {"resistorSeries", Kind::Choice, u"电阻系列", nullptr,
+        u"RT 和 RD 取自的电阻系列：E12、E24 或 E96；RT 2 到 150 kΩ，RD 0 和 1 到 500 Ω"},
+    {"resistorTolerance", Kind::TextBox, u"电阻误差", nullptr,
+        u"RT 和 RD 的误差百分数，用于算出频率和死区时间的范围，如 ±1%"},
+    {"candidates", Kind::List, u"候选组合", nullptr,
+        u"最接近目标的标准 CT、RT、RD，最好的在前；回车或双击把所选一行代入计算器"},
+    {"noneWithin", Kind::Note, u"说明", nullptr,
+        u"没有组合的死区时间在允许偏差之内时，说明下面列出的是哪些组合"},
+    {"reason", Kind::Note, u"无法选出", nullptr,
+        u"目标读不出或达不到时，说明原因"},
+    {"spread", Kind::Note, u"误差范围", nullptr,
+        u"按元件误差，所选一行的频率、死区时间和最大占空比可能的范围"},
+    {"waveform", Kind::Picture, u"波形", nullptr,
+        u"所选一行的 CT 电压、时钟脉冲和输出 A、B，两个振荡周期"},
+    {"apply", Kind::Button, u"代入计算器", nullptr,
+        u"把所选一行的 CT、RT、RD 填入计算器并计算"},
+    {"closeButton", Kind::Button, u"关闭", nullptr,
+        u"关闭本窗口，计算器不受影响"},
+};
+// clang-format on
+
+// The list's columns, left to right.
+inline constexpr const char16_t *columns[] = {
+    u"CT", u"RT/kΩ", u"RD/Ω", u"F", u"T", u"频率误差", u"每路输出", u"最大占空比",
+};
+
+// The place in the table of the control of that name. As a constant, a name that is not in
+// the table does not build.
+constexpr std::size_t place(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(design); ++i)
+        if (name == design[i].name)
+            return i;
+    throw std::out_of_range("no control of that name");
+}
+
+static_assert(std::ranges::all_of(design, [](const Control &c) { return c.description; }));
+
+} // namespace korvane::designcontrols

@@ -1,0 +1,418 @@
+#include "designwindow.h"
+
+#include "designinput.h"
+#include "designtext.h"
+#include "oscillator.h"
+#include "series.h"
+#include "waveform.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using namespace korvane::designcontrols;
+using korvane::DesignInput;
+
+constexpr std::size_t frequency = place("frequency"), frequencyOf = place("frequencyOf"),
+                      deadTime = place("deadTime"), deviation = place("deviation"),
+                      capacitorSeries = place("capacitorSeries"),
+                      ctTolerance = place("ctTolerance"), fixedCt = place("fixedCt"),
+                      resistorSeries = place("resistorSeries"),
+                      resistorTolerance = place("resistorTolerance"),
+                      candidates = place("candidates"), noneWithin = place("noneWithin"),
+                      reason = place("reason"), spread = place("spread"),
+                      waveform = place("waveform"), apply = place("apply"),
+                      closeButton = place("closeButton");
+
+QString text(std::u16string_view view) {
+    return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+QWidget *makeWidget(const Control &c, QWidget *parent) {
+    switch (c.kind) {
+    case Kind::TextBox: {
+        auto *box = new QLineEdit(parent);
+        if (c.placeholder)
+            box->setPlaceholderText(QString::fromUtf16(c.placeholder));
+        return box;
+    }
+    case Kind::Choice:
+        return new QComboBox(parent);
+    case Kind::List:
+        return new QTreeWidget(parent);
+    case Kind::Note: {
+        auto *note = new QLabel(parent);
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return note;
+    }
+    case Kind::Picture:
+        return new Waveform(parent);
+    case Kind::Button:
+        break;
+    }
+    return new QPushButton(QString::fromUtf16(c.caption), parent);
+}
+
+void setUpList(QTreeWidget *list) {
+    QStringList titles;
+    for (const char16_t *title : columns)
+        titles.append(QString::fromUtf16(title));
+    list->setColumnCount(static_cast<int>(titles.size()));
+    list->setHeaderLabels(titles);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setStretchLastSection(false);
+}
+
+QStringList cellsOf(const korvane::CandidateRow &row) {
+    return {text(row.ct),       text(row.rt),       text(row.rd),
+            text(row.frequency), text(row.deadTime), text(row.frequencyError),
+            text(row.outputFrequency), text(row.maxDuty)};
+}
+
+} // namespace
+
+DesignWindow::DesignWindow(QWidget *parent)
+    : QDialog(parent), separator(korvane::LocaleDecimalSeparator()) {
+    setObjectName(QStringLiteral("DesignWindow"));
+    setWindowTitle(QString::fromUtf16(title));
+    setSizeGripEnabled(true);
+    // Closing this window leaves the calculator running, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    createControls();
+    fillChoices();
+    arrange();
+    widestList = listWidth();
+    connectInputs();
+    updateList();
+    controls[frequency]->setFocus();
+}
+
+void DesignWindow::createControls() {
+    QWidget *previous = nullptr;
+    for (std::size_t i = 0; i < std::size(design); ++i) {
+        const Control &c = design[i];
+        QWidget *widget = makeWidget(c, this);
+        controls[i] = widget;
+        widget->setObjectName(QString::fromLatin1(c.name));
+        widget->setAccessibleName(QString::fromUtf16(c.caption));
+        widget->setAccessibleDescription(QString::fromUtf16(c.description));
+        if (c.kind == Kind::TextBox || c.kind == Kind::Choice)
+            widget->setToolTip(QString::fromUtf16(c.description));
+        if (c.kind == Kind::Note || c.kind == Kind::Picture)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+    setUpList(control<QTreeWidget>(candidates));
+    auto *applyButton = control<QPushButton>(apply);
+    applyButton->setDefault(true);
+    const korvane::DesignTargets defaults;
+    control<QLineEdit>(deviation)->setText(
+        text(korvane::ToleranceText(defaults.deviation, separator)));
+    control<QLineEdit>(ctTolerance)
+        ->setText(text(korvane::ToleranceText(korvane::DefaultCtTolerance.plus, separator)));
+    control<QLineEdit>(resistorTolerance)
+        ->setText(text(korvane::ToleranceText(korvane::DefaultResistorTolerance.plus, separator)));
+}
+
+void DesignWindow::fillChoices() {
+    using korvane::CapacitorSeries, korvane::ResistorSeries, korvane::FrequencyTarget;
+    const korvane::DesignTargets defaults;
+    auto *of = control<QComboBox>(frequencyOf);
+    for (const FrequencyTarget target : {FrequencyTarget::Oscillator, FrequencyTarget::EachOutput})
+        of->addItem(text(korvane::FrequencyName(target)), static_cast<int>(target));
+    auto *capacitors = control<QComboBox>(capacitorSeries);
+    for (const CapacitorSeries series :
+         {CapacitorSeries::E6, CapacitorSeries::E12, CapacitorSeries::E24})
+        capacitors->addItem(text(korvane::NameOf(series)), static_cast<int>(series));
+    capacitors->setCurrentIndex(capacitors->findData(static_cast<int>(defaults.capacitorSeries)));
+    auto *resistors = control<QComboBox>(resistorSeries);
+    for (const ResistorSeries series : {ResistorSeries::E12, ResistorSeries::E24, ResistorSeries::E96})
+        resistors->addItem(text(korvane::NameOf(series)), static_cast<int>(series));
+    resistors->setCurrentIndex(resistors->findData(static_cast<int>(defaults.resistorSeries)));
+}
+
+QLabel *DesignWindow::labelFor(std::size_t place) {
+    auto *label = new QLabel(QString::fromUtf16(design[place].caption), this);
+    label->setBuddy(controls[place]);
+    return label;
+}
+
+void DesignWindow::arrange() {
+    auto *inputs = new QGridLayout;
+    auto *target = new QHBoxLayout;
+    target->addWidget(controls[frequency], 1);
+    target->addWidget(controls[frequencyOf]);
+    const auto pair = [&](int row, int column, std::size_t place) {
+        inputs->addWidget(labelFor(place), row, column);
+        inputs->addWidget(controls[place], row, column + 1);
+    };
+    inputs->addWidget(labelFor(frequency), 0, 0);
+    inputs->addLayout(target, 0, 1);
+    pair(0, 2, deadTime);
+    pair(1, 0, deviation);
+    pair(1, 2, fixedCt);
+    pair(2, 0, capacitorSeries);
+    pair(2, 2, ctTolerance);
+    pair(3, 0, resistorSeries);
+    pair(3, 2, resistorTolerance);
+    inputs->setColumnStretch(1, 3);
+    inputs->setColumnStretch(3, 2);
+
+    listOrReason = new QStackedWidget(this);
+    listOrReason->addWidget(controls[candidates]);
+    listOrReason->addWidget(controls[reason]);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(controls[apply]);
+    buttons->addWidget(controls[closeButton]);
+    auto *details = new QHBoxLayout;
+    details->addWidget(controls[spread], 1);
+    details->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    // Margins a little narrower than most styles', so that the window finds room beside the
+    // calculator on a screen 1366 pixels wide.
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(inputs);
+    layout->addWidget(controls[noneWithin]);
+    layout->addWidget(listOrReason, 1);
+    layout->addLayout(details);
+    layout->addWidget(controls[waveform], 1);
+}
+
+void DesignWindow::connectInputs() {
+    for (const std::size_t box : {frequency, deadTime, deviation, fixedCt})
+        connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, &DesignWindow::updateList);
+    for (const std::size_t choice : {frequencyOf, capacitorSeries, resistorSeries})
+        connect(control<QComboBox>(choice), &QComboBox::currentIndexChanged, this,
+                &DesignWindow::updateList);
+    for (const std::size_t box : {ctTolerance, resistorTolerance})
+        connect(control<QLineEdit>(box), &QLineEdit::textChanged, this,
+                &DesignWindow::updateDetails);
+    auto *list = control<QTreeWidget>(candidates);
+    connect(list, &QTreeWidget::currentItemChanged, this, &DesignWindow::updateDetails);
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &DesignWindow::choose);
+    connect(control<QPushButton>(apply), &QPushButton::clicked, this, &DesignWindow::choose);
+    connect(control<QPushButton>(closeButton), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::optional<korvane::DesignTargets> DesignWindow::readTargets(QString &reasons) const {
+    korvane::DesignTargets targets;
+    targets.decimalSeparator = separator;
+    QStringList faults;
+    const auto read = [&](std::size_t box, DesignInput input,
+                          korvane::InputReading (*reader)(std::u16string_view, char16_t),
+                          double &value) {
+        const korvane::InputReading reading =
+            reader(control<QLineEdit>(box)->text().toStdU16String(), separator);
+        if (reading.isValue())
+            value = reading.value;
+        else
+            faults.append(text(korvane::InputFaultText(reading.fault, input)));
+    };
+    read(frequency, DesignInput::Frequency, korvane::ReadFrequency, targets.frequency);
+    read(deadTime, DesignInput::DeadTime, korvane::ReadTime, targets.deadTime);
+    read(deviation, DesignInput::Deviation, korvane::ReadPercent, targets.deviation);
+    targets.frequencyOf =
+        static_cast<korvane::FrequencyTarget>(control<QComboBox>(frequencyOf)->currentData().toInt());
+    targets.capacitorSeries = static_cast<korvane::CapacitorSeries>(
+        control<QComboBox>(capacitorSeries)->currentData().toInt());
+    targets.resistorSeries = static_cast<korvane::ResistorSeries>(
+        control<QComboBox>(resistorSeries)->currentData().toInt());
+    if (const QString ct = control<QLineEdit>(fixedCt)->text(); !ct.trimmed().isEmpty())
+        targets.fixedCt = ct.toStdU16String();
+    reasons = faults.join(u'\n');
+    if (!faults.isEmpty())
+        return std::nullopt;
+    return targets;
+}
+
+void DesignWindow::updateList() {
+    QString reasons;
+    const std::optional<korvane::DesignTargets> targets = readTargets(reasons);
+    if (!targets) {
+        showReason(reasons);
+        return;
+    }
+    const korvane::DesignResult result = korvane::DesignOscillator(*targets);
+    if (result.refusal != korvane::DesignRefusal::None) {
+        showReason(text(korvane::RefusalText(result, *targets, separator)));
+        return;
+    }
+    const QString none = text(korvane::NoneWithinText(result, *targets, separator));
+    control<QLabel>(noneWithin)->setText(none);
+    control<QLabel>(noneWithin)->setVisible(!none.isEmpty());
+    fillList(result);
+}
+
+void DesignWindow::showReason(const QString &why) {
+    control<QLabel>(noneWithin)->hide();
+    control<QLabel>(reason)->setText(why);
+    listOrReason->setCurrentWidget(controls[reason]);
+    rows.clear();
+    control<QTreeWidget>(candidates)->clear();
+    updateDetails();
+}
+
+void DesignWindow::fillList(const korvane::DesignResult &result) {
+    auto *list = control<QTreeWidget>(candidates);
+    // The row that was selected stays selected where the new list holds it.
+    const korvane::DesignCandidate *before = selected();
+    const std::u16string ct = before ? before->ct : u"", rt = before ? before->rt : u"",
+                         rd = before ? before->rd : u"";
+    list->clear();
+    rows = result.candidates;
+    QTreeWidgetItem *first = nullptr, *same = nullptr;
+    for (const korvane::DesignCandidate &candidate : rows) {
+        auto *item = new QTreeWidgetItem(list, cellsOf(korvane::RowOf(candidate, separator)));
+        for (int column = 1; column < item->columnCount(); ++column)
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        first = first ? first : item;
+        if (candidate.ct == ct && candidate.rt == rt && candidate.rd == rd)
+            same = item;
+    }
+    listOrReason->setCurrentWidget(list);
+    list->setCurrentItem(same ? same : first);
+    updateDetails();
+}
+
+const korvane::DesignCandidate *DesignWindow::selected() const {
+    const auto *list = control<QTreeWidget>(candidates);
+    const int row = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
+        return nullptr;
+    return &rows[static_cast<std::size_t>(row)];
+}
+
+void DesignWindow::updateDetails() {
+    const korvane::DesignCandidate *candidate = selected();
+    control<QPushButton>(apply)->setEnabled(candidate);
+    auto *picture = control<Waveform>(waveform);
+    QString description = QString::fromUtf16(design[waveform].description);
+    if (candidate) {
+        const korvane::OscillatorCycle cycle = korvane::CycleOf(*candidate);
+        picture->showCycle(cycle, separator);
+        description += u'\n' + text(korvane::WaveformText(cycle, separator));
+    } else {
+        picture->showCycle(std::nullopt, separator);
+    }
+    picture->setAccessibleDescription(description);
+    control<QLabel>(spread)->setText(candidate ? spreadOf(*candidate) : QString());
+}
+
+QString DesignWindow::spreadOf(const korvane::DesignCandidate &candidate) const {
+    const auto percent = [this](std::size_t box) {
+        return korvane::ReadPercent(control<QLineEdit>(box)->text().toStdU16String(), separator);
+    };
+    const korvane::InputReading ct = percent(ctTolerance), resistors = percent(resistorTolerance);
+    QStringList faults;
+    if (!ct.isValue())
+        faults.append(text(korvane::InputFaultText(ct.fault, DesignInput::CtTolerance)));
+    if (!resistors.isValue())
+        faults.append(
+            text(korvane::InputFaultText(resistors.fault, DesignInput::ResistorTolerance)));
+    if (!faults.isEmpty())
+        return faults.join(u'\n');
+    const korvane::PercentTolerance ctRange{ct.value, ct.value};
+    const korvane::PercentTolerance resistorRange{resistors.value, resistors.value};
+    const std::optional<korvane::Spread> range =
+        korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ctRange, resistorRange);
+    if (range)
+        return text(korvane::SpreadText(*range, ctRange, resistorRange, separator));
+    // A tolerance that reads but cannot hold: below zero, or 100 % and more.
+    const bool ctFits = korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ctRange, {})
+                            .has_value();
+    return text(korvane::ToleranceRangeText(ctFits ? DesignInput::ResistorTolerance
+                                                   : DesignInput::CtTolerance));
+}
+
+void DesignWindow::choose() {
+    const korvane::DesignCandidate *candidate = selected();
+    if (!candidate)
+        return;
+    const korvane::CandidateRow row = korvane::RowOf(*candidate, separator);
+    emit chosen(text(row.ctCode), text(row.rt), text(row.rd));
+}
+
+int DesignWindow::listWidth() {
+    // The widest texts the columns show: the largest CT, RT and RD of the design and the
+    // widest numbers, in a row that the list measures and drops again.
+    korvane::DesignCandidate widest;
+    widest.ct = u"204";
+    widest.C = 2e-7;
+    widest.rt = widest.rd = u"4.87";
+    widest.frequencyText = u"100.2 KHZ";
+    widest.deadTimeText = u"1.09 μs";
+    widest.frequencyError = 0.09999;
+    widest.outputFrequency = 49890;
+    widest.maxDuty = 0.49999;
+    auto *list = control<QTreeWidget>(candidates);
+    const std::unique_ptr<QTreeWidgetItem> row(
+        new QTreeWidgetItem(list, cellsOf(korvane::RowOf(widest, separator))));
+    list->ensurePolished(); // the style's frame and fonts
+    list->header()->resizeSections(QHeaderView::ResizeToContents);
+    // No room for a scroll bar: ten rows fit the list's height.
+    const int width = 2 * list->frameWidth() + list->header()->length();
+    return width;
+}
+
+QSize DesignWindow::sizeHint() const {
+    const int line = fontMetrics().height();
+    const QMargins margins = layout()->contentsMargins();
+    // As wide as the list's texts and as high as ten rows of it and a picture of about the
+    // same height need; the boxes take what room is left.
+    QSize wanted(widestList + margins.left() + margins.right(),
+                 std::max(QDialog::sizeHint().height(), 44 * line));
+    if (const QScreen *where = screen()) {
+        // Room for the window manager's frame, which is not known before the window shows.
+        const QSize frame(2 * line / 3, 2 * line);
+        wanted = wanted.boundedTo(where->availableGeometry().size() - frame);
+    }
+    return wanted.expandedTo(minimumSizeHint());
+}
+
+void DesignWindow::placeBeside(const QWidget *other) {
+    const QScreen *where = other->screen();
+    if (!where)
+        return;
+    const QRect free = where->availableGeometry();
+    const QRect beside = other->frameGeometry();
+    // This window's frame, taken to be as wide as the other's.
+    const QRect inner = other->geometry();
+    const QSize outer = size() + QSize(beside.width() - inner.width(),
+                                       beside.height() - inner.height());
+    constexpr int gap = 6;
+    int x = beside.right() + 1 + gap;
+    if (x + outer.width() > free.right() + 1)
+        x = beside.left() - gap - outer.width();
+    if (x < free.left())
+        x = free.right() + 1 - outer.width();
+    x = std::max(x, free.left());
+    const int y = std::clamp(beside.top(), free.top(),
+                             std::max(free.top(), free.bottom() + 1 - outer.height()));
+    move(x, y);
+}

@@ -1,0 +1,68 @@
+// The window "按目标选元件": the targets typed in, the standard CT, RT and RD that meet them
+// listed as the user types, and for the selected row the spread its parts' tolerances allow and
+// a picture of its waveforms; the row goes into the calculator on request.
+#pragma once
+
+#include "design.h"
+#include "designcontrols.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QStackedWidget;
+class QTreeWidget;
+
+class DesignWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DesignWindow(QWidget *parent);
+
+    // A size that shows the list and the picture whole, within the screen's free area.
+    [[nodiscard]] QSize sizeHint() const override;
+    // Moves the window beside another one, on its screen's free area: to its right where there
+    // is room, else to its left, else as near as there is room.
+    void placeBeside(const QWidget *other);
+
+signals:
+    // The selected row's texts for the calculator's CT, RT and RD, as the list shows them.
+    void chosen(const QString &ct, const QString &rt, const QString &rd);
+
+private:
+    void createControls();
+    void arrange();
+    [[nodiscard]] QLabel *labelFor(std::size_t place);
+    void connectInputs();
+    void fillChoices();
+    // The targets of the boxes and choices; the reasons, one a line, when a text does not read.
+    [[nodiscard]] std::optional<korvane::DesignTargets> readTargets(QString &reasons) const;
+    void updateList();
+    void showReason(const QString &reason);
+    void fillList(const korvane::DesignResult &result);
+    void updateDetails();
+    // The width at which the list shows its widest texts whole.
+    [[nodiscard]] int listWidth();
+    [[nodiscard]] QString spreadOf(const korvane::DesignCandidate &candidate) const;
+    [[nodiscard]] const korvane::DesignCandidate *selected() const;
+    void choose();
+
+    template <typename W> [[nodiscard]] W *control(std::size_t place) const {
+        return static_cast<W *>(controls[place]);
+    }
+
+    // The controls made from the table, at their places in it, and what holds the list or the
+    // reason in its place.
+    std::array<QWidget *, std::size(korvane::designcontrols::design)> controls{};
+    QStackedWidget *listOrReason = nullptr;
+    // The candidates the list shows, row by row.
+    std::vector<korvane::DesignCandidate> rows;
+    char16_t separator;
+    int widestList = 0;
+};
