@@ -206,11 +206,11 @@ std::u16string SpreadText(const Spread &spread, PercentTolerance ct, PercentTole
             return ToleranceText(t.plus, s);
         return join({u"+", NumberToText(t.plus, s), u"%/−", NumberToText(t.minus, s), u"%"});
     };
-    return join({u"按 CT ", tolerance(ct), u"、电阻 ", tolerance(resistors), u" 的误差：\n振荡频率 ",
-                 rangeOrValue(spread.frequency, Unit::Hertz, s), u"\n每路输出 ",
-                 rangeOrValue(spread.outputFrequency, Unit::Hertz, s), u"\n死区时间 ",
-                 rangeOrValue(spread.deadTime, Unit::Second, s), u"\n每路最大占空比 ",
-                 percentRange(spread.maxDuty, s)});
+    return join({u"按 CT ", tolerance(ct), u"、电阻 ", tolerance(resistors),
+                 u" 的误差：\n振荡频率 ", rangeOrValue(spread.frequency, Unit::Hertz, s),
+                 u"\n每路输出 ", rangeOrValue(spread.outputFrequency, Unit::Hertz, s),
+                 u"\n死区时间 ", rangeOrValue(spread.deadTime, Unit::Second, s),
+                 u"\n每路最大占空比 ", percentRange(spread.maxDuty, s)});
 }
 
 std::u16string_view TraceName(Trace trace) {
@@ -245,11 +245,11 @@ std::u16string AxisText(double t, double span, char16_t decimalSeparator) {
 std::u16string WaveformText(const OscillatorCycle &cycle, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
     const auto time = [s](double t) { return WithUnit(t, Unit::Second, s); };
+    constexpr std::u16string_view outputs =
+        u"；放电时的时钟脉冲使两路输出都关断（死区）。输出 A 在第一个周期导通，输出 B "
+        u"在第二个周期导通，各最长 ";
     return join({u"两个振荡周期，各 ", time(cycle.period), u"：CT 经 RT 充电 ", time(cycle.charge),
-                 u"，再经 RD 放电 ", time(cycle.discharge),
-                 u"；放电时的时钟脉冲使两路输出都关断（死区）。输出 A 在第一个周期导通，输出 B "
-                 u"在第二个周期导通，各最长 ",
-                 time(cycle.charge), u"。"});
+                 u"，再经 RD 放电 ", time(cycle.discharge), outputs, time(cycle.charge), u"。"});
 }
 
 } // namespace korvane

@@ -72,9 +72,14 @@ QStringList cells(const QTreeWidgetItem *item) {
 }
 
 QStringList cellsOf(const korvane::CandidateRow &row) {
-    return {text(row.ct),       text(row.rt),       text(row.rd),
-            text(row.frequency), text(row.deadTime), text(row.frequencyError),
-            text(row.outputFrequency), text(row.maxDuty)};
+    return {text(row.ct),
+            text(row.rt),
+            text(row.rd),
+            text(row.frequency),
+            text(row.deadTime),
+            text(row.frequencyError),
+            text(row.outputFrequency),
+            text(row.maxDuty)};
 }
 
 bool showsReason(DesignWindow &window) {
@@ -95,8 +100,7 @@ double contrast(const QColor &a, const QColor &b) {
         const auto linear = [](double v) {
             return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
         };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
-               0.0722 * linear(c.blueF());
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -158,24 +162,25 @@ private slots:
             << u""_s << false << u""_s << u"±10%"_s << u""_s << u"频率未填写\n死区时间未填写"_s;
         QTest::newRow("not a frequency") << u"abc"_s << false << u"500n"_s << u"±10%"_s << u""_s
                                          << u"频率读不出：可写 100k、100kHz、0.1M"_s;
-        QTest::newRow("a frequency for a time") << u"100k"_s << false << u"100kHz"_s << u"10"_s
-                                                << u""_s << u"死区时间的单位应为 s"_s;
+        QTest::newRow("a frequency for a time")
+            << u"100k"_s << false << u"100kHz"_s << u"10"_s << u""_s << u"死区时间的单位应为 s"_s;
         QTest::newRow("above the range")
             << u"1M"_s << false << u"500n"_s << u"10"_s << u""_s
             << u"振荡频率须在 100 Hz–400 kHz 之内（数据手册推荐范围）"_s;
         QTest::newRow("each output above the range")
             << u"300k"_s << true << u"500n"_s << u"10"_s << u""_s
             << u"每路输出频率须在 50 Hz–200 kHz 之内（数据手册推荐范围）"_s;
-        QTest::newRow("dead time of a whole period")
-            << u"100k"_s << false << u"10u"_s << u"10"_s << u""_s << u"死区时间须短于振荡周期 10 μs"_s;
+        QTest::newRow("dead time of a whole period") << u"100k"_s << false << u"10u"_s << u"10"_s
+                                                     << u""_s << u"死区时间须短于振荡周期 10 μs"_s;
         QTest::newRow("negative dead time")
             << u"100k"_s << false << u"-1u"_s << u"10"_s << u""_s << u"死区时间不能为负"_s;
         QTest::newRow("negative deviation") << u"100k"_s << false << u"500n"_s << u"-5"_s << u""_s
                                             << u"死区时间偏差须为 0 或正数"_s;
         QTest::newRow("unreadable CT")
             << u"100k"_s << false << u"500n"_s << u"10"_s << u"abc"_s << u"CT 不是数字"_s;
-        QTest::newRow("CT beyond the range") << u"100k"_s << false << u"500n"_s << u"10"_s
-                                             << u"105"_s << u"CT 超出数据手册推荐范围 1 nF–200 nF"_s;
+        QTest::newRow("CT beyond the range")
+            << u"100k"_s << false << u"500n"_s << u"10"_s << u"105"_s
+            << u"CT 超出数据手册推荐范围 1 nF–200 nF"_s;
     }
 
     void reasonsTakeTheListsPlace() {
@@ -235,7 +240,9 @@ private slots:
         typeTargets(window, u"400k"_s, u"1n"_s);
         QVERIFY(!showsReason(window));
         QVERIFY(!part<QLabel>(window, "noneWithin")->isHidden());
-        QVERIFY2(part<QLabel>(window, "noneWithin")->text().startsWith(u"没有死区时间在 1 ns ±0% 之内"_s),
+        QVERIFY2(part<QLabel>(window, "noneWithin")
+                     ->text()
+                     .startsWith(u"没有死区时间在 1 ns ±0% 之内"_s),
                  qPrintable(part<QLabel>(window, "noneWithin")->text()));
         QVERIFY(list(window)->topLevelItemCount() > 0);
     }
@@ -326,7 +333,8 @@ private slots:
         Form1 clicked;
         korvane::test::calculate(clicked, u"332"_s, row->text(1), row->text(2));
         for (const char *box : {"CT", "RT", "RD", "F", "T"}) {
-            QCOMPARE(control<QLineEdit>(form, box)->text(), control<QLineEdit>(clicked, box)->text());
+            QCOMPARE(control<QLineEdit>(form, box)->text(),
+                     control<QLineEdit>(clicked, box)->text());
             QCOMPARE(control<QLineEdit>(form, box)->toolTip(),
                      control<QLineEdit>(clicked, box)->toolTip());
         }
@@ -365,7 +373,8 @@ private slots:
         Form1 form;
         form.show();
         QVERIFY(becomesActive(&form));
-        QCOMPARE(form.findChild<QAction *>(u"designAction"_s)->shortcut(), QKeySequence(Qt::Key_F8));
+        QCOMPARE(form.findChild<QAction *>(u"designAction"_s)->shortcut(),
+                 QKeySequence(Qt::Key_F8));
         for (const char *box : {"CT", "RT", "RD", "F", "T"}) {
             form.activateWindow();
             QVERIFY(becomesActive(&form));
@@ -422,7 +431,8 @@ private slots:
     void theGuideOfFNamesTheWindow() {
         Form1 form;
         QLineEdit *f = control<QLineEdit>(form, "F");
-        QVERIFY2(f->toolTip().contains(u"按 F8 或右键菜单中的“按目标选元件…”"_s), qPrintable(f->toolTip()));
+        QVERIFY2(f->toolTip().contains(u"按 F8 或右键菜单中的“按目标选元件…”"_s),
+                 qPrintable(f->toolTip()));
         korvane::test::calculate(form, u"103"_s, u"10"_s, u"100"_s);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(f);
         QVERIFY(accessible->text(QAccessible::Description).endsWith(u"选出标准的 CT、RT、RD"_s));
@@ -436,10 +446,10 @@ private slots:
         DesignWindow &window = *openDesign(form);
         QVERIFY(becomesActive(&window));
         typeTargets(window, u"100k"_s, u"500n"_s);
-        const QStringList order = {u"frequency"_s,      u"frequencyOf"_s,    u"deadTime"_s,
-                                   u"deviation"_s,      u"fixedCt"_s,        u"capacitorSeries"_s,
-                                   u"ctTolerance"_s,    u"resistorSeries"_s, u"resistorTolerance"_s,
-                                   u"candidates"_s,     u"apply"_s,          u"closeButton"_s,
+        const QStringList order = {u"frequency"_s,   u"frequencyOf"_s,    u"deadTime"_s,
+                                   u"deviation"_s,   u"fixedCt"_s,        u"capacitorSeries"_s,
+                                   u"ctTolerance"_s, u"resistorSeries"_s, u"resistorTolerance"_s,
+                                   u"candidates"_s,  u"apply"_s,          u"closeButton"_s,
                                    u"frequency"_s};
         for (const QString &name : order) {
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -453,10 +463,11 @@ private slots:
         Form1 form;
         DesignWindow &window = *openDesign(form);
         typeTargets(window, u"100k"_s, u"500n"_s);
-        const char *names[] = {"frequency", "frequencyOf", "deadTime", "deviation", "fixedCt",
-                               "capacitorSeries", "ctTolerance", "resistorSeries",
-                               "resistorTolerance", "candidates", "noneWithin", "reason", "spread",
-                               "waveform", "apply", "closeButton"};
+        const char *names[] = {
+            "frequency",       "frequencyOf", "deadTime",       "deviation",         "fixedCt",
+            "capacitorSeries", "ctTolerance", "resistorSeries", "resistorTolerance", "candidates",
+            "noneWithin",      "reason",      "spread",         "waveform",          "apply",
+            "closeButton"};
         QStringList heard;
         for (const char *name : names) {
             QAccessibleInterface *accessible =

@@ -85,9 +85,14 @@ void setUpList(QTreeWidget *list) {
 }
 
 QStringList cellsOf(const korvane::CandidateRow &row) {
-    return {text(row.ct),       text(row.rt),       text(row.rd),
-            text(row.frequency), text(row.deadTime), text(row.frequencyError),
-            text(row.outputFrequency), text(row.maxDuty)};
+    return {text(row.ct),
+            text(row.rt),
+            text(row.rd),
+            text(row.frequency),
+            text(row.deadTime),
+            text(row.frequencyError),
+            text(row.outputFrequency),
+            text(row.maxDuty)};
 }
 
 } // namespace
@@ -149,7 +154,8 @@ void DesignWindow::fillChoices() {
         capacitors->addItem(text(korvane::NameOf(series)), static_cast<int>(series));
     capacitors->setCurrentIndex(capacitors->findData(static_cast<int>(defaults.capacitorSeries)));
     auto *resistors = control<QComboBox>(resistorSeries);
-    for (const ResistorSeries series : {ResistorSeries::E12, ResistorSeries::E24, ResistorSeries::E96})
+    for (const ResistorSeries series :
+         {ResistorSeries::E12, ResistorSeries::E24, ResistorSeries::E96})
         resistors->addItem(text(korvane::NameOf(series)), static_cast<int>(series));
     resistors->setCurrentIndex(resistors->findData(static_cast<int>(defaults.resistorSeries)));
 }
@@ -237,8 +243,8 @@ std::optional<korvane::DesignTargets> DesignWindow::readTargets(QString &reasons
     read(frequency, DesignInput::Frequency, korvane::ReadFrequency, targets.frequency);
     read(deadTime, DesignInput::DeadTime, korvane::ReadTime, targets.deadTime);
     read(deviation, DesignInput::Deviation, korvane::ReadPercent, targets.deviation);
-    targets.frequencyOf =
-        static_cast<korvane::FrequencyTarget>(control<QComboBox>(frequencyOf)->currentData().toInt());
+    targets.frequencyOf = static_cast<korvane::FrequencyTarget>(
+        control<QComboBox>(frequencyOf)->currentData().toInt());
     targets.capacitorSeries = static_cast<korvane::CapacitorSeries>(
         control<QComboBox>(capacitorSeries)->currentData().toInt());
     targets.resistorSeries = static_cast<korvane::ResistorSeries>(
@@ -310,7 +316,7 @@ const korvane::DesignCandidate *DesignWindow::selected() const {
 
 void DesignWindow::updateDetails() {
     const korvane::DesignCandidate *candidate = selected();
-    control<QPushButton>(apply)->setEnabled(candidate);
+    control<QPushButton>(apply)->setEnabled(candidate != nullptr);
     auto *picture = control<Waveform>(waveform);
     QString description = QString::fromUtf16(design[waveform].description);
     if (candidate) {
@@ -344,8 +350,8 @@ QString DesignWindow::spreadOf(const korvane::DesignCandidate &candidate) const 
     if (range)
         return text(korvane::SpreadText(*range, ctRange, resistorRange, separator));
     // A tolerance that reads but cannot hold: below zero, or 100 % and more.
-    const bool ctFits = korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ctRange, {})
-                            .has_value();
+    const bool ctFits =
+        korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ctRange, {}).has_value();
     return text(korvane::ToleranceRangeText(ctFits ? DesignInput::ResistorTolerance
                                                    : DesignInput::CtTolerance));
 }
@@ -403,8 +409,8 @@ void DesignWindow::placeBeside(const QWidget *other) {
     const QRect beside = other->frameGeometry();
     // This window's frame, taken to be as wide as the other's.
     const QRect inner = other->geometry();
-    const QSize outer = size() + QSize(beside.width() - inner.width(),
-                                       beside.height() - inner.height());
+    const QSize outer =
+        size() + QSize(beside.width() - inner.width(), beside.height() - inner.height());
     constexpr int gap = 6;
     int x = beside.right() + 1 + gap;
     if (x + outer.width() > free.right() + 1)

@@ -44,7 +44,7 @@ private:
     // The targets of the boxes and choices; the reasons, one a line, when a text does not read.
     [[nodiscard]] std::optional<korvane::DesignTargets> readTargets(QString &reasons) const;
     void updateList();
-    void showReason(const QString &reason);
+    void showReason(const QString &why);
     void fillList(const korvane::DesignResult &result);
     void updateDetails();
     // The width at which the list shows its widest texts whole.

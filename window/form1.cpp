@@ -159,7 +159,8 @@ korvane::HintedBoxes Form1::hintedBoxes() const {
 QString Form1::guideOf(std::size_t place) const {
     QString guide = QString::fromUtf16(form1[place].description);
     if (place == f)
-        guide += QStringLiteral("\n按 ") + designAction->shortcut().toString(QKeySequence::NativeText) +
+        guide += QStringLiteral("\n按 ") +
+                 designAction->shortcut().toString(QKeySequence::NativeText) +
                  QString::fromUtf16(korvane::designcontrols::openGuide);
     return guide;
 }

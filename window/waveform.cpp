@@ -25,20 +25,20 @@ QString text(std::u16string_view view) {
 // Where the parts of the picture go, in the widget's pixels; lines are placed so that they
 // cover whole device pixels, so they stay sharp at every scale.
 struct Frame {
-    double dpr = 1;         // device pixels to a pixel
-    double pen = 1;         // a line's width: a whole number of device pixels
-    double left = 0;        // the time axis' start, time 0
-    double right = 0;       // its end, two periods
-    double marks = 0;       // the middle of the row of the period marks
-    double top = 0;         // the traces' area
-    double bottom = 0;      //
-    double axis = 0;        // the time axis' line
-    double span = 0;        // two periods, in seconds
+    double dpr = 1;    // device pixels to a pixel
+    double pen = 1;    // a line's width: a whole number of device pixels
+    double left = 0;   // the time axis' start, time 0
+    double right = 0;  // its end, two periods
+    double marks = 0;  // the middle of the row of the period marks
+    double top = 0;    // the traces' area
+    double bottom = 0; //
+    double axis = 0;   // the time axis' line
+    double span = 0;   // two periods, in seconds
     OscillatorCycle cycle;
 
     [[nodiscard]] double snap(double v) const {
         const double pixels = std::round(pen * dpr);
-        const double centre = std::floor(v * dpr) + (static_cast<int>(pixels) % 2 ? 0.5 : 0.0);
+        const double centre = std::floor(v * dpr) + (static_cast<int>(pixels) % 2 != 0 ? 0.5 : 0.0);
         return centre / dpr;
     }
     [[nodiscard]] double x(double t) const { return snap(left + t / span * (right - left)); }
@@ -155,8 +155,10 @@ void drawPeriodMarks(QPainter &p, const Frame &f, const Waveform::Inks &ink, cha
             p.drawLine(QPointF(middle + gap, y), QPointF(b, y));
             p.setBrush(ink.guide);
             p.setPen(Qt::NoPen);
-            p.drawPolygon(QPolygonF{{a, y}, {a + head * 1.5, y - head}, {a + head * 1.5, y + head}});
-            p.drawPolygon(QPolygonF{{b, y}, {b - head * 1.5, y - head}, {b - head * 1.5, y + head}});
+            p.drawPolygon(
+                QPolygonF{{a, y}, {a + head * 1.5, y - head}, {a + head * 1.5, y + head}});
+            p.drawPolygon(
+                QPolygonF{{b, y}, {b - head * 1.5, y - head}, {b - head * 1.5, y + head}});
             p.setBrush(Qt::NoBrush);
         }
         p.setPen(ink.text);
@@ -204,8 +206,8 @@ void drawAxis(QPainter &p, const Frame &f, const Waveform::Inks &ink, char16_t s
         const double x = f.x(i * step);
         p.setPen(linePen(f, ink.text));
         p.drawLine(QPointF(x, f.axis), QPointF(x, f.axis + 4));
-        drawCentred(p, QString::fromStdU16String(korvane::AxisText(i * step, f.span, s)), x,
-                    labels, width);
+        drawCentred(p, QString::fromStdU16String(korvane::AxisText(i * step, f.span, s)), x, labels,
+                    width);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     explicit Waveform(QWidget *parent);
 
     // Draws the cycle, its times written with the separator; an empty picture without one.
-    void showCycle(std::optional<korvane::OscillatorCycle> cycle, char16_t decimalSeparator);
+    void showCycle(std::optional<korvane::OscillatorCycle> shown, char16_t decimalSeparator);
 
     // What the picture is drawn with under the widget's palette: the traces in the order of
     // korvane::Trace, dark or light as the background asks.
