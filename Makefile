@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 export JOBS
 
 .PHONY: all setup configure build run test test-asan test-fuzz fuzz lint bench package clean \
-        windows test-windows web test-web
+        windows test-windows web test-web screenshots
 
 all: build
 
@@ -87,6 +87,10 @@ web:
 # screenshots go into build/.
 test-web: build web
 	@bash web/tests/test.sh $(BUILD) build/wasm build/web
+
+# The README's pictures of both windows, into docs/ (taken in a private X session).
+screenshots: build
+	@bash scripts/screenshots.sh $(BUILD)/korvane docs
 
 clean:
 	rm -rf build

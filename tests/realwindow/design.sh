@@ -19,20 +19,6 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_
 
 accessible() { /usr/bin/python3 "$here/accessible.py" "$pid" "$@"; }
 
-# The program's visible windows named 按目标选元件, one a line. (xdotool's --name cannot tell
-# Chinese names apart.)
-design_windows() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        [ "$(xprop -id "$w" -notype _NET_WM_NAME 2>/dev/null)" = '_NET_WM_NAME = "按目标选元件"' ] &&
-            echo "$w"
-    done
-}
-# Sets design to the program's visible design window; succeeds when there is one.
-design_shown() {
-    design=$(design_windows | head -1)
-    [ -n "$design" ]
-}
 design_hidden() { ! design_shown; }
 design_count() { design_windows | wc -l; }
 # Sets menu to the program's visible window other than the calculator, its popup menu.

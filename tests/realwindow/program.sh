@@ -1,7 +1,7 @@
 # What the scripts that use the program's window share, with the private X session
 # (xsession.sh) and tests/checks.sh: the controls' places, starting the program and waiting
-# for its window, typing a calculation, reading a box back through the clipboard, waiting for
-# the window's picture and for the program's end. Source it; it leaves the caller's shell
+# for its window and its design window, typing a calculation, reading a box back through the
+# clipboard, waiting for the window's picture and for the program's end. Source it; it leaves the caller's shell
 # options as they are. Every wait is bounded only to guard against a hang.
 
 . "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
@@ -53,6 +53,21 @@ find_window() {
     [ -n "$window" ]
 }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# The program's visible windows named 按目标选元件, its design window, one a line. (xdotool's
+# --name cannot tell Chinese names apart.)
+design_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$(xprop -id "$w" -notype _NET_WM_NAME 2>/dev/null)" = '_NET_WM_NAME = "按目标选元件"' ] &&
+            echo "$w"
+    done
+}
+# Sets design to the program's visible design window; succeeds when there is one.
+design_shown() {
+    design=$(design_windows | head -1)
+    [ -n "$design" ]
+}
 window_or_end() { find_window || ended; }
 
 # Starts the program (the command given, or $korvane) and waits for its window; sets pid,
