@@ -4,8 +4,10 @@
 
 #include "design.h"
 #include "designinput.h"
+#include "timeline.h"
 
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -23,5 +25,35 @@ enum class DesignInput { Frequency, DeadTime, Deviation, Count, CtTolerance, Res
 
 // Why the text of a target does not read: "死区时间读不出：可写 500n、0.5u、0.5μs".
 std::u16string InputFaultText(InputFault fault, DesignInput input);
+
+// The texts of a candidate's row in a list, numbers written with decimalSeparator.
+struct CandidateTexts {
+    std::u16string ct, rt, rd;          // for Form1's boxes: "472", "4.7" (with a comma "4,7"), "0"
+    std::u16string ctValue;             // the code and its value: "472 = 4.7 nF"
+    std::u16string frequency, deadTime; // F and T as Form1 shows them
+    std::u16string frequencyError;      // "+0.341 %"
+    std::u16string outputFrequency;     // each output's: "50.17 kHz"
+    std::u16string maxDuty;             // each output's largest duty cycle: "47.5 %"
+};
+
+CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
+
+// What a candidate's parts do anywhere within their tolerances, a line each: the tolerances
+// ("按 CT 误差 ±5%、电阻误差 ±1%："), then the oscillator frequency ("振荡频率 95.1–105 kHz"),
+// each output's frequency, the dead time and each output's largest duty cycle.
+std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance ct,
+                                        PercentTolerance resistors, char16_t decimalSeparator);
+
+// The words and numbers of a picture of a timeline.
+struct TimelineTexts {
+    std::u16string ctVoltage, clock, outputA, outputB; // the traces: "CT 电压", "时钟", ...
+    std::vector<std::u16string> ticks; // each tick in the axis' unit: "0", "5", "10"
+    std::u16string axis;               // "时间（μs）"
+    std::u16string deadTime;           // "死区 0.5 μs"
+    std::u16string period;             // "周期 10 μs"
+    std::u16string description;        // the picture in words, for whoever cannot see it
+};
+
+TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparator);
 
 } // namespace korvane

@@ -1,14 +1,13 @@
-// The page's side of the binding, appended to the module: the calculation over JavaScript
-// strings. Each text goes to the module as its UTF-16 code units and comes back the same way,
-// so what the page shows is what the calculation wrote, code unit for code unit.
+// The page's side of the binding, appended to the module: the calculation and the design
+// search over JavaScript strings. Each text goes to the module as its UTF-16 code units and
+// comes back the same way, so what the page shows is what the calculation wrote, code unit
+// for code unit.
 
 function korvaneWriteTexts(texts) {
-  var total = 0;
-  for (var t = 0; t < texts.length; ++t) total += texts[t].length;
-  // The call may grow the memory: HEAPU16 is read after it.
-  var at = Module['_korvane_input'](total) >> 1;
   for (var t = 0; t < texts.length; ++t) {
     var text = texts[t];
+    // The call may grow the memory: HEAPU16 is read after it.
+    var at = Module['_korvane_input'](t, text.length) >> 1;
     for (var k = 0; k < text.length; ++k) HEAPU16[at++] = text.charCodeAt(k);
   }
 }
@@ -27,7 +26,7 @@ function korvaneReadOutput(index) {
 // and dead-time texts and the hints of the five boxes.
 Module['calculate'] = function (ct, rt, rd, separator) {
   korvaneWriteTexts([ct, rt, rd]);
-  Module['_korvane_calculate'](ct.length, rt.length, rd.length, separator.charCodeAt(0));
+  Module['_korvane_calculate'](separator.charCodeAt(0));
   return {
     frequency: korvaneReadOutput(0),
     deadTime: korvaneReadOutput(1),
@@ -39,4 +38,24 @@ Module['calculate'] = function (ct, rt, rd, separator) {
       T: korvaneReadOutput(6),
     },
   };
+};
+
+// The design section's answer for its texts, as korvane::web::DesignOutputs writes it: the
+// JSON text itself (for the tests that compare it with the desktop's) and what it says.
+Module['designText'] = function (targets, separator) {
+  korvaneWriteTexts([targets.frequency, targets.deadTime, targets.deviation,
+                     targets.capacitorSeries, targets.resistorSeries, targets.ctTolerance,
+                     targets.resistorTolerance, targets.fixedCt]);
+  Module['_korvane_design'](targets.perOutput ? 1 : 0, separator.charCodeAt(0));
+  return korvaneReadOutput(0);
+};
+
+Module['design'] = function (targets, separator) {
+  return JSON.parse(Module['designText'](targets, separator));
+};
+
+// What the design section's boxes hold before the designer types.
+Module['designDefaults'] = function (separator) {
+  Module['_korvane_design_defaults'](separator.charCodeAt(0));
+  return JSON.parse(korvaneReadOutput(0));
 };

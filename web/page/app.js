@@ -1,6 +1,7 @@
 // The page's events over the compiled calculation: 计算 (or Enter in a box) reads the three
 // boxes, the module computes, and the results, hints and announcement are written. No rule of
-// the calculation lives here; typing recomputes nothing, as in the window.
+// the calculation lives here; typing recomputes nothing, as in the window. The design section
+// (design.js) starts with it.
 'use strict';
 
 (function () {
@@ -62,6 +63,15 @@
       compute();
     });
     button.disabled = false;
+
+    // A row of the design fills the three boxes and computes, as 计算 would.
+    korvaneDesign.start(korvane, separator, (row) => {
+      element('CT').value = row.ct;
+      element('RT').value = row.rt;
+      element('RD').value = row.rd;
+      compute();
+      form.scrollIntoView({ block: 'nearest' });
+    });
 
     const query = new URLSearchParams(location.search);
     if (query.has('ct') || query.has('rt') || query.has('rd')) {
