@@ -55,7 +55,11 @@ Module['design'] = function (targets, separator) {
 };
 
 // What the design section's boxes hold before the designer types.
-Module['designDefaults'] = function (separator) {
+Module['designDefaultsText'] = function (separator) {
   Module['_korvane_design_defaults'](separator.charCodeAt(0));
-  return JSON.parse(korvaneReadOutput(0));
+  return korvaneReadOutput(0);
+};
+
+Module['designDefaults'] = function (separator) {
+  return JSON.parse(Module['designDefaultsText'](separator));
 };

@@ -101,4 +101,66 @@ function allCases(testsDir) {
   return cases;
 }
 
-module.exports = { allCases };
+// The design section's targets: each box of a plain target through texts of every kind, one
+// at a time, for both frequencies and both separators; a grid of targets across the range
+// and the series; and seeded random targets. Every case as the texts of DesignTexts.
+const designBase = {
+  frequency: '100k', perOutput: false, deadTime: '500n', deviation: '10', capacitorSeries: 'E12',
+  resistorSeries: 'E24', ctTolerance: '5', resistorTolerance: '1', fixedCt: '',
+};
+const designTexts = {
+  frequency: ['100k', '100kHz', '0.1M', '100 kHz', '100000', '14.64 KHZ', '4k7', '１００ｋ', '100', '99.9',
+    '400k', '400001', '150', '40k', '200k', '1M', '', '   ', 'abc', '500n', '1e400', '-100k', '100,5k',
+    '0x10', '100kk', '\ud800'],
+  deadTime: ['500n', '0.5u', '0.5μs', '0.5 µs', '500 ns', '0', '50p', '20u', '1.3ms', '-1n', '1m', '',
+    '100k', 'abc', '5e-7', '0,5u', '１ｕ'],
+  deviation: ['10', '±10%', '± 10 %', '0', '0.5', '1', '50', '1000', '', '-5', 'abc', '0,5', '1e999'],
+  ctTolerance: ['5', '±5%', '0', '0.25', '20', '99.9', '100', '150', '-1', 'abc', '', '0,5'],
+  resistorTolerance: ['1', '±1%', '0', '0.1', '5', '100', '-0.5', 'x', '', '2,5'],
+  fixedCt: ['', '  ', '472', '473J', '103K', '4n7', '4,7n', '4.7nF', '100n', '0.2u', '204', '205',
+    '105', '101', '102', 'abc', '4700', '-.5', '5', '47', '\u3000472\u3000', '\ud800', '０．１ｕ'],
+};
+
+function designCases() {
+  const cases = [];
+  for (const separator of ['.', ',']) {
+    for (const perOutput of [false, true]) {
+      for (const [box, texts] of Object.entries(designTexts))
+        for (const text of texts) cases.push([{ ...designBase, perOutput, [box]: unescape(text) }, separator]);
+      for (const capacitorSeries of ['E6', 'E12', 'E24', 'E7', ''])
+        for (const resistorSeries of ['E12', 'E24', 'E96', 'e96 ', 'E48'])
+          cases.push([{ ...designBase, perOutput, capacitorSeries, resistorSeries }, separator]);
+    }
+  }
+  // Across the range: low, high, tight and loose deviations, no dead time, each series.
+  const grid = { frequency: ['100', '1k', '10k', '65k', '150k', '399k'], deadTime: ['0', '200n', '2u', '40u'],
+    deviation: ['1', '30'], series: [['E6', 'E12'], ['E24', 'E96']] };
+  for (const frequency of grid.frequency)
+    for (const deadTime of grid.deadTime)
+      for (const deviation of grid.deviation)
+        for (const [capacitorSeries, resistorSeries] of grid.series)
+          for (const perOutput of [false, true])
+            cases.push([{ ...designBase, frequency, deadTime, deviation, capacitorSeries, resistorSeries, perOutput }, '.']);
+  // Random targets: mostly plausible, with a random CT now and then.
+  const random = generator(1518);
+  const pick = (items) => items[Math.floor(random() * items.length)];
+  const number = (low, high) => String(+(low * Math.pow(high / low, random())).toPrecision(1 + Math.floor(random() * 4)));
+  for (let i = 0; i < 300; ++i) {
+    const separator = i % 2 ? ',' : '.';
+    const comma = (text) => (separator === ',' && random() < 0.5 ? text.replace('.', ',') : text);
+    cases.push([{
+      frequency: comma(number(50, 500000)) + pick(['', 'Hz', ' Hz']),
+      perOutput: random() < 0.3,
+      deadTime: comma(number(0.01, 50)) + pick(['u', 'μs', 'µs', 'us']),
+      deviation: comma(number(0.1, 60)),
+      capacitorSeries: pick(['E6', 'E12', 'E24']),
+      resistorSeries: pick(['E12', 'E24', 'E96']),
+      ctTolerance: comma(number(0.1, 30)),
+      resistorTolerance: comma(number(0.05, 10)),
+      fixedCt: random() < 0.2 ? pick(['1', '2', '3', '4', '6', '8']) + pick(['0', '2', '5', '7']) + pick(['2', '3', '4']) + pick(['', 'J', 'K']) : '',
+    }, separator]);
+  }
+  return cases;
+}
+
+module.exports = { allCases, designCases };
