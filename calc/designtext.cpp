@@ -226,11 +226,12 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
     const std::u16string period = WithUnit(timeline.period, Unit::Second, s);
     texts.deadTime = join({u"死区 ", deadTime});
     texts.period = join({u"周期 ", period});
+    constexpr std::u16string_view duringDischarge =
+        u"；放电期间时钟输出脉冲，两路输出均关断（死区）；输出 A 在第一个周期充电时导通，"
+        u"输出 B 在第二个周期充电时导通";
     texts.description =
         join({u"两个振荡周期，每个 ", period, u"：CT 充电 ",
-              WithUnit(timeline.charge, Unit::Second, s), u"，放电 ", deadTime,
-              u"；放电期间时钟输出脉冲，两路输出均关断（死区）；输出 A 在第一个周期充电时导通，"
-              u"输出 B 在第二个周期充电时导通"});
+              WithUnit(timeline.charge, Unit::Second, s), u"，放电 ", deadTime, duringDischarge});
     return texts;
 }
 
