@@ -1,23 +1,17 @@
 #!/bin/bash
-# Runs the deployed Windows program under wine in a private X session and uses it as a person
-# would: types with the keyboard, clicks with the mouse, copies results to the clipboard. What
-# the X side cannot tell (the client area, the frame's boxes) winquery asks Windows.
-# Usage: window.sh DEPLOY_DIR WINEPREFIX WINQUERY_EXE OUTPUT_DIR
+# Runs the deployed Windows program under wine, in a copy of the run's clean wine prefix in a
+# private X session, and uses it as a person would: types with the keyboard, clicks with the
+# mouse, copies results to the clipboard. What the X side cannot tell (the client area, the
+# frame's boxes) winquery asks Windows.
+# Usage: window.sh DEPLOY_DIR CLEAN_WINEPREFIX WINQUERY_EXE SCREENSHOTS_DIR
 set -euo pipefail
 deploy=$(cd "$1" && pwd)
-prefix=$(realpath -m "$2")
+clean=$(realpath "$2")
 winquery=$3
-out=$4
+shots=$4
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../realwindow/xsession.sh"
-wine_stop() {
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    xsession_stop
-}
-trap wine_stop EXIT
-run() { bash "$here/wine.sh" "$prefix" "$@"; }
-
-. "$(dirname "$0")/../checks.sh"
+. "$here/desktop.sh"
+run() { w "$@"; }
 
 # Waits for the window; the bound only guards against a hang (wine's first start is slow).
 start_korvane() {
@@ -31,10 +25,10 @@ start_korvane() {
         sleep 0.1
     done
     [ -n "$window" ] || { echo "not ok - the window did not appear"; exit 1; }
-    run "$winquery" describe | tr -d '\r' >"$xsession_dir/window"
-    origin=$(sed -n 's/^origin=//p' "$xsession_dir/window")
+    run "$winquery" describe | tr -d '\r' >"$work/window"
+    origin=$(sed -n 's/^origin=//p' "$work/window")
 }
-property() { sed -n "s/^$1=//p" "$xsession_dir/window"; }
+property() { sed -n "s/^$1=//p" "$work/window"; }
 
 # Sets status to the program's exit status, or "running" if it has not ended in 30 s.
 wait_for_exit() {
@@ -99,7 +93,7 @@ fi
 check "window centred (frame $left,$top to $right,$bottom)" "$centred" yes
 
 click_at 1 1 # away from the boxes, so that no caret shows in the picture
-import -window root "$out/korvane-window-wine.png" || echo "note: no screenshot"
+shot korvane-window-wine
 
 click_at 292 224 # 结束: Command2 at (264, 208), 57 x 33 pixels
 wait_for_exit
