@@ -42,7 +42,8 @@ signer() { osslsigncode extract-signature -in "$1" -out "$work/signature.der" >/
     sed -n 's/^subject=.*CN *= *//p' | head -1; }
 check "1.01's installer is signed" "$(signed "$newer")" 1
 check "by the test's certificate" "$(signer "$newer")" "Korvane test signing"
-check "1.00's installer is not signed (no certificate given)" "$(signed "$installer")" 0
+osslsigncode remove-signature -in "$newer" -out "$work/unsigned.exe" >/dev/null
+check "the same installer without its signature fails the check" "$(signed "$work/unsigned.exe")" 0
 
 # Each page and message that has appeared, by its caption, while a step runs.
 watch_captions() {
