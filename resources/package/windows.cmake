@@ -54,6 +54,7 @@ if(MINGW)
         endforeach()
     endif()
 else()
+    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${KORVANE_BINDIR})
     include(InstallRequiredSystemLibraries)
 endif()
 
