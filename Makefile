@@ -2,9 +2,11 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
+# The scripts that build or run in parallel (the link-time-optimised build, clang-tidy) take it too.
+export JOBS
 
 .PHONY: all setup configure build run test test-asan test-fuzz fuzz lint bench package clean \
-        windows test-windows
+        windows test-windows web test-web
 
 all: build
 
@@ -24,7 +26,7 @@ run: build
 # sanitizers, and a bounded run of the fuzzer.
 test: build
 	@ctest --preset default -j $(JOBS)
-	@$(MAKE) --no-print-directory test-asan test-fuzz
+	@$(MAKE) --no-print-directory test-asan test-fuzz test-web
 	@if sh scripts/windows/qt.sh --check 2>/dev/null; then \
 		$(MAKE) --no-print-directory test-windows; \
 	else \
@@ -49,7 +51,7 @@ fuzz: test-fuzz
 		-print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus-long tests/fuzz/corpus
 
 lint: build
-	@sh scripts/lint.sh
+	@sh scripts/lint.sh $(BUILD)
 
 bench: setup
 	@cmake --preset bench >/dev/null
@@ -82,6 +84,18 @@ windows:
 # deployed files, the installer and the zip.
 test-windows: windows
 	@ctest --preset windows -j $(JOBS)
+
+# The web page: the calculation compiled to WebAssembly with the page around it, a static
+# site in build/web (serve it with any static server).
+web:
+	@sh scripts/setup.sh web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS) -- --no-print-directory
+
+# The web module's texts against the desktop's, and the page in headless Chromium; the
+# screenshots go into build/.
+test-web: build web
+	@bash web/tests/test.sh $(BUILD) build/wasm build/web
 
 clean:
 	rm -rf build

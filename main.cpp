@@ -1,8 +1,10 @@
 // The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
 #include "desktop.h"
-#include "form1.h"
+#include "instance.h"
 #include "startup.h"
 #include "translations.h"
+
+#include "form1.h"
 
 #include <QApplication>
 
@@ -11,6 +13,7 @@
 int main(int /*argc*/, char *argv[]) {
     // The calculation takes its decimal separator from the C library's locale.
     std::setlocale(LC_ALL, "");
+    korvane::markRunning();
     // The program takes no command line, not even Qt's own options.
     int qtArgc = 1;
     korvane::FontconfigStart fontconfig;
@@ -24,5 +27,5 @@ int main(int /*argc*/, char *argv[]) {
     korvane::keepOffTaskbar(&form);
     korvane::setIconAfterFirstPaint(&form);
     korvane::showCentred(&form);
-    return korvane::endOfProgram(QApplication::exec());
+    return korvane::exitBeforeWaylandTeardown(QApplication::exec());
 }

@@ -1,8 +1,10 @@
 // What the circuit will do: the values behind the hints, the datasheet ranges, the reasons of a
 // fault in the order of the steps, and the hint texts themselves.
 #include "circuit.h"
+#include "hinttext.h"
+#include "steps.h"
 
-#include "utf8.h"
+#include "displaycase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +15,12 @@
 namespace korvane {
 namespace {
 
+using test::inputOf;
 using test::utf8;
 
-std::string inputOf(const char16_t *ct, const char16_t *rt, const char16_t *rd) {
-    return "CT '" + utf8(ct) + "' RT '" + utf8(rt) + "' RD '" + utf8(rd) + "'";
+Circuit describe(const char16_t *ct, const char16_t *rt, const char16_t *rd,
+                 char16_t separator = u'.') {
+    return DescribeCircuit(RunOscillatorSteps(ct, rt, rd, separator));
 }
 
 void expectClose(double actual, double expected, const std::string &what) {
@@ -40,7 +44,7 @@ TEST(DescribeCircuit, ValuesThatFollowFromTheSteps) {
          0.509893455098935}, // a negative frequency: more than half
     };
     for (const auto &c : cases) {
-        const Circuit circuit = DescribeCircuit(c.ct, c.rt, c.rd, u'.');
+        const Circuit circuit = describe(c.ct, c.rt, c.rd);
         const std::string input = inputOf(c.ct, c.rt, c.rd);
         ASSERT_TRUE(circuit.computed) << input;
         expectClose(circuit.steps.ct.value, c.C, input + " C");
@@ -84,7 +88,7 @@ TEST(DescribeCircuit, DatasheetRangesAndTheirBoundaries) {
         {u"1n", u"3.73", u"0", {Within, Within, Within, Outside}}, // f ≈ 400.2 kHz
     };
     for (const auto &c : cases) {
-        const Circuit circuit = DescribeCircuit(c.ct, c.rt, c.rd, u'.');
+        const Circuit circuit = describe(c.ct, c.rt, c.rd);
         ASSERT_TRUE(circuit.computed) << inputOf(c.ct, c.rt, c.rd);
         EXPECT_EQ(circuit.ranges, c.ranges) << inputOf(c.ct, c.rt, c.rd);
     }
@@ -118,11 +122,11 @@ TEST(DescribeCircuit, FaultReasonsInTheOrderOfTheSteps) {
     };
     for (const auto &c : cases) {
         const std::string input = inputOf(c.ct, c.rt, c.rd);
-        const Circuit circuit = DescribeCircuit(c.ct, c.rt, c.rd, u'.');
+        const Circuit circuit = describe(c.ct, c.rt, c.rd);
         EXPECT_FALSE(circuit.computed) << input;
         std::vector<std::string> faults, expected;
-        for (const std::u16string &f : circuit.faults)
-            faults.push_back(utf8(f));
+        for (const CircuitFault &f : circuit.faults)
+            faults.push_back(utf8(ReasonText(f)));
         for (const std::u16string &f : c.faults)
             expected.push_back(utf8(f));
         EXPECT_EQ(faults, expected) << input;
@@ -157,7 +161,8 @@ TEST(HintsFor, TextsOfTheFiveBoxes) {
         {u"１０３Ｊ", u"4k7", u"1k", u'.', u"读作 10 nF（代码 10×10³ pF，误差 J ±5%）",
          u"读作 4.7 kΩ（工程记法）", u"读作 1 kΩ（工程记法）",
          u"振荡频率 22477 Hz\n每路输出 11.2385 kHz（两路输出轮流导通，各为振荡频率的一半）\n"
-         u"周期 44.49 μs\n注意：RD 超出数据手册推荐范围 0–500 Ω",
+         u"周期 44.49 μs\n按 CT 误差 ±5%：振荡频率 21.4–23.7 kHz\n"
+         u"注意：RD 超出数据手册推荐范围 0–500 Ω",
          u"死区时间 13 μs\n每路最大占空比 35.39 %"},
         {u"4,7n", u"-10", u"0", u',', u"读作 4,7 nF（工程记法）", u"读作 -10 kΩ", u"读作 0 Ω",
          u"振荡频率 -31756,1 Hz\n每路输出 -15,8781 kHz（两路输出轮流导通，各为振荡频率的一半）\n"
@@ -171,14 +176,73 @@ TEST(HintsFor, TextsOfTheFiveBoxes) {
     };
     for (const auto &c : cases) {
         const std::string input = inputOf(c.ct, c.rt, c.rd);
-        const CircuitHints hints =
-            HintsFor(DescribeCircuit(c.ct, c.rt, c.rd, c.separator), c.separator);
+        const CircuitHints hints = HintsFor(describe(c.ct, c.rt, c.rd, c.separator), c.separator);
         EXPECT_EQ(utf8(hints.ct), utf8(c.ctHint)) << input;
         EXPECT_EQ(utf8(hints.rt), utf8(c.rtHint)) << input;
         EXPECT_EQ(utf8(hints.rd), utf8(c.rdHint)) << input;
         EXPECT_EQ(utf8(hints.frequency), utf8(c.frequencyHint)) << input;
         EXPECT_EQ(utf8(hints.deadTime), utf8(c.deadTimeHint)) << input;
     }
+}
+
+// Each letter's tolerance as parts lists print it, the letter as typed, in either case or in
+// full width.
+TEST(HintsFor, ToleranceLetters) {
+    struct {
+        const char16_t *ct;
+        char16_t separator;
+        const char16_t *tolerance;
+    } const cases[] = {
+        {u"103B", u'.', u"B ±0.1 pF"},   {u"103c", u'.', u"c ±0.25 pF"},
+        {u"103 D", u'.', u"D ±0.5 pF"},  {u"103F", u'.', u"F ±1%"},
+        {u"103g", u'.', u"g ±2%"},       {u"103J", u'.', u"J ±5%"},
+        {u"103k", u'.', u"k ±10%"},      {u"103M", u'.', u"M ±20%"},
+        {u"103Z", u'.', u"Z +80%/−20%"}, {u"103ｚ", u'.', u"z +80%/−20%"},
+        {u"103C", u',', u"C ±0.25 pF"}, // a full stop whatever the locale
+    };
+    for (const auto &c : cases) {
+        const CircuitHints hints =
+            HintsFor(describe(c.ct, u"10", u"100", c.separator), c.separator);
+        EXPECT_EQ(utf8(hints.ct),
+                  utf8(std::u16string(u"读作 10 nF（代码 10×10³ pF，误差 ") + c.tolerance + u"）"))
+            << utf8(c.ct);
+    }
+}
+
+// The frequencies that CT's tolerance allows, in the frequency's hint, where its code carries
+// a letter: in per cent, in picofarads against the capacitance, uneven.
+TEST(HintsFor, FrequencyOverCtsTolerance) {
+    struct {
+        const char16_t *ct, *rt;
+        char16_t separator;
+        const char16_t *line; // nullptr: none
+    } const cases[] = {
+        {u"103J", u"10", u'.', u"按 CT 误差 ±5%：振荡频率 13.9–15.4 kHz"},
+        {u"103 z", u"10", u'.', u"按 CT 误差 +80%/−20%：振荡频率 8.13–18.3 kHz"},
+        {u"103C", u"10", u'.', u"按 CT 误差 ±0.25 pF：振荡频率 14.641–14.642 kHz"},
+        {u"103F", u"10", u',', u"按 CT 误差 ±1%：振荡频率 14,5–14,8 kHz"},
+        {u"102J", u"150", u'.', u"按 CT 误差 ±5%：振荡频率 9.46–10.5 kHz"},
+        {u"104K", u"100", u'.', u"按 CT 误差 ±10%：振荡频率 135–166 Hz"},
+        {u"103", u"10", u'.', nullptr},
+        {u"10n", u"10", u'.', nullptr},
+        {u"103J", u"-10", u'.', nullptr}, // a negative RT has no spread
+    };
+    for (const auto &c : cases) {
+        const std::u16string hint =
+            HintsFor(describe(c.ct, c.rt, u"100", c.separator), c.separator).frequency;
+        const std::size_t start = hint.find(u"按 CT");
+        const std::u16string line = start == std::u16string::npos
+                                        ? u""
+                                        : hint.substr(start, hint.find(u'\n', start) - start);
+        EXPECT_EQ(utf8(line), utf8(c.line ? c.line : u"")) << utf8(c.ct) << " " << utf8(c.rt);
+    }
+}
+
+TEST(RangeText, ThreeDigitsOrAsManyAsTellTheEndsApart) {
+    EXPECT_EQ(utf8(RangeText(13944.1, 15411.9, Unit::Hertz, u'.')), "13.9–15.4 kHz");
+    EXPECT_EQ(utf8(RangeText(950, 1050, Unit::Hertz, u'.')), "950–1050 Hz");
+    EXPECT_EQ(utf8(RangeText(1.2345e-6, 1.2346e-6, Unit::Second, u',')), "1,2345–1,2346 μs");
+    EXPECT_EQ(utf8(RangeText(1.0, 1.0, Unit::Ohm, u'.')), "1–1 Ω");
 }
 
 TEST(WithUnit, PicksTheUnitOfTheValuesSize) {

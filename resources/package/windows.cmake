@@ -117,13 +117,9 @@ set(CPACK_KORVANE_HOMEPAGE "https://korvane.org/")
 set(CPACK_KORVANE_ICON ${PROJECT_SOURCE_DIR}/resources/korvane.ico)
 set(CPACK_KORVANE_HEADER_BITMAP ${PROJECT_SOURCE_DIR}/resources/windows/header.bmp)
 set(CPACK_KORVANE_WIZARD_BITMAP ${PROJECT_SOURCE_DIR}/resources/windows/wizard.bmp)
-# The mutex that a running Korvane holds; another user's copy counts too.
-set(KORVANE_RUNNING_MUTEX "Global\\org.korvane.Korvane")
-# (Backslashes doubled, as CPack writes its settings into a CMake script unescaped.)
+# The mutex that a running Korvane holds (app/CMakeLists.txt); another user's copy counts
+# too. (Backslashes doubled, as CPack writes its settings into a CMake script unescaped.)
 string(REPLACE "\\" "\\\\" CPACK_KORVANE_RUNNING_MUTEX "${KORVANE_RUNNING_MUTEX}")
-# A Korvane that holds no mutex is found by its window: Qt names the class by its version.
-string(REPLACE "." "" korvane_qt_digits "${Qt6_VERSION}")
-set(CPACK_KORVANE_QT_WINDOW_CLASS "Qt${korvane_qt_digits}QWindowToolSaveBits")
 if(NOT CMAKE_HOST_WIN32)
     set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/scripts/windows/makensis.sh)
 endif()

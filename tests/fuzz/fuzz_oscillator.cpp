@@ -2,11 +2,14 @@
 // or a frequency text and a dead-time text that read back as finite numbers with their units.
 // The same texts typed in full width give the same results, and so does an engineering value
 // with its unit written out, its letters in their other spelling, or as a plain number; the
-// circuit's hints find a fault exactly when the results show one.
+// circuit's hints find a fault exactly when the results show one, and are written for any.
 #include "chars.h"
 #include "circuit.h"
 #include "engineering.h"
+#include "fuzztext.h"
+#include "hinttext.h"
 #include "oscillator.h"
+#include "steps.h"
 
 #include <charconv>
 #include <cmath>
@@ -18,24 +21,7 @@
 
 namespace {
 
-// Bytes below 0x80 are code units of their own, so the fuzzer reaches ASCII texts quickly;
-// a higher byte takes the next two as any 16-bit code unit, lone surrogates included.
-// A newline ends a text.
-std::u16string nextText(const std::uint8_t *&data, const std::uint8_t *end) {
-    std::u16string text;
-    while (data < end) {
-        const std::uint8_t byte = *data++;
-        if (byte == '\n')
-            break;
-        if (byte < 0x80) {
-            text.push_back(byte);
-        } else if (end - data >= 2) {
-            text.push_back(static_cast<char16_t>(data[0] << 8 | data[1]));
-            data += 2;
-        }
-    }
-    return text;
-}
+using korvane::fuzz::nextText;
 
 bool isFault(std::u16string_view text) {
     return text == u"无效" || text == u"非数字" || text == u"超出范围";
@@ -188,11 +174,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     // The hints tell of a fault exactly when the results show one, and the first they tell
     // of is the one shown.
-    const korvane::Circuit circuit =
-        korvane::DescribeCircuit(texts[0], texts[1], texts[2], separator);
+    const korvane::Circuit circuit = korvane::DescribeCircuit(
+        korvane::RunOscillatorSteps(texts[0], texts[1], texts[2], separator));
     if (circuit.computed == faultTwice ||
         (faultTwice && shown.frequency != faultTextOf(circuit.steps)))
         std::abort();
+    const korvane::CircuitHints hints = korvane::HintsFor(circuit, separator);
+    for (const std::u16string *hint :
+         {&hints.ct, &hints.rt, &hints.rd, &hints.frequency, &hints.deadTime})
+        if (hint->empty())
+            std::abort();
     const korvane::OscillatorDisplay wide = korvane::ComputeOscillator(
         fullWidth(texts[0]), fullWidth(texts[1]), fullWidth(texts[2]), separator);
     if (!sameDisplay(wide, shown))

@@ -1,14 +1,16 @@
 # A Windows desktop for one test case: a copy of the run's clean wine prefix, in a private X
 # session, and what a person does there: read what the windows show, click a button by its
 # text, take a screenshot; and what the case then reads back from the prefix: its files, its
-# registry keys and values. Source it with these set:
+# registry keys and values. With it come the real-window helpers (../realwindow/program.sh:
+# the program's controls, typing, the clipboard). Source it with these set:
 #   clean       the run's clean prefix (made once per run by prefix.sh)
 #   winquery    winquery.exe, which lists the windows and their controls
 #   shots       the folder for screenshots
 # It sets prefix (the case's own copy) and work (a scratch folder), and cleans both up.
 desktop_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-. "$desktop_here/../realwindow/xsession.sh"
-. "$desktop_here/../checks.sh"
+. "$desktop_here/../realwindow/program.sh"
+# The program's window belongs to a process of wine's, not to the one started here.
+window_owner=any
 
 work=$(mktemp -d)
 prefix=$work/prefix

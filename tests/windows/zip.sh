@@ -55,25 +55,13 @@ check "Korvane runs from $(basename "$(dirname "$place")")/$(basename "$place")"
 w "$winquery" describe | tr -d '\r' >"$work/window"
 origin=$(sed -n 's/^origin=//p' "$work/window")
 check "its window as designed" "$(sed -n 's/^client=//p' "$work/window")" 331x254
-# A calculation, typed and clicked as a person would (Command1 at 264,160, 57 x 33 pixels).
-at() { xdotool mousemove "$((${origin%,*} + $1))" "$((${origin#*,} + $2))" click 1; }
-at 200 20
-xdotool type --delay 30 103
-xdotool key Tab
-xdotool type --delay 30 10
-xdotool key Tab
-xdotool type --delay 30 100
-at 292 176
-text=""
-for _ in $(seq 50); do
-    at 200 172
-    xdotool key ctrl+a ctrl+c
-    text=$(xclip -o -selection clipboard 2>/dev/null) || text=""
-    [ "$text" = "14.64 KHZ" ] && break
-    sleep 0.2
-done
-check "it computes: F shows 14.64 KHZ" "$text" "14.64 KHZ"
-at 1 1
+# A calculation, typed and clicked as a person would.
+click_control CT
+type_values 103 10 100
+click_control Command1
+click_control F
+check "it computes: F shows 14.64 KHZ" "$(copy_focused_box)" "14.64 KHZ"
+xdotool mousemove "$((${origin%,*} + 1))" "$((${origin#*,} + 1))" click 1 # no caret in the picture
 shot zip-chinese-path
 w "$winquery" close >/dev/null
 wait "$korvane" || true
