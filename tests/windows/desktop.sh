@@ -85,14 +85,6 @@ wait_for_control() { # text
     screen >&2
     return 1
 }
-# Waits until no window shows TEXT any more.
-wait_until_gone() { # text
-    for _ in $(seq 300); do
-        screen | grep -qF -- "$1" || return 0
-        sleep 0.2
-    done
-    return 1
-}
 # Clicks the control that shows TEXT, as a person would, once it is there.
 click() { # text
     local at
@@ -101,14 +93,9 @@ click() { # text
 }
 shot() { import -window root "$shots/$1.png" || echo "note: no screenshot $1"; }
 
-# The texts of the controls of the windows whose caption starts with CAPTION, one a line.
-texts_of() { # caption
-    screen | awk -F'\t' -v caption="$1" '
-        $1 == "window" { mine = index($3, caption) == 1; if (mine) print $3 }
-        $1 == "control" && mine && $3 != "" { print $3 }'
-}
-# Holds when every text of those windows is Chinese: each holds a CJK character, and none
-# names the installer's maker. Paths in edit boxes are left out.
+# Holds when every text of the windows whose caption starts with CAPTION is Chinese: each
+# holds a CJK character, and none names the installer's maker. Paths in edit boxes are left
+# out.
 all_chinese() { # caption
     local texts
     texts=$(screen | awk -F'\t' -v caption="$1" '
@@ -164,7 +151,6 @@ programs_dir="$user_dir/AppData/Local/Programs"
 start_menu="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 desktop_dir="$user_dir/Desktop"
 common_start_menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-common_desktop="$prefix/drive_c/users/Public/Desktop"
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvane'
 
 # Names and sizes: stripping stamps the time into each PE header, so the bytes differ.
