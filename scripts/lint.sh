@@ -5,10 +5,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/default}
 cd "$root"
-# One file a process: the files are few and each takes seconds. Only those the build compiles:
-# another platform's own files (app/instance_win.cpp) are linted where they are built.
-ls calc/*.cpp window/*.cpp app/*.cpp main.cpp 2>/dev/null |
-    while read -r file; do
-        if grep -qF "\"$root/$file\"" "$build/compile_commands.json"; then echo "$file"; fi
-    done |
+# One file a process: the files are few and each takes seconds.
+# Windows-only files are not in this build's compile commands.
+ls calc/*.cpp window/*.cpp app/*.cpp main.cpp 2>/dev/null | grep -v '_win\.cpp$' |
     xargs -P "${JOBS:-$(nproc)}" -n 1 clang-tidy --quiet -p "$build"
