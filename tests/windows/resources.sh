@@ -82,7 +82,7 @@ check "copyright" "$(value "$strings/LegalCopyright")" "Copyright © 2026 Korvan
 check "translation" "$(value Translation)" 0804,1200
 
 # The program's manifest: made for Windows 10 and 11, scaling itself per monitor as Qt does,
-# no elevation, UTF-8 as its ANSI code page.
+# no elevation, the user's own ANSI code page.
 manifest "$exe" >"$work/manifest.txt"
 setting() { sed -n "s|^$1=||p" "$2" | paste -sd' '; }
 check "manifest: Windows 10 and 11" "$(setting supportedOS "$work/manifest.txt")" \
@@ -91,7 +91,8 @@ check "manifest: per-monitor DPI awareness, version 2" "$(setting dpiAwareness "
 check "manifest: per-monitor for Windows before 1607" "$(setting dpiAware "$work/manifest.txt")" true/pm
 check "manifest: runs as the user who starts it" \
     "$(setting requestedExecutionLevel "$work/manifest.txt")" asInvoker
-check "manifest: UTF-8 code page" "$(setting activeCodePage "$work/manifest.txt")" UTF-8
+# msvcrt.dll's setlocale refuses a UTF-8 ANSI code page, which would cost the user's locale.
+check "manifest: the user's own ANSI code page" "$(setting activeCodePage "$work/manifest.txt")" ""
 
 # The installer's: version information in Chinese and in English, and a manifest that makes
 # it DPI-aware and asks for no administrator rights.

@@ -60,8 +60,8 @@ w "$winquery" close >/dev/null
 wait_for_exit
 check "the close box ends the program with status 0" "$status" 0
 
-# A German user's decimal comma: the program's UTF-8 code page (its manifest) must leave the
-# C library's locale, which the calculation reads its separator from, as the user has it.
+# A German user's decimal comma: the C library's locale, which the calculation reads its
+# separator from, is the one the user has.
 KORVANE_WINE_LOCALE=de_DE.UTF-8 start_korvane
 click_control CT
 type_values 103 10 100
