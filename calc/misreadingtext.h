@@ -1,0 +1,19 @@
+// The Simplified Chinese sentences that tell the user of a likely misreading and how the box
+// should then be filled.
+#pragma once
+
+#include "misreading.h"
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// One line: "RT 以 kΩ 计：10000 即 10 MΩ；10 kΩ 应写作 10 或 10k".
+std::u16string MisreadingText(const Misreading &misreading, char16_t decimalSeparator);
+
+// The lines of misreadings, in their order.
+std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misreadings,
+                                            char16_t decimalSeparator);
+
+} // namespace korvane
