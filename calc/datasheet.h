@@ -25,4 +25,10 @@ inline bool WithinRange(double x, DatasheetRange range) {
            x <= range.high + std::fabs(range.high) * margin;
 }
 
+// The datasheets' own approximation of the oscillator frequency, f = 1 / (CT · (0.7 · RT +
+// 3 · RD)), in farads and ohms; Korvane's formula weighs RT with 0.67 and RD with 1.3.
+inline double DatasheetFrequency(double C, double R, double RD) {
+    return 1.0 / (C * (0.7 * R + 3.0 * RD));
+}
+
 } // namespace korvane
