@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
 .PHONY: all setup configure build run test test-asan test-fuzz fuzz lint bench package clean \
-        windows test-windows
+        windows test-windows web test-web
 
 all: build
 
@@ -24,7 +24,7 @@ run: build
 # sanitizers, and a bounded run of the fuzzer.
 test: build
 	@ctest --preset default -j $(JOBS)
-	@$(MAKE) --no-print-directory test-asan test-fuzz
+	@$(MAKE) --no-print-directory test-asan test-fuzz test-web
 	@if sh scripts/windows/qt.sh --check 2>/dev/null; then \
 		$(MAKE) --no-print-directory test-windows; \
 	else \
@@ -73,6 +73,18 @@ windows:
 # the installer.
 test-windows: windows
 	@ctest --preset windows -j $(JOBS)
+
+# The web page: the calculation compiled to WebAssembly with the page around it, a static
+# site in build/web (serve it with any static server).
+web:
+	@sh scripts/setup.sh web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS) -- --no-print-directory
+
+# The web module's texts against the desktop's, and the page in headless Chromium; the
+# screenshots go into build/.
+test-web: build web
+	@bash web/tests/test.sh $(BUILD) build/wasm build/web
 
 clean:
 	rm -rf build

@@ -1,43 +1,35 @@
-// Time of one calculation, as a click of "计算" runs it.
+// Time of one calculation, as a click of "计算" runs it, for inputs of each kind, and of all
+// that a click computes.
 #include "circuit.h"
+#include "hinttext.h"
 #include "oscillator.h"
+#include "steps.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void typicalInput(benchmark::State &state) {
+void computeOscillator(benchmark::State &state, const char16_t *ct, const char16_t *rt,
+                       const char16_t *rd) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(korvane::ComputeOscillator(u"103", u"10", u"100", u'.'));
+        benchmark::DoNotOptimize(korvane::ComputeOscillator(ct, rt, rd, u'.'));
 }
-BENCHMARK(typicalInput);
-
-void exponentResult(benchmark::State &state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(korvane::ComputeOscillator(u"47", u"10", u"100", u'.'));
-}
-BENCHMARK(exponentResult);
-
+BENCHMARK_CAPTURE(computeOscillator, typical, u"103", u"10", u"100");
+BENCHMARK_CAPTURE(computeOscillator, exponentResult, u"47", u"10", u"100");
 // Values in engineering notation: each box is tried as a number first.
-void engineeringInput(benchmark::State &state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(korvane::ComputeOscillator(u"4n7", u"4k7", u"470R", u'.'));
-}
-BENCHMARK(engineeringInput);
+BENCHMARK_CAPTURE(computeOscillator, engineering, u"4n7", u"4k7", u"470R");
+BENCHMARK_CAPTURE(computeOscillator, fault, u"abc", u"10", u"100");
 
-// The hints that a click computes besides the results.
-void circuitHints(benchmark::State &state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            korvane::HintsFor(korvane::DescribeCircuit(u"103", u"10", u"100", u'.'), u'.'));
+// The steps run once, the results and the hints written from them.
+void click(benchmark::State &state) {
+    for (auto _ : state) {
+        const korvane::OscillatorSteps steps =
+            korvane::RunOscillatorSteps(u"103", u"10", u"100", u'.');
+        benchmark::DoNotOptimize(korvane::DisplayOf(steps, u'.'));
+        benchmark::DoNotOptimize(korvane::HintsFor(korvane::DescribeCircuit(steps), u'.'));
+    }
 }
-BENCHMARK(circuitHints);
-
-void faultInput(benchmark::State &state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(korvane::ComputeOscillator(u"abc", u"10", u"100", u'.'));
-}
-BENCHMARK(faultInput);
+BENCHMARK(click);
 
 } // namespace
 

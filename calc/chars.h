@@ -1,5 +1,5 @@
-// Cutting texts to a number of characters, counted as UTF-16 code units, trimming blanks and
-// folding the full-width forms of Chinese input methods.
+// Cutting texts to a number of characters, counted as UTF-16 code units, trimming blanks,
+// telling digits and folding the full-width forms of Chinese input methods.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,11 @@ inline std::u16string_view LeftChars(std::u16string_view text, std::size_t n) {
 // The last n code units of text; a shorter text comes back whole.
 inline std::u16string_view RightChars(std::u16string_view text, std::size_t n) {
     return n >= text.size() ? text : text.substr(text.size() - n);
+}
+
+// An ASCII digit; a full-width one is one after AsciiForm.
+inline bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
 }
 
 // The blanks a number may stand between: space, tab, the ideographic space of Chinese input

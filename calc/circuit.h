@@ -1,26 +1,66 @@
-// What the circuit of the three boxes will do, told for the tooltips: how each box was read,
-// the oscillator and output frequencies, the period, the dead time, the duty limit and where a
-// value leaves the datasheets' recommended operating range.
+// What the circuit of the three boxes will do: the output frequency, the period and the duty
+// limit that follow from the steps, where a value leaves the datasheets' recommended operating
+// range, and why the steps stop where they do, as values and codes.
 #pragma once
 
-#include "oscillator.h"
+#include "steps.h"
 
-#include <string>
-#include <string_view>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace korvane {
+
+// A datasheet's recommended operating range, in farads, ohms or hertz.
+struct Range {
+    double low, high;
+};
+
+inline constexpr Range ctRange = {1e-9, 0.2e-6};
+inline constexpr Range rtRange = {2e3, 150e3};
+inline constexpr Range rdRange = {0.0, 500.0};
+inline constexpr Range frequencyRange = {100.0, 400e3};
+
+// x inside range, its bounds included, with a relative margin of four units in the last place:
+// a value that is a bound but for the rounding of the arithmetic (400000.00000000006 Hz) is
+// inside.
+inline bool WithinRange(double x, Range range) {
+    constexpr double margin = 4 * std::numeric_limits<double>::epsilon();
+    return x >= range.low - std::fabs(range.low) * margin &&
+           x <= range.high + std::fabs(range.high) * margin;
+}
 
 // Where a value lies against its recommended range.
 enum class RangeCheck { Within, Negative, Outside };
 
 struct RangeChecks {
-    RangeCheck ct = RangeCheck::Within;        // 1 nF to 0.2 μF
-    RangeCheck rt = RangeCheck::Within;        // 2 kΩ to 150 kΩ
-    RangeCheck rd = RangeCheck::Within;        // 0 Ω to 500 Ω
-    RangeCheck frequency = RangeCheck::Within; // 100 Hz to 400 kHz
+    RangeCheck ct = RangeCheck::Within;
+    RangeCheck rt = RangeCheck::Within;
+    RangeCheck rd = RangeCheck::Within;
+    RangeCheck frequency = RangeCheck::Within;
 
     bool operator==(const RangeChecks &) const = default;
+};
+
+// Why the steps stop.
+enum class FaultReason {
+    Empty,             // a box's text is empty
+    NotANumber,        // ... is no number
+    OutOfRange,        // ... is beyond a double, or is once scaled to ohms
+    Zero,              // CT or RT is zero
+    CodeUnreadable,    // CT's code has no digits or power that read as numbers
+    CodeOutOfRange,    // CT's code decodes beyond a double
+    WeightedDischarge, // 1.3 × RD is beyond a double
+    Denominator,       // 0.67 × RT × CT + 1.3 × RD × CT is zero or beyond a double
+    Frequency,         // the frequency, or its text, is beyond a double
+    DeadTime,          // the dead time is beyond a double
+};
+
+struct CircuitFault {
+    FaultReason reason;
+    int box; // 0 CT, 1 RT, 2 RD; -1 for a fault of the arithmetic
+
+    bool operator==(const CircuitFault &) const = default;
 };
 
 struct Circuit {
@@ -30,27 +70,9 @@ struct Circuit {
     double period = 0.0;          // 1 / f, in seconds
     double maxDuty = 0.0;         // (1 - d·f) / 2, each output's largest duty cycle
     RangeChecks ranges;
-    std::vector<std::u16string> faults; // why the steps stop, in their order: "RT 不是数字"
+    std::vector<CircuitFault> faults; // why the steps stop, in their order
 };
 
-// The same three texts and separator as ComputeOscillator takes.
-Circuit DescribeCircuit(std::u16string_view ct, std::u16string_view rt, std::u16string_view rd,
-                        char16_t decimalSeparator);
-
-// The hints for the five boxes, in Simplified Chinese, lines separated by '\n'.
-struct CircuitHints {
-    std::u16string ct, rt, rd; // how the box was read: "读作 10 nF（代码 10×10³ pF）"
-    std::u16string frequency;  // f in Hz, each output's frequency, the period, the warnings
-    std::u16string deadTime;   // the dead time and each output's largest duty cycle
-};
-
-CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
-
-// x to six significant digits, trailing zeros dropped: "14641.3", "0.047", "1.5E+20".
-std::u16string SixDigits(double x, char16_t decimalSeparator);
-
-// x in the unit of its size, picked like the dead time's: "4.7 nF", "14.6413 kHz".
-enum class Unit { Farad, Ohm, Hertz, Second };
-std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator);
+Circuit DescribeCircuit(const OscillatorSteps &steps);
 
 } // namespace korvane

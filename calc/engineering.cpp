@@ -9,10 +9,6 @@ namespace korvane {
 
 namespace {
 
-bool isDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The power of ten that a prefix letter names.
 std::optional<int> prefixPower(char16_t c, Quantity quantity) {
     if (quantity == Quantity::Capacitance) {
@@ -93,7 +89,7 @@ private:
     // One or more digits, copied to the decimal text.
     bool digits() {
         const std::size_t start = pos_;
-        while (!atEnd() && isDigit(peek()))
+        while (!atEnd() && IsDigit(peek()))
             decimal_.push_back(next());
         return pos_ > start;
     }

@@ -1,7 +1,8 @@
 #include "misreading.h"
 
+#include "capacitorcode.h"
 #include "chars.h"
-#include "datasheet.h"
+#include "circuit.h"
 
 #include <algorithm>
 #include <clocale>
@@ -12,10 +13,6 @@
 namespace korvane {
 
 namespace {
-
-bool isDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 
 std::u16string folded(std::u16string_view text) {
     std::u16string ascii(text);
@@ -43,7 +40,7 @@ std::optional<Decimal> decimalOf(std::u16string_view text, char16_t separator) {
     std::int64_t fractionDigits = 0;
     for (; pos < text.size(); ++pos) {
         const char16_t c = text[pos];
-        if (isDigit(c)) {
+        if (IsDigit(c)) {
             anyDigit = true;
             if (!d.digits.empty() || c != u'0')
                 d.digits.push_back(c);
@@ -65,7 +62,7 @@ std::optional<Decimal> decimalOf(std::u16string_view text, char16_t separator) {
             ++pos;
         if (pos == text.size())
             return std::nullopt;
-        for (; pos < text.size() && isDigit(text[pos]); ++pos)
+        for (; pos < text.size() && IsDigit(text[pos]); ++pos)
             exponent = std::min(exponentCap, exponent * 10 + (text[pos] - u'0'));
         if (negative)
             exponent = -exponent;
@@ -150,7 +147,7 @@ std::u16string capacitorCode(const Decimal &d, std::int64_t power, char16_t tole
 
 // Three digits, nothing else: the form the code rule was made for.
 bool isPlainCode(std::u16string_view code) {
-    return code.size() == 3 && std::all_of(code.begin(), code.end(), isDigit);
+    return code.size() == 3 && std::all_of(code.begin(), code.end(), IsDigit);
 }
 
 // The values a CT number may have meant, in pF, nF or μF: each unit where people write
@@ -187,7 +184,7 @@ std::optional<Misreading> capacitorMisreading(std::u16string_view text, const Bo
                                               char16_t separator) {
     if (ct.form != BoxReading::Form::Code || ct.validation != Fault::None)
         return std::nullopt;
-    const std::u16string code = folded(CapacitorCodeOf(text, separator));
+    const std::u16string code = folded(CapacitorCodeIn(text, separator).code);
     if (isPlainCode(code))
         return std::nullopt;
     Misreading found;
@@ -195,7 +192,7 @@ std::optional<Misreading> capacitorMisreading(std::u16string_view text, const Bo
     found.typed = TrimBlanks(text);
     if (ct.conversion == Fault::None)
         found.read = ct.value;
-    if (code.size() == 1 && isDigit(code[0])) {
+    if (code.size() == 1 && IsDigit(code[0])) {
         found.kind = MisreadingKind::OneCharacterCode;
         found.severity = MisreadingSeverity::Note;
         return found;
@@ -225,8 +222,8 @@ std::optional<Misreading> capacitorMisreading(std::u16string_view text, const Bo
 bool isGroupedThousands(std::u16string_view text) {
     const std::size_t point = text.find(u'.');
     return point >= 1 && point <= 3 && text.size() == point + 4 && text[0] != u'0' &&
-           std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(point), isDigit) &&
-           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), isDigit);
+           std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(point), IsDigit) &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), IsDigit);
 }
 
 // RT (unitPower 3) or RD (0) read as a plain number, tested against its range.
@@ -236,7 +233,7 @@ std::optional<Misreading> resistorMisreading(int box, std::u16string_view text,
     if (reading.form != BoxReading::Form::Number || reading.fault() != Fault::None)
         return std::nullopt;
     const int unitPower = box == 1 ? 3 : 0;
-    const DatasheetRange range = box == 1 ? rtRange : rdRange;
+    const Range range = box == 1 ? rtRange : rdRange;
     std::u16string number = folded(TrimBlanks(text));
     if (number.starts_with(u'+'))
         number.erase(0, 1);

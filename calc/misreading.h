@@ -2,7 +2,7 @@
 // than the user meant, and how the box should then be filled.
 #pragma once
 
-#include "oscillator.h"
+#include "steps.h"
 
 #include <optional>
 #include <string>

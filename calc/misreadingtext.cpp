@@ -1,6 +1,6 @@
 #include "misreadingtext.h"
 
-#include "circuit.h"
+#include "hinttext.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs, from Debian's packages, whatever this machine lacks to build, test and package
 # Korvane. Quick when everything is there: it only asks dpkg.
-# Usage: setup.sh [windows]    (windows: also what building and testing for Windows needs)
+# Usage: setup.sh [windows|web]    (windows: also what building and testing for Windows needs;
+#                                    web: also what the web page and its tests need)
 set -eu
 
 packages="
@@ -26,17 +27,36 @@ libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 libxrandr2 libxrender1
 "
 fi
 
+# The web page: Debian's Emscripten, and Chromium and node for its tests; npm where the node
+# at hand has none (a node from outside Debian brings its own).
+if [ "${1:-}" = web ]; then
+    packages="$packages
+emscripten chromium nodejs"
+    command -v npm >/dev/null 2>&1 || packages="$packages npm"
+fi
+
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing="$missing $p"
     fi
 done
-[ -z "$missing" ] && exit 0
+if [ -n "$missing" ]; then
+    echo "Installing from Debian:$missing"
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -q
+    # shellcheck disable=SC2086 # the list is meant to split into words
+    $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends $missing
+fi
 
-echo "Installing from Debian:$missing"
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get -o DPkg::Lock::Timeout=900 update -q
-# shellcheck disable=SC2086 # the list is meant to split into words
-$sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends $missing
+# The web tests' npm packages as web/package-lock.json pins them, installed again when it
+# changes; never a browser of a package's own (the tests drive Debian's Chromium).
+if [ "${1:-}" = web ]; then
+    web=$(cd "$(dirname "$0")/../web" && pwd)
+    if ! cmp -s "$web/package-lock.json" "$web/node_modules/.korvane-lock" 2>/dev/null; then
+        echo "Installing from npm: the web tests' packages (web/package-lock.json)"
+        (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts)
+        cp "$web/package-lock.json" "$web/node_modules/.korvane-lock"
+    fi
+fi

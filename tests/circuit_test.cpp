@@ -1,8 +1,10 @@
 // What the circuit will do: the values behind the hints, the datasheet ranges, the reasons of a
 // fault in the order of the steps, and the hint texts themselves.
 #include "circuit.h"
+#include "hinttext.h"
+#include "steps.h"
 
-#include "utf8.h"
+#include "displaycase.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +15,12 @@
 namespace korvane {
 namespace {
 
+using test::inputOf;
 using test::utf8;
 
-std::string inputOf(const char16_t *ct, const char16_t *rt, const char16_t *rd) {
-    return "CT '" + utf8(ct) + "' RT '" + utf8(rt) + "' RD '" + utf8(rd) + "'";
+Circuit describe(const char16_t *ct, const char16_t *rt, const char16_t *rd,
+                 char16_t separator = u'.') {
+    return DescribeCircuit(RunOscillatorSteps(ct, rt, rd, separator));
 }
 
 void expectClose(double actual, double expected, const std::string &what) {
@@ -40,7 +44,7 @@ TEST(DescribeCircuit, ValuesThatFollowFromTheSteps) {
          0.509893455098935}, // a negative frequency: more than half
     };
     for (const auto &c : cases) {
-        const Circuit circuit = DescribeCircuit(c.ct, c.rt, c.rd, u'.');
+        const Circuit circuit = describe(c.ct, c.rt, c.rd);
         const std::string input = inputOf(c.ct, c.rt, c.rd);
         ASSERT_TRUE(circuit.computed) << input;
         expectClose(circuit.steps.ct.value, c.C, input + " C");
@@ -84,7 +88,7 @@ TEST(DescribeCircuit, DatasheetRangesAndTheirBoundaries) {
         {u"1n", u"3.73", u"0", {Within, Within, Within, Outside}}, // f ≈ 400.2 kHz
     };
     for (const auto &c : cases) {
-        const Circuit circuit = DescribeCircuit(c.ct, c.rt, c.rd, u'.');
+        const Circuit circuit = describe(c.ct, c.rt, c.rd);
         ASSERT_TRUE(circuit.computed) << inputOf(c.ct, c.rt, c.rd);
         EXPECT_EQ(circuit.ranges, c.ranges) << inputOf(c.ct, c.rt, c.rd);
     }
@@ -118,11 +122,11 @@ TEST(DescribeCircuit, FaultReasonsInTheOrderOfTheSteps) {
     };
     for (const auto &c : cases) {
         const std::string input = inputOf(c.ct, c.rt, c.rd);
-        const Circuit circuit = DescribeCircuit(c.ct, c.rt, c.rd, u'.');
+        const Circuit circuit = describe(c.ct, c.rt, c.rd);
         EXPECT_FALSE(circuit.computed) << input;
         std::vector<std::string> faults, expected;
-        for (const std::u16string &f : circuit.faults)
-            faults.push_back(utf8(f));
+        for (const CircuitFault &f : circuit.faults)
+            faults.push_back(utf8(ReasonText(f)));
         for (const std::u16string &f : c.faults)
             expected.push_back(utf8(f));
         EXPECT_EQ(faults, expected) << input;
@@ -171,13 +175,36 @@ TEST(HintsFor, TextsOfTheFiveBoxes) {
     };
     for (const auto &c : cases) {
         const std::string input = inputOf(c.ct, c.rt, c.rd);
-        const CircuitHints hints =
-            HintsFor(DescribeCircuit(c.ct, c.rt, c.rd, c.separator), c.separator);
+        const CircuitHints hints = HintsFor(describe(c.ct, c.rt, c.rd, c.separator), c.separator);
         EXPECT_EQ(utf8(hints.ct), utf8(c.ctHint)) << input;
         EXPECT_EQ(utf8(hints.rt), utf8(c.rtHint)) << input;
         EXPECT_EQ(utf8(hints.rd), utf8(c.rdHint)) << input;
         EXPECT_EQ(utf8(hints.frequency), utf8(c.frequencyHint)) << input;
         EXPECT_EQ(utf8(hints.deadTime), utf8(c.deadTimeHint)) << input;
+    }
+}
+
+// Each letter's tolerance as parts lists print it, the letter as typed, in either case or in
+// full width.
+TEST(HintsFor, ToleranceLetters) {
+    struct {
+        const char16_t *ct;
+        char16_t separator;
+        const char16_t *tolerance;
+    } const cases[] = {
+        {u"103B", u'.', u"B ±0.1 pF"},   {u"103c", u'.', u"c ±0.25 pF"},
+        {u"103 D", u'.', u"D ±0.5 pF"},  {u"103F", u'.', u"F ±1%"},
+        {u"103g", u'.', u"g ±2%"},       {u"103J", u'.', u"J ±5%"},
+        {u"103k", u'.', u"k ±10%"},      {u"103M", u'.', u"M ±20%"},
+        {u"103Z", u'.', u"Z +80%/−20%"}, {u"103ｚ", u'.', u"z +80%/−20%"},
+        {u"103C", u',', u"C ±0.25 pF"}, // a full stop whatever the locale
+    };
+    for (const auto &c : cases) {
+        const CircuitHints hints =
+            HintsFor(describe(c.ct, u"10", u"100", c.separator), c.separator);
+        EXPECT_EQ(utf8(hints.ct),
+                  utf8(std::u16string(u"读作 10 nF（代码 10×10³ pF，误差 ") + c.tolerance + u"）"))
+            << utf8(c.ct);
     }
 }
 

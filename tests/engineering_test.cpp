@@ -1,8 +1,6 @@
 // Values written with a prefix letter, and the full-width forms, in each of the three boxes.
+#include "displaycase.h"
 #include "engineering.h"
-#include "oscillator.h"
-
-#include "utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +9,8 @@
 namespace korvane {
 namespace {
 
+using test::Case;
+using test::expectDisplays;
 using test::utf8;
 
 constexpr Quantity C = Quantity::Capacitance;
@@ -92,25 +92,6 @@ TEST(ReadEngineeringValue, TellsTextsOfOtherForms) {
             << utf8(c.text);
     const std::u16string huge = u"1" + std::u16string(400, u'0') + u"k";
     EXPECT_EQ(ReadEngineeringValue(huge, R, u'.').kind, NumberReading::Kind::OutOfRange);
-}
-
-struct Case {
-    const char16_t *ct;
-    const char16_t *rt;
-    const char16_t *rd;
-    const char16_t *frequency;
-    const char16_t *deadTime; // nullptr: the same as frequency (a fault text)
-};
-
-template <std::size_t N> void expectDisplays(const Case (&cases)[N], char16_t separator) {
-    for (const Case &c : cases) {
-        const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, separator);
-        const std::u16string deadTime = c.deadTime ? c.deadTime : c.frequency;
-        const std::string input =
-            "CT '" + utf8(c.ct) + "' RT '" + utf8(c.rt) + "' RD '" + utf8(c.rd) + "'";
-        EXPECT_EQ(utf8(shown.frequency), utf8(c.frequency)) << input;
-        EXPECT_EQ(utf8(shown.deadTime), utf8(deadTime)) << input;
-    }
 }
 
 // Each engineering text gives what its plain form gives: 4n7 as code 472, RT 4k7 as 4.7.

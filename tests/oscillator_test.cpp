@@ -1,33 +1,20 @@
 // Cases for the whole calculation: valid inputs, the three fault texts and the input forms.
+#include "displaycase.h"
 #include "oscillator.h"
-
-#include "utf8.h"
+#include "steps.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 
 namespace korvane {
 namespace {
 
-struct Case {
-    const char16_t *ct;
-    const char16_t *rt;
-    const char16_t *rd;
-    const char16_t *frequency;
-    const char16_t *deadTime; // nullptr: the same as frequency (a fault text)
-};
-
+using test::Case;
+using test::expectDisplays;
 using test::utf8;
-
-void expectDisplay(const Case &c, char16_t separator) {
-    const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, separator);
-    const std::u16string deadTime = c.deadTime ? c.deadTime : c.frequency;
-    EXPECT_EQ(utf8(shown.frequency), utf8(c.frequency))
-        << "CT '" << utf8(c.ct) << "' RT '" << utf8(c.rt) << "' RD '" << utf8(c.rd) << "'";
-    EXPECT_EQ(utf8(shown.deadTime), utf8(deadTime))
-        << "CT '" << utf8(c.ct) << "' RT '" << utf8(c.rt) << "' RD '" << utf8(c.rd) << "'";
-}
 
 TEST(ComputeOscillator, ValidInputs) {
     const Case cases[] = {
@@ -47,8 +34,7 @@ TEST(ComputeOscillator, ValidInputs) {
         {u"103", u"10", u"-100", u"15.22 KHZ", u"-1.3 μs"},
         {u"103", u"10", u"-0", u"14.92 KHZ", u"0 ns"},
     };
-    for (const Case &c : cases)
-        expectDisplay(c, u'.');
+    expectDisplays(cases, u'.');
 }
 
 TEST(ComputeOscillator, InvalidInputShowsInvalidTwice) {
@@ -60,8 +46,7 @@ TEST(ComputeOscillator, InvalidInputShowsInvalidTwice) {
         {u"103", u"-0.0", u"abc", u"无效", nullptr},  {u"0J", u"10", u"100", u"无效", nullptr},
         {u"1e-400", u"10", u"100", u"无效", nullptr}, // too small for a double: zero
     };
-    for (const Case &c : cases)
-        expectDisplay(c, u'.');
+    expectDisplays(cases, u'.');
 }
 
 TEST(ComputeOscillator, TextsThatAreNotNumbers) {
@@ -77,8 +62,7 @@ TEST(ComputeOscillator, TextsThatAreNotNumbers) {
         {u"103", u"1,0", u"100", u"非数字", nullptr}, // no thousands separators
         {u"abcJ", u"10", u"100", u"非数字", nullptr},
     };
-    for (const Case &c : cases)
-        expectDisplay(c, u'.');
+    expectDisplays(cases, u'.');
 }
 
 TEST(ComputeOscillator, ValuesBeyondADouble) {
@@ -93,8 +77,7 @@ TEST(ComputeOscillator, ValuesBeyondADouble) {
         {u"103", u"1e-310", u"0", u"超出范围", nullptr},   // f overflows
         {u"1e400", u"0", u"100", u"超出范围", nullptr},    // CT fails before RT is tested
     };
-    for (const Case &c : cases)
-        expectDisplay(c, u'.');
+    expectDisplays(cases, u'.');
 }
 
 TEST(ComputeOscillator, CapacitorCodeForms) {
@@ -112,8 +95,7 @@ TEST(ComputeOscillator, CapacitorCodeForms) {
         {u"103", u" 10 ", u"\t100", u"14.64 KHZ", u"1.3 μs"},
         {u"103", u"１．０Ｅ１", u"１００", u"14.64 KHZ", u"1.3 μs"},
     };
-    for (const Case &c : cases)
-        expectDisplay(c, u'.');
+    expectDisplays(cases, u'.');
 }
 
 // Spaces that a copy from a web page, a PDF datasheet or a chat brings count as blanks around
@@ -150,8 +132,95 @@ TEST(ComputeOscillator, CommaSeparatorLocale) {
         {u"0,5", u"10", u"100", u"超出范围", nullptr},
         {u"0,0", u"10", u"100", u"无效", nullptr},
     };
-    for (const Case &c : cases)
-        expectDisplay(c, u',');
+    expectDisplays(cases, u',');
+}
+
+// The calculation as it was written before it ran the steps once: the tests one after
+// another, each ending the calculation at its fault, then the dead time scaled by its own
+// ladder, which multiplied by 10³, 10⁶ and 10⁹ where the units' ladder divides by their sizes.
+OscillatorDisplay earlyReturns(std::u16string_view ct, std::u16string_view rt,
+                               std::u16string_view rd, char16_t separator) {
+    const auto shown = [](Fault fault) {
+        const std::u16string text = fault == Fault::NotANumber   ? u"非数字"
+                                    : fault == Fault::OutOfRange ? u"超出范围"
+                                                                 : u"无效";
+        return OscillatorDisplay{text, text};
+    };
+    if (ct.empty() || rt.empty() || rd.empty())
+        return shown(Fault::Empty);
+    // Reading a text has no effects: the readings are those the tests would have made.
+    const OscillatorSteps steps = RunOscillatorSteps(ct, rt, rd, separator);
+    for (const Fault fault : {steps.ct.validation, steps.rt.validation, steps.ct.conversion,
+                              steps.rt.conversion, steps.rd.conversion})
+        if (fault != Fault::None)
+            return shown(fault);
+    if (steps.arithmetic != ArithmeticFault::None)
+        return shown(Fault::OutOfRange);
+    const double d = steps.d;
+    const double magnitude = std::fabs(d);
+    const std::u16string deadTime =
+        magnitude >= 1.0    ? CutNumberText(d, 4, separator, u" s")
+        : magnitude >= 1e-3 ? CutNumberText(d * 1e3, 4, separator, u" ms")
+        : magnitude >= 1e-6 ? CutNumberText(d * 1e6, 4, separator, u" μs")
+                            : CutNumberText(d * 1e9, 4, separator, u" ns");
+    return {steps.frequency, deadTime};
+}
+
+// A number as people type it into the boxes: a sign, digits, a separator, an exponent, a
+// tolerance letter, a prefix or a unit, blanks around it, at times in full width.
+std::u16string numberText(std::mt19937_64 &random) {
+    static const std::u16string_view signs[] = {u"", u"", u"", u"-", u"+", u"－"};
+    static const std::u16string_view separators[] = {u".", u",", u"。", u"．"};
+    static const std::u16string_view ends[] = {
+        u"",   u"",   u"",    u"",     u"J",     u" k",   u"Z",     u"x",  u"n",  u"p",
+        u"u",  u"μF", u"k",   u"M",    u"R",     u"Ω",    u"nF",    u"kΩ", u"k7", u"n7",
+        u"R5", u"e3", u"E-2", u"e308", u"e-320", u"e400", u"e-400", u"e",  u"ｋ", u"Ｊ",
+    };
+    static const std::u16string_view blanks[] = {u"", u"", u"", u"", u" ", u"\t", u"\u3000"};
+    std::u16string text(blanks[random() % std::size(blanks)]);
+    text += signs[random() % std::size(signs)];
+    const auto digits = [&](std::uint64_t count) {
+        while (count-- > 0) {
+            const auto digit = static_cast<char16_t>(random() % 10);
+            text += random() % 8 == 0 ? static_cast<char16_t>(u'０' + digit) : u'0' + digit;
+        }
+    };
+    digits(1 + random() % 4);
+    if (random() % 3 == 0) {
+        text += separators[random() % std::size(separators)];
+        digits(random() % 4);
+    }
+    text += ends[random() % std::size(ends)];
+    text += blanks[random() % std::size(blanks)];
+    return text;
+}
+
+// A text of the kinds that people type into the boxes, and of the kinds they type by mistake:
+// mostly numbers, also empty texts and pieces of numbers in any order.
+std::u16string randomText(std::mt19937_64 &random) {
+    static const std::u16string_view pieces[] = {
+        u"0", u"1", u"47", u"10", u".", u",", u"e", u"E", u"-", u"+", u" ",  u"J",
+        u"k", u"K", u"n",  u"p",  u"u", u"R", u"M", u"Ω", u"F", u"x", u"１", u"\u3000",
+    };
+    if (random() % 5 != 0)
+        return numberText(random);
+    std::u16string text;
+    for (auto n = random() % 5; n > 0; --n)
+        text += pieces[random() % std::size(pieces)];
+    return text;
+}
+
+TEST(ComputeOscillator, RunsTheStepsOnceAndShowsWhatTheEarlyReturnsShowed) {
+    std::mt19937_64 random(14);
+    for (int i = 0; i < 300000; ++i) {
+        const std::u16string ct = randomText(random), rt = randomText(random),
+                             rd = randomText(random);
+        const char16_t separator = random() % 2 ? u',' : u'.';
+        const OscillatorDisplay expected = earlyReturns(ct, rt, rd, separator);
+        const OscillatorDisplay shown = ComputeOscillator(ct, rt, rd, separator);
+        ASSERT_EQ(utf8(shown.frequency), utf8(expected.frequency)) << test::inputOf(ct, rt, rd);
+        ASSERT_EQ(utf8(shown.deadTime), utf8(expected.deadTime)) << test::inputOf(ct, rt, rd);
+    }
 }
 
 TEST(DecodeCapacitorCode, DigitsAndPower) {

@@ -6,6 +6,7 @@
 #include "layout.h"
 #include "oscillator.h"
 #include "resultbox.h"
+#include "steps.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -141,11 +142,15 @@ void Form1::createControls() {
 }
 
 void Form1::command1Click() {
-    const korvane::OscillatorDisplay shown = korvane::ComputeOscillator(
-        CT->text().toStdU16String(), RT->text().toStdU16String(), RD->text().toStdU16String());
+    // The texts are read once, for the results and the hints, which read like the results.
+    const char16_t separator = korvane::LocaleDecimalSeparator();
+    const korvane::OscillatorSteps steps =
+        korvane::RunOscillatorSteps(CT->text().toStdU16String(), RT->text().toStdU16String(),
+                                    RD->text().toStdU16String(), separator);
+    const korvane::OscillatorDisplay shown = korvane::DisplayOf(steps, separator);
     F->showResult(QString::fromStdU16String(shown.frequency));
     T->showResult(QString::fromStdU16String(shown.deadTime));
-    korvane::showCircuitHints(this, CT->text(), RT->text(), RD->text());
+    korvane::showCircuitHints(this, steps, separator);
 }
 
 void Form1::command2Click() {

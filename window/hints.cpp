@@ -1,7 +1,7 @@
 #include "hints.h"
 
-#include "circuit.h"
 #include "descriptions.h"
+#include "hinttext.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -34,12 +34,8 @@ void showTypingGuides(QWidget *form) {
             target->setToolTip(target->accessibleDescription());
 }
 
-void showCircuitHints(QWidget *form, const QString &ct, const QString &rt, const QString &rd) {
-    // The separator the calculation itself takes, so that the hints read like the results.
-    const char16_t separator = LocaleDecimalSeparator();
-    const CircuitHints hints = HintsFor(
-        DescribeCircuit(ct.toStdU16String(), rt.toStdU16String(), rd.toStdU16String(), separator),
-        separator);
+void showCircuitHints(QWidget *form, const OscillatorSteps &steps, char16_t decimalSeparator) {
+    const CircuitHints hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
     setHint(form, "CT", hints.ct);
     setHint(form, "RT", hints.rt);
     setHint(form, "RD", hints.rd);

@@ -3,17 +3,18 @@
 #pragma once
 
 class QWidget;
-class QString;
 
 namespace korvane {
+
+struct OscillatorSteps;
 
 // Each box's tooltip says what its accessible description says: what to type, or what the
 // box shows.
 void showTypingGuides(QWidget *form);
 
-// The hints for the three texts as the calculation read them, as tooltips of the boxes CT,
-// RT, RD, F and T and as their accessible descriptions, which go on to say what each box
-// takes; only a click of 计算 calls this.
-void showCircuitHints(QWidget *form, const QString &ct, const QString &rt, const QString &rd);
+// The hints for the steps of a calculation, written with its decimal separator, as tooltips
+// of the boxes CT, RT, RD, F and T and as their accessible descriptions, which go on to say
+// what each box takes; only a click of 计算 calls this.
+void showCircuitHints(QWidget *form, const OscillatorSteps &steps, char16_t decimalSeparator);
 
 } // namespace korvane

@@ -2,16 +2,19 @@
 // or a frequency text and a dead-time text that read back as finite numbers with their units.
 // The same texts typed in full width give the same results, and so does an engineering value
 // with its unit written out, its letters in their other spelling, or as a plain number; the
-// circuit's hints find a fault exactly when the results show one. The likely misreadings
-// come at most one for each box, in order, only where the box's form can be misread, and
-// each suggestion for a value in range, typed into its box, reads as that value and is no
-// misreading.
+// circuit's hints find a fault exactly when the results show one, and are written for any. The
+// likely misreadings come at most one for each box, in order, only where the box's form can be
+// misread, and each suggestion for a value in range, typed into its box, reads as that value
+// and is no misreading.
+#include "capacitorcode.h"
 #include "chars.h"
 #include "circuit.h"
 #include "engineering.h"
+#include "hinttext.h"
 #include "misreading.h"
 #include "misreadingtext.h"
 #include "oscillator.h"
+#include "steps.h"
 
 #include <charconv>
 #include <cmath>
@@ -178,7 +181,7 @@ std::u16string_view faultTextOf(const korvane::OscillatorSteps &steps) {
 
 // The CT text as the code rule reads it: three digits, nothing else.
 bool isPlainCode(std::u16string_view ct, char16_t separator) {
-    const std::u16string_view code = korvane::CapacitorCodeOf(ct, separator);
+    const std::u16string_view code = korvane::CapacitorCodeIn(ct, separator).code;
     if (code.size() != 3)
         return false;
     for (const char16_t c : code)
@@ -261,11 +264,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     // The hints tell of a fault exactly when the results show one, and the first they tell
     // of is the one shown.
-    const korvane::Circuit circuit =
-        korvane::DescribeCircuit(texts[0], texts[1], texts[2], separator);
+    const korvane::Circuit circuit = korvane::DescribeCircuit(
+        korvane::RunOscillatorSteps(texts[0], texts[1], texts[2], separator));
     if (circuit.computed == faultTwice ||
         (faultTwice && shown.frequency != faultTextOf(circuit.steps)))
         std::abort();
+    const korvane::CircuitHints hints = korvane::HintsFor(circuit, separator);
+    for (const std::u16string *hint :
+         {&hints.ct, &hints.rt, &hints.rd, &hints.frequency, &hints.deadTime})
+        if (hint->empty())
+            std::abort();
     const korvane::OscillatorDisplay wide = korvane::ComputeOscillator(
         fullWidth(texts[0]), fullWidth(texts[1]), fullWidth(texts[2]), separator);
     if (!sameDisplay(wide, shown))

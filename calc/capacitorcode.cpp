@@ -1,0 +1,64 @@
+#include "capacitorcode.h"
+
+#include "chars.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvane {
+
+namespace {
+
+// 10^e; the powers a code can name are exact in a table, as pow would give them.
+double powerOfTen(double e) {
+    constexpr double exact[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (e >= 0 && e <= 9 && e == std::floor(e))
+        return exact[static_cast<int>(e)];
+    return std::pow(10.0, e);
+}
+
+} // namespace
+
+const Tolerance *ToleranceOf(char16_t letter) {
+    letter = AsciiForm(letter);
+    if (letter >= u'a' && letter <= u'z')
+        letter = static_cast<char16_t>(letter - u'a' + u'A');
+    const auto found = std::find_if(toleranceLetters.begin(), toleranceLetters.end(),
+                                    [letter](const Tolerance &t) { return t.letter == letter; });
+    return found == toleranceLetters.end() ? nullptr : &*found;
+}
+
+CapacitorCode CapacitorCodeIn(std::u16string_view ct, char16_t decimalSeparator) {
+    const std::u16string_view trimmed = TrimBlanks(ct);
+    const NumberReading number = TextToNumber(trimmed, decimalSeparator);
+    if (number.kind != NumberReading::Kind::NotANumber || trimmed.empty() ||
+        ToleranceOf(trimmed.back()) == nullptr)
+        return {trimmed, number};
+    const std::u16string_view digits = TrimBlanks(trimmed.substr(0, trimmed.size() - 1));
+    const NumberReading withoutLetter = TextToNumber(digits, decimalSeparator);
+    if (withoutLetter.kind == NumberReading::Kind::NotANumber)
+        return {trimmed, number};
+    return {digits, withoutLetter, AsciiForm(trimmed.back())};
+}
+
+DecodedCode DecodeCode(std::u16string_view code, char16_t decimalSeparator) {
+    DecodedCode decoded;
+    const NumberReading digits = TextToNumber(LeftChars(code, 2), decimalSeparator);
+    if (!digits.isNumber()) {
+        decoded.farads = digits;
+        return decoded;
+    }
+    decoded.digits = digits.value;
+    const NumberReading power = TextToNumber(RightChars(code, 1), decimalSeparator);
+    if (!power.isNumber()) {
+        decoded.farads = power;
+        return decoded;
+    }
+    decoded.power = power.value;
+    const double farads = (digits.value * powerOfTen(power.value)) / 1e12;
+    decoded.farads = std::isfinite(farads) ? NumberReading{NumberReading::Kind::Number, farads}
+                                           : NumberReading{NumberReading::Kind::OutOfRange, 0.0};
+    return decoded;
+}
+
+} // namespace korvane

@@ -1,0 +1,171 @@
+#include "hinttext.h"
+
+#include "capacitorcode.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+
+namespace korvane {
+
+namespace {
+
+const std::array<std::u16string_view, 3> boxNames = {u"CT", u"RT", u"RD"};
+
+// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
+std::u16string join(std::initializer_list<std::u16string_view> pieces) {
+    std::u16string text;
+    for (const std::u16string_view piece : pieces)
+        text.append(piece);
+    return text;
+}
+
+// A tolerance as parts lists print it, with a full stop whatever the locale: "±0.25 pF",
+// "±5%", "+80%/−20%".
+std::u16string toleranceText(const Tolerance &tolerance) {
+    const std::u16string_view unit = tolerance.kind == Tolerance::Kind::Picofarads ? u" pF" : u"%";
+    if (tolerance.minus == tolerance.plus)
+        return join({u"±", NumberToText(tolerance.plus, u'.'), unit});
+    return join({u"+", NumberToText(tolerance.plus, u'.'), unit, u"/−",
+                 NumberToText(tolerance.minus, u'.'), unit});
+}
+
+char16_t superscriptDigit(int digit) {
+    constexpr std::u16string_view superscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    return superscripts[static_cast<std::size_t>(digit)];
+}
+
+// "10×10³ pF", and the tolerance where the code has a letter.
+std::u16string codeText(const BoxReading &reading, char16_t separator) {
+    std::u16string text = u"代码 ";
+    text.append(SixDigits(reading.codeDigits, separator)).append(u"×10");
+    // The power is the code's last character, a digit.
+    const double power = reading.codePower;
+    if (power >= 0 && power <= 9 && power == std::floor(power))
+        text.push_back(superscriptDigit(static_cast<int>(power)));
+    else
+        text.append(u"^").append(SixDigits(power, separator));
+    text.append(u" pF");
+    if (const Tolerance *tolerance = ToleranceOf(reading.tolerance)) {
+        text += u"，误差 ";
+        text += reading.tolerance;
+        text += u' ';
+        text.append(toleranceText(*tolerance));
+    }
+    return text;
+}
+
+std::u16string readingHint(const Circuit &circuit, int box, char16_t separator) {
+    for (const CircuitFault &fault : circuit.faults)
+        if (fault.box == box)
+            return ReasonText(fault);
+    const BoxReading &reading = ReadingOf(circuit.steps, box);
+    const Unit unit = box == 0 ? Unit::Farad : Unit::Ohm;
+    std::u16string text = join({u"读作 ", WithUnit(reading.value, unit, separator)});
+    if (reading.form == BoxReading::Form::Code)
+        text = join({text, u"（", codeText(reading, separator), u"）"});
+    else if (reading.form == BoxReading::Form::Engineering)
+        text += u"（工程记法）";
+    return text;
+}
+
+// The datasheets' recommended ranges of circuit.h, as they print them.
+constexpr std::u16string_view ctRangeText = u"1 nF–0.2 μF";
+constexpr std::u16string_view rtRangeText = u"2–150 kΩ";
+constexpr std::u16string_view rdRangeText = u"0–500 Ω";
+constexpr std::u16string_view frequencyRangeText = u"100 Hz–400 kHz";
+
+std::u16string warningLine(RangeCheck check, std::u16string_view what, std::u16string_view range) {
+    if (check == RangeCheck::Within)
+        return {};
+    if (check == RangeCheck::Negative)
+        return join({u"\n注意：", what, u"为负值"});
+    return join({u"\n注意：", what, u"超出数据手册推荐范围 ", range});
+}
+
+std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
+    const RangeChecks &r = circuit.ranges;
+    return join({u"振荡频率 ", SixDigits(circuit.steps.f, separator), u" Hz\n每路输出 ",
+                 WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
+                 u"（两路输出轮流导通，各为振荡频率的一半）\n周期 ",
+                 WithUnit(circuit.period, Unit::Second, separator),
+                 warningLine(r.ct, u"CT ", ctRangeText), warningLine(r.rt, u"RT ", rtRangeText),
+                 warningLine(r.rd, u"RD ", rdRangeText),
+                 warningLine(r.frequency, u"振荡频率", frequencyRangeText)});
+}
+
+std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
+    return join({u"死区时间 ", WithUnit(circuit.steps.d, Unit::Second, separator),
+                 u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator), u" %"});
+}
+
+std::u16string faultHint(const Circuit &circuit) {
+    std::u16string text = u"无法计算";
+    for (const CircuitFault &fault : circuit.faults)
+        text.append(u"\n").append(ReasonText(fault));
+    return text;
+}
+
+} // namespace
+
+CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator) {
+    CircuitHints hints;
+    hints.ct = readingHint(circuit, 0, decimalSeparator);
+    hints.rt = readingHint(circuit, 1, decimalSeparator);
+    hints.rd = readingHint(circuit, 2, decimalSeparator);
+    if (!circuit.computed) {
+        hints.frequency = faultHint(circuit);
+        hints.deadTime = hints.frequency;
+        return hints;
+    }
+    hints.frequency = frequencyHint(circuit, decimalSeparator);
+    hints.deadTime = deadTimeHint(circuit, decimalSeparator);
+    return hints;
+}
+
+std::u16string ReasonText(const CircuitFault &fault) {
+    const std::u16string_view box = fault.box >= 0 && fault.box < 3 ? boxNames[fault.box] : u"";
+    switch (fault.reason) {
+    case FaultReason::Empty:
+        return join({box, u" 未填写"});
+    case FaultReason::NotANumber:
+        return join({box, u" 不是数字"});
+    case FaultReason::OutOfRange:
+        return join({box, u" 超出范围"});
+    case FaultReason::Zero:
+        return join({box, u" 为零"});
+    case FaultReason::CodeUnreadable:
+        return join({box, u" 的代码不能解读：前两位和末位须是数字"});
+    case FaultReason::CodeOutOfRange:
+        return join({box, u" 的代码超出范围"});
+    case FaultReason::WeightedDischarge:
+        return u"1.3 × RD 超出范围";
+    case FaultReason::Denominator:
+        return u"0.67 × RT × CT + 1.3 × RD × CT 为零或超出范围";
+    case FaultReason::Frequency:
+        return u"振荡频率超出范围";
+    case FaultReason::DeadTime:
+        break;
+    }
+    return u"死区时间超出范围";
+}
+
+std::u16string SixDigits(double x, char16_t decimalSeparator) {
+    if (!std::isfinite(x) || x == 0.0)
+        return NumberToText(x, decimalSeparator);
+    // Rounded once to six digits; the 15 digits of the default text then give them back.
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 5).ptr;
+    double rounded = 0.0;
+    std::from_chars(buffer, end, rounded);
+    return NumberToText(rounded, decimalSeparator);
+}
+
+std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator) {
+    const UnitStep &step = UnitStepFor(x, unit);
+    return join({SixDigits(x / step.size, decimalSeparator), step.name});
+}
+
+} // namespace korvane

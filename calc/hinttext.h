@@ -1,0 +1,30 @@
+// The hints of the five boxes in Simplified Chinese, written from a Circuit: how each box was
+// read, what the circuit will do, and why the steps stop; with the number forms they use.
+#pragma once
+
+#include "circuit.h"
+#include "units.h"
+
+#include <string>
+
+namespace korvane {
+
+// The hints for the five boxes, lines separated by '\n'.
+struct CircuitHints {
+    std::u16string ct, rt, rd; // how the box was read: "读作 10 nF（代码 10×10³ pF）"
+    std::u16string frequency;  // f in Hz, each output's frequency, the period, the warnings
+    std::u16string deadTime;   // the dead time and each output's largest duty cycle
+};
+
+CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
+
+// Why the steps stop, as a sentence: "RT 不是数字".
+std::u16string ReasonText(const CircuitFault &fault);
+
+// x to six significant digits, trailing zeros dropped: "14641.3", "0.047", "1.5E+20".
+std::u16string SixDigits(double x, char16_t decimalSeparator);
+
+// x in the unit of its size, picked like the dead time's: "4.7 nF", "14.6413 kHz".
+std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator);
+
+} // namespace korvane

@@ -1,0 +1,28 @@
+#include "outputs.h"
+
+#include "circuit.h"
+#include "hinttext.h"
+#include "steps.h"
+
+#include <utility>
+
+namespace korvane::web {
+
+// As the window's click does it: the steps run once, for the results and the hints.
+std::vector<std::u16string> CalculatorOutputs(std::u16string_view ct, std::u16string_view rt,
+                                              std::u16string_view rd, char16_t separator) {
+    const OscillatorSteps steps = RunOscillatorSteps(ct, rt, rd, separator);
+    OscillatorDisplay shown = DisplayOf(steps, separator);
+    CircuitHints hints = HintsFor(DescribeCircuit(steps), separator);
+    std::vector<std::u16string> texts(OutputCount);
+    texts[Frequency] = std::move(shown.frequency);
+    texts[DeadTime] = std::move(shown.deadTime);
+    texts[HintCT] = std::move(hints.ct);
+    texts[HintRT] = std::move(hints.rt);
+    texts[HintRD] = std::move(hints.rd);
+    texts[HintF] = std::move(hints.frequency);
+    texts[HintT] = std::move(hints.deadTime);
+    return texts;
+}
+
+} // namespace korvane::web

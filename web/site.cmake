@@ -1,0 +1,24 @@
+# Writes the static site: the page's files, the module, the icons, and the service worker
+# with the list of those files and a version made of their contents.
+# cmake -DSITE=dir -DPAGE=web/page -DRESOURCES=resources -DMODULE=korvane.js -P site.cmake
+file(MAKE_DIRECTORY ${SITE})
+get_filename_component(module_dir ${MODULE} DIRECTORY)
+get_filename_component(module_name ${MODULE} NAME_WE)
+set(sources
+    ${PAGE}/index.html ${PAGE}/style.css ${PAGE}/app.js ${PAGE}/manifest.webmanifest
+    ${module_dir}/${module_name}.js ${module_dir}/${module_name}.wasm
+    ${RESOURCES}/korvane.svg ${RESOURCES}/icons/korvane-256.png
+    ${RESOURCES}/icons/korvane-128.png ${RESOURCES}/icons/korvane-48.png)
+set(names "\"./\"")
+set(contents "")
+foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME)
+    file(COPY_FILE ${source} ${SITE}/${name} ONLY_IF_DIFFERENT)
+    file(SHA256 ${source} hash)
+    string(APPEND contents "${name} ${hash}\n")
+    string(APPEND names ", \"${name}\"")
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING ${version} 0 16 KORVANE_SITE_VERSION)
+set(KORVANE_SITE_FILES ${names})
+configure_file(${PAGE}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,0 +1,204 @@
+// The page in a real browser: Debian's Chromium, headless, driven through puppeteer-core
+// against the site served on 127.0.0.1 by this test. It types, clicks and reads as a person
+// would, reads a hint as a screen reader gets it, stops the server and computes again from
+// the service worker's copy, and takes the two screenshots.
+// node browser.js <site folder> <folder for the screenshots> <source tree>
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('./server.js');
+
+const [site, shots, sourceTree] = process.argv.slice(2);
+// Far above anything plausible: only a hang trips it.
+const patience = 120000;
+let passes = 0;
+let failures = 0;
+
+function check(what, actual, expected) {
+  if (actual === expected) {
+    ++passes;
+    console.log(`ok - ${what}`);
+  } else {
+    ++failures;
+    console.log(`not ok - ${what}: got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+  }
+}
+
+function checkThat(what, holds, detail = '') {
+  check(what + (holds || !detail ? '' : ` (${detail})`), holds, true);
+}
+
+const value = (page, id) => page.$eval('#' + id, (box) => box.value);
+
+// Types into the three boxes (replacing what they hold) and clicks 计算.
+async function calculate(page, ct, rt, rd) {
+  for (const [id, text] of [['CT', ct], ['RT', rt], ['RD', rd]]) {
+    await page.$eval('#' + id, (box) => { box.value = ''; });
+    await page.type('#' + id, text);
+  }
+  await page.click('#Command1');
+  return [await value(page, 'F'), await value(page, 'T')];
+}
+
+async function ready(page) {
+  await page.waitForSelector('html[data-ready="true"]', { timeout: patience });
+}
+
+// What the window's tables say: the captions of window/layout.h and the typing guides of
+// window/descriptions.cpp, which the page must show alike.
+function windowTexts() {
+  const layout = fs.readFileSync(path.join(sourceTree, 'window/layout.h'), 'utf8');
+  const captions = {};
+  for (const m of layout.matchAll(/\{"(\w+)",\s*Kind::\w+,\s*u"([^"]*)"/g)) captions[m[1]] = m[2];
+  const descriptions = fs.readFileSync(path.join(sourceTree, 'window/descriptions.cpp'), 'utf8');
+  const guides = {};
+  for (const m of descriptions.matchAll(/\{"(\w+)",\s*u"([^"]*)"\}/g)) guides[m[1]] = m[2];
+  return { captions, guides };
+}
+
+async function checkLikeTheWindow(page) {
+  const { captions, guides } = windowTexts();
+  for (const [id, caption] of Object.entries(captions)) {
+    if (caption === '' || id === 'Command2') continue;
+    check(`${id} says what the window's ${id} says`, await page.$eval('#' + id, (e) => e.textContent), caption);
+  }
+  check('the page has no 结束', await page.$('#Command2'), null);
+  checkThat('the page says 结束 nowhere', !(await page.content()).includes('结束'));
+  for (const [id, guide] of Object.entries(guides))
+    check(`the hint of ${id} first says what the window's does`,
+          await page.$eval(`#${id}-hint .guide`, (e) => e.textContent), guide);
+  check('the focus starts in CT', await page.evaluate(() => document.activeElement.id), 'CT');
+}
+
+async function checkCalculation(page) {
+  check('103, 10, 100 give the window\'s results', (await calculate(page, '103', '10', '100')).join(' | '),
+        '14.64 KHZ | 1.3 μs');
+  check('the results are announced', await page.$eval('#announce', (e) => e.textContent),
+        '震荡频率 F：14.64 KHZ；死区时间 T：1.3 μs');
+  await page.type('#CT', '4');
+  check('typing recomputes nothing', await value(page, 'F'), '14.64 KHZ');
+  check('a missing value gives 无效 twice', (await calculate(page, '', '10', '100')).join(' | '), '无效 | 无效');
+  check('a zero RT gives 无效 twice', (await calculate(page, '103', '0', '100')).join(' | '), '无效 | 无效');
+
+  // Enter in a box computes, as a click does.
+  await page.$eval('#RT', (box) => { box.value = ''; });
+  await page.type('#RT', '10');
+  await page.keyboard.press('Enter');
+  check('Enter in a box computes', await value(page, 'F'), '14.64 KHZ');
+  check('the link gives the values again', await page.evaluate(() => location.search), '?ct=103&rt=10&rd=100');
+}
+
+async function checkHints(page) {
+  await calculate(page, '103', '10', '100');
+  const snapshot = await page.accessibility.snapshot({ root: await page.$('#CT'), interestingOnly: false });
+  const description = (snapshot && snapshot.description) || '';
+  checkThat('a screen reader hears how CT was read', description.includes('读作 10 nF（代码 10×10³ pF）'), description);
+  checkThat('and what CT takes', description.includes('输入定时电容的代码'), description);
+  // What the eye sees of a hint: the circuit's part; what the box takes is left to the ear.
+  const seen = (id) => page.$eval(`#${id}-hint`, (hint) => getComputedStyle(hint).display !== 'none' &&
+    hint.querySelector('.circuit').innerText.trim() + (hint.querySelector('.guide').offsetWidth > 1 ? ' + guide' : ''));
+  await page.hover('#RD');
+  check('the pointer over RD shows its hint', await seen('RD'), '读作 100 Ω');
+  await page.focus('#F');
+  const frequencyHint = await seen('F');
+  checkThat('the focus in F shows the frequency\'s hint', String(frequencyHint).startsWith('振荡频率 14641.3 Hz\n每路输出'), frequencyHint);
+}
+
+async function checkPrivacy(page, origin, requested) {
+  checkThat('the page asks for nothing beyond its own files',
+            requested.every((url) => url.startsWith(origin + '/')), requested.filter((u) => !u.startsWith(origin)).join(' '));
+  check('the page sets no cookies', (await page.cookies()).length, 0);
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+  checkThat('its policy allows only its own files', /default-src 'none'/.test(policy) && !/https?:/.test(policy), policy);
+}
+
+async function checkCommaLanguage(browser, origin) {
+  const page = await browser.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setLocaleOverride', { locale: 'de-DE' });
+  await session.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: 'de-DE' });
+  await page.goto(origin + '/', { timeout: patience });
+  await ready(page);
+  check('in German the results take a comma', (await calculate(page, '103', '10', '100')).join(' | '), '14,64 KHZ | 1,3 μs');
+  check('and a comma is read', (await calculate(page, '103', '1,5', '0')).join(' | '),
+        (await calculate(page, '103', '1.5', '0')).join(' | '));
+  await page.close();
+}
+
+async function main() {
+  const server = await serve(site);
+  const origin = server.origin;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile,
+    protocolTimeout: patience, timeout: patience,
+  });
+  try {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(patience);
+    const requested = [];
+    page.on('request', (request) => requested.push(request.url()));
+    const problems = [];
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+    page.on('pageerror', (e) => problems.push(String(e)));
+    await page.setViewport({ width: 1366, height: 768 });
+
+    // A shared link computes at once; the time until its result is the page's start.
+    await page.goto(origin + '/?ct=102&rt=10&rd=100');
+    await ready(page);
+    check('a link with values computes', `${await value(page, 'F')} | ${await value(page, 'T')}`, '146.4 KHZ | 130 ns');
+    const firstResult = await page.evaluate(() => performance.getEntriesByName('korvane-first-result')[0].startTime);
+    console.log(`# load to first result: ${firstResult.toFixed(0)} ms`);
+
+    await page.goto(origin + '/');
+    await ready(page);
+    await checkLikeTheWindow(page);
+    await checkCalculation(page);
+    await checkHints(page);
+    await checkPrivacy(page, origin, requested);
+
+    // The screenshots: the window's arrangement with a hint open, and a phone's column.
+    await calculate(page, '103', '10', '100');
+    await page.hover('#CT');
+    await page.screenshot({ path: path.join(shots, 'web-1366x768.png') });
+    await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+    await page.mouse.move(0, 0);
+    await page.focus('#Command1');
+    await page.screenshot({ path: path.join(shots, 'web-360x740.png') });
+    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    checkThat('the page fits a phone 360 pixels wide', width <= 360, `${width} px`);
+    await page.setViewport({ width: 1366, height: 768 });
+
+    await checkCommaLanguage(browser, origin);
+
+    // Offline: the service worker has the files; with the server gone the page still computes.
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await page.reload();
+    await ready(page);
+    checkThat('a service worker holds the page', await page.evaluate(() => !!navigator.serviceWorker.controller));
+    await server.stop();
+    const gone = await fetch(origin + '/').then(() => false, () => true);
+    checkThat('the server is stopped', gone);
+    await page.goto(origin + '/?ct=104&rt=1&rd=0');
+    await ready(page);
+    check('offline, a link still computes', await value(page, 'F'), '14.92 KHZ');
+    check('offline, 计算 still computes', (await calculate(page, '103', '10', '100')).join(' | '), '14.64 KHZ | 1.3 μs');
+    checkThat('nothing went wrong in the page', problems.length === 0, problems.join('; '));
+  } finally {
+    await browser.close();
+    await server.stop().catch(() => {});
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  console.log(`${passes} passed, ${failures} failed`);
+  process.exitCode = failures === 0 ? 0 : 1;
+}
+
+main().catch((error) => {
+  console.log(`not ok - ${error.stack || error}`);
+  process.exitCode = 1;
+});

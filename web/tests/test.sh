@@ -1,0 +1,36 @@
+#!/bin/bash
+# The web page's tests: the compatibility header's conversions and sort against the desktop's
+# standard library, the web module's texts against the desktop's calculation, and the page in
+# headless Chromium. The screenshots go into the build folder.
+# test.sh <native build> <WebAssembly build> <site>
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../tests/checks.sh"
+native=$1
+wasm=$2
+site=$3
+out=$(dirname "$site")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$native/web/web_library" >"$work/native.txt"
+node "$here/run-wasm.js" "$wasm/web/web_library.js" >"$work/web.txt"
+lines=$(wc -l <"$work/native.txt")
+if cmp -s "$work/native.txt" "$work/web.txt" && [ "$lines" -gt 10000 ]; then
+    passed "to_chars, from_chars and ranges::sort of the web build do as the desktop's ($lines lines)"
+else
+    failed "to_chars, from_chars or ranges::sort of the web build differ from the desktop's:"
+    diff "$work/native.txt" "$work/web.txt" | head -20
+fi
+
+check_that "the web module answers the cases as the desktop does" \
+    node "$here/identical.js" "$native/web/web_cases" "$site" "$here/../../tests"
+
+check_that "the page in headless Chromium" \
+    env NODE_PATH="$here/../node_modules" node "$here/browser.js" "$site" "$out" "$here/../.."
+
+# What a visitor loads, compressed as a server would send it.
+total=0
+for f in "$site"/*; do total=$((total + $(gzip -9 -c "$f" | wc -c))); done
+echo "# the site: $(du -cb "$site"/* | tail -1 | cut -f1) bytes, $total bytes gzipped"
+checks_done
