@@ -51,7 +51,9 @@ enum class FaultReason {
     CodeUnreadable,    // CT's code has no digits or power that read as numbers
     CodeOutOfRange,    // CT's code decodes beyond a double
     WeightedDischarge, // 1.3 × RD is beyond a double
-    Denominator,       // 0.67 × RT × CT + 1.3 × RD × CT is zero or beyond a double
+    ZeroCapacitance,   // CT's code decodes to 0 pF, which makes the denominator zero
+    Denominator,       // 0.67 × RT × CT + 1.3 × RD × CT is zero
+    DenominatorOutOfRange, // ... is beyond a double
     Frequency,         // the frequency, or its text, is beyond a double
     DeadTime,          // the dead time is beyond a double
 };
@@ -69,6 +71,9 @@ struct Circuit {
     double outputFrequency = 0.0; // f / 2: the two outputs take turns, one period each
     double period = 0.0;          // 1 / f, in seconds
     double maxDuty = 0.0;         // (1 - d·f) / 2, each output's largest duty cycle
+    // The datasheets' own approximation, 1 / (CT · (0.7 · RT + 3 · RD)), where Korvane weighs
+    // RT with 0.67 and RD with 1.3; infinite or not a number where it has no value.
+    double datasheetFrequency = 0.0;
     RangeChecks ranges;
     std::vector<CircuitFault> faults; // why the steps stop, in their order
 };

@@ -113,7 +113,8 @@ void runArithmetic(OscillatorSteps &steps, char16_t separator) {
     }
     const double denominator = (0.67 * steps.R) * steps.C + steps.W * steps.C;
     if (!usable(denominator) || denominator == 0.0) {
-        steps.arithmetic = ArithmeticFault::ZeroDenominator;
+        steps.arithmetic = usable(denominator) ? ArithmeticFault::ZeroDenominator
+                                               : ArithmeticFault::DenominatorOutOfRange;
         return;
     }
     steps.f = 1.0 / denominator;

@@ -47,8 +47,11 @@ private slots:
         QTest::addColumn<QString>("rt");
         QTest::addColumn<QString>("rd");
         QTest::addColumn<QStringList>("hints"); // CT, RT, RD, F, T
-        const QString typical = u"振荡频率 14641.3 Hz\n每路输出 7.32064 kHz（两路输出轮流导通，各为"
-                                u"振荡频率的一半）\n周期 68.3 μs"_s;
+        const QString typical =
+            u"振荡频率 14.6413 kHz\n每路输出 7.32064 kHz（两路输出轮流导通，各为振荡频率的一半）\n"
+            u"振荡周期 68.3 μs\n本程序公式 f = 1 / (CT · (0.67 · RT + 1.3 · RD))\n"
+            u"数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：13.6986 kHz（数据手册的测试点 RT "
+            u"3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）"_s;
         QTest::newRow("code") << u"103"_s << u"10"_s << u"100"_s
                               << QStringList{u"读作 10 nF（代码 10×10³ pF）"_s, u"读作 10 kΩ"_s,
                                              u"读作 100 Ω"_s, typical,
