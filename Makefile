@@ -2,6 +2,8 @@
 PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
+# The scripts that build or run in parallel (the link-time-optimised build, clang-tidy) take it too.
+export JOBS
 
 .PHONY: all setup configure build run test test-asan test-fuzz fuzz lint bench package clean \
         windows test-windows web test-web
@@ -49,7 +51,7 @@ fuzz: test-fuzz
 		-print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus-long tests/fuzz/corpus
 
 lint: build
-	@sh scripts/lint.sh
+	@sh scripts/lint.sh $(BUILD)
 
 bench: setup
 	@cmake --preset bench >/dev/null

@@ -13,7 +13,7 @@ echo "A paste of 100,000 characters and the click that answers it, offscreen:"
 QT_QPA_PLATFORM=offscreen "$build/bench/paste_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 . "$root/tests/realwindow/xsession.sh"
-export XDG_RUNTIME_DIR="$xsession_dir" QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 echo
 echo "Start-up under Xvfb and openbox with a session bus, median of $rounds rounds, interleaved"
 echo "(load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores):"

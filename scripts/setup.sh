@@ -14,7 +14,7 @@ xvfb xauth openbox xdotool xclip wmctrl x11-utils x11-apps xfonts-base imagemagi
 qt6ct
 desktop-file-utils appstream binutils-mingw-w64-x86-64 lintian dpkg-dev file
 clang libclang-rt-14-dev clang-tidy clang-format
-dbus-daemon valgrind
+dbus-daemon valgrind at-spi2-core python3-dbus
 "
 # The Windows build: the cross compilers, the host Qt tools and Qt's source for building Qt
 # for Windows, NSIS for the installer, and wine and icoutils for its tests (with the X

@@ -26,6 +26,18 @@ check_that() { # description, command...
     if "$@"; then passed "$what"; else failed "$what"; fi
 }
 
+# Holds when the command succeeds; shows the command's output, indented, only when it fails.
+check_quietly() { # description, command...
+    local what=$1 output
+    shift
+    if output=$("$@" 2>&1); then
+        passed "$what"
+    else
+        failed "$what"
+        sed 's/^/    /' <<<"$output"
+    fi
+}
+
 checks_done() {
     echo "$passes passed, $failures failed"
     [ "$failures" -eq 0 ]

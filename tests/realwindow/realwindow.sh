@@ -5,10 +5,8 @@
 set -euo pipefail
 korvane=$1
 out=$2
-here=$(dirname "$0")
-. "$here/xsession.sh"
-. "$here/checks.sh"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir"
+. "$(dirname "$0")/program.sh"
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
 # Whether the whole window, frame included, stands at the centre of the screen's available
 # area (_NET_WORKAREA) within 2 pixels. Prints "yes" or what it found.
@@ -35,20 +33,15 @@ frame_centred() {
     fi
 }
 
-start_korvane
+start_program
 wait_until_active
 check "the window is active as soon as it shows" "$active" yes
 xdotool type --delay 20 47 # no click: the keyboard must already be in CT
 check "CT takes the keyboard at start" "$(copy_focused_box)" 47
 check "the window, frame included, is centred" "$(frame_centred)" yes
-check "the window shows in its place at once" "$(place "$window")" "$first_place"
-xdotool type --delay 20 103 # over the selected 47
-xdotool key Tab
-xdotool type --delay 20 10
-xdotool key Tab
-xdotool type --delay 20 100
-xdotool key Tab Tab Tab space # RD -> F -> T -> Command1, pressed with the space bar
-sleep 0.2
+check "the window shows in its place at once" "$(place "$window")" "$origin"
+calculate 103 10 100 # 103 over the selected 47
+# The program takes the keys in order: the results are there before the focus moves back.
 xdotool key shift+Tab shift+Tab # back to F
 check "F shows the frequency" "$(copy_focused_box)" "14.64 KHZ"
 xdotool key Tab
@@ -57,8 +50,6 @@ check "T shows the dead time" "$(copy_focused_box)" "1.3 μs"
 geometry=$(xwininfo -id "$window")
 width=$(awk '/Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
 check "client area" "${width}x${height}" "331x254"
 properties=$(xprop -id "$window")
 check "utility window" "$(grep -c '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties")" 1
@@ -69,35 +60,27 @@ check "no minimise or maximise function" \
 
 import -window root "$out/korvane-window.png" || echo "note: no screenshot"
 
-# 结束: the button Command2 at (264, 208) with size 57 x 33 pixels.
-xdotool mousemove "$((left + 292))" "$((top + 224))" click 1
+click_control Command2 # 结束
 wait_for_exit
 check "结束 ends the program with status 0" "$status" 0
 
-start_korvane
-wmctrl -c Korvane
-wait_for_exit
+start_program
+close_program
 check "the close box ends the program with status 0" "$status" 0
 
 # On a screen of twice the density everything is twice as large.
-QT_SCALE_FACTOR=2 start_korvane
+QT_SCALE_FACTOR=2 start_program
 scaled=$(xwininfo -id "$window")
 check "client area at scale 2" \
     "$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$scaled")" "662x508"
 check "the window, frame included, is centred at scale 2" "$(frame_centred)" yes
 import -window "$window" "$out/korvane-window-scale2.png" || echo "note: no screenshot"
-wmctrl -c Korvane
-wait_for_exit
+close_program
 
 # The bounds "WxH+X+Y" of the pixels of an area of a screenshot that pass an -fx test,
 # in the screenshot's own pixels; "0x0+0+0" when none does.
 ink_bounds() { # png, left, top, width, height, test
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "($6) ? 1 : 0" -format '%@' info: 2>/dev/null
-}
-# How many pixels of an area pass an -fx test.
-ink_count() { # png, left, top, width, height, test
-    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "($6) ? 1 : 0" \
-        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }
 # An area given in the window's own pixels, scaled to the screen's: "left top width height".
 scaled_area() { # scale, left, top, width, height
@@ -107,33 +90,22 @@ scaled_area() { # scale, left, top, width, height
 
 # A result wider than F at its own size is drawn whole at every scale: its red ink stays clear
 # of the edges F clips its text to (one pixel inside the frame, 113 x 41 pixels at 144,152).
-red='r > 0.63 && g < 0.47 && b < 0.47'
 for scale in 1 1.25 1.5 2; do
-    QT_SCALE_FACTOR=$scale start_korvane
+    QT_SCALE_FACTOR=$scale start_program
     wait_until_active
-    xdotool type --delay 20 47
-    xdotool key Tab
-    xdotool type --delay 20 10
-    xdotool key Tab
-    xdotool type --delay 20 100
-    xdotool key Tab Tab Tab space
+    calculate 47 10 100
     shot="$out/korvane-long-result-scale$scale.png"
-    read -r bl bt bw bh < <(scaled_area "$scale" 144 152 113 41)
-    # Until the window has painted the result (the bound only guards against a hang).
-    for _ in $(seq 100); do
-        import -window "$window" "$shot" || echo "note: no screenshot"
-        bounds=$(ink_bounds "$shot" "$bl" "$bt" "$bw" "$bh" "$red")
-        [ "${bounds%%x*}" -gt 0 ] 2>/dev/null && break
-        sleep 0.1
-    done
+    read -r bl bt bw bh < <(scaled_area "$scale" $(control F))
+    # Until the window has painted the result.
+    shoot_until "$window" "$shot" has_ink 1 "$bl" "$bt" "$bw" "$bh" "$result_ink" || true
+    bounds=$(ink_bounds "$shot" "$bl" "$bt" "$bw" "$bh" "$result_ink")
     inside=$(awk -v s="$scale" -v b="$bounds" 'BEGIN {
         split(b, p, /[x+]/); left = p[3] / s; right = (p[3] + p[1]) / s
         print (p[1] > 20 * s && left >= 3 && right <= 110) ? "yes" : "no (" left " to " right ")" }')
     check "F draws the whole long result at scale $scale" "$inside" yes
     xdotool key shift+Tab shift+Tab
     check "F holds the whole long result at scale $scale" "$(copy_focused_box)" "3.115E-04 KHZ"
-    wmctrl -c Korvane
-    wait_for_exit
+    close_program
 done
 cp "$out/korvane-long-result-scale1.png" "$out/korvane-long-result.png"
 
@@ -142,30 +114,25 @@ theme=$(mktemp -d "$xsession_dir/theme.XXXXXX")
 mkdir -p "$theme/qt6ct"
 printf '%s\n' '[Appearance]' 'color_scheme_path=/usr/share/qt6ct/colors/darker.conf' \
     'custom_palette=true' 'style=Fusion' >"$theme/qt6ct/qt6ct.conf"
-XDG_CONFIG_HOME=$theme QT_QPA_PLATFORMTHEME=qt6ct start_korvane
+XDG_CONFIG_HOME=$theme QT_QPA_PLATFORMTHEME=qt6ct start_program
 dark="$out/korvane-window-dark.png"
 # The theme took: the inside of CT is dark, but for its cursor (waiting for the first paint).
-for _ in $(seq 100); do
-    import -window "$window" "$dark" || echo "note: no screenshot"
-    darkened=$(ink_count "$dark" 150 10 100 20 'r < 0.35 && g < 0.35 && b < 0.35')
-    [ "${darkened:-0}" -gt 1800 ] && break
-    sleep 0.1
-done
+dark_ink='r < 0.35 && g < 0.35 && b < 0.35'
+shoot_until "$window" "$dark" has_ink 1801 150 10 100 20 "$dark_ink" || true
+darkened=$(ink_count "$dark" 150 10 100 20 "$dark_ink")
 check "the dark theme darkens the boxes ($darkened of 2000 pixels)" "$([ "$darkened" -gt 1800 ] && echo yes)" yes
-for label in "Label6 256 8 75 25" "Label7 264 48 57 41" "Label8 264 96 41 41"; do
-    read -r name l t w h <<<"$label"
+for name in Label6 Label7 Label8; do
+    read -r l t w h < <(control "$name")
     light=$(ink_count "$dark" "$l" "$t" "$w" "$h" 'r > 0.85 && g > 0.85 && b > 0.85')
     inked=$(ink_count "$dark" "$l" "$t" "$w" "$h" 'r < 0.3 && g < 0.3 && b < 0.45')
     check "$name is dark on the lavender under a dark theme (light $light, dark $inked)" \
         "$([ "$light" -eq 0 ] && [ "$inked" -gt 20 ] && echo yes || echo no)" yes
 done
-wmctrl -c Korvane
-wait_for_exit
+close_program
 
 # At a fractional scale the frame, in device pixels, does not divide evenly.
-QT_SCALE_FACTOR=1.5 start_korvane
+QT_SCALE_FACTOR=1.5 start_program
 check "the window, frame included, is centred at scale 1.5" "$(frame_centred)" yes
-wmctrl -c Korvane
-wait_for_exit
+close_program
 
 checks_done

@@ -1,59 +1,81 @@
 #!/bin/bash
-# Calculates in a real X session, then rests the mouse on the boxes F and CT and takes a
-# screenshot of each hint as it shows.
+# Calculates in a real X session, then rests the mouse on the boxes CT, F, RD and T and reads
+# each hint as it shows: its text through the accessibility bus, as a screen reader hears it,
+# and its picture in a screenshot against the window's picture without it.
 # Usage: tooltip.sh KORVANE OUTPUT_DIR
 set -euo pipefail
 korvane=$1
 out=$2
 here=$(dirname "$0")
-. "$here/xsession.sh"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$xsession_dir"
+. "$here/program.sh"
+xsession_bus
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-. "$here/checks.sh"
+accessible() { /usr/bin/python3 "$here/accessible.py" "$pid" "$@"; }
 
-start_korvane
-wait_until_active
-geometry=$(xwininfo -id "$window") # the client area's top left, inside the frame
-X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
-Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+# Sets tip to the program's visible window other than its form, the tooltip; succeeds when
+# there is one.
+tooltip_shown() {
+    tip=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -1) || true
+    [ -n "$tip" ]
+}
+no_tooltip() { ! tooltip_shown; }
 
-# The visible windows of the program: the form, and a tooltip while one shows.
-windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-
-# Rests the mouse on the box at (left, top) of size (width, height) in pixels, until the hint
-# shows (a bound far above the tooltip's delay), then takes the screen.
-hover() { # name, left, top, width, height
-    xdotool mousemove "$((X + 5))" "$((Y + 300))" # off the boxes, so the hint shows anew
-    sleep 0.3
-    xdotool mousemove "$((X + $2 + $4 / 2))" "$((Y + $3 + $5 / 2))"
-    shown=no
-    for _ in $(seq 100); do
-        if [ "$(windows)" -gt 1 ]; then
-            shown=yes
-            break
-        fi
-        sleep 0.1
-    done
-    check "the hint of $1 shows" "$shown" yes
-    sleep 0.3 # the tooltip fades in
-    import -window root "$out/korvane-tooltip-$1.png" || echo "note: no screenshot"
+# The geometry "WIDTHxHEIGHT+X+Y" of a window on the screen.
+geometry() { # window
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
 }
 
-hover CT 144 0 113 41
-xdotool type --delay 20 4n7
-xdotool key Tab
-xdotool type --delay 20 4k7
-xdotool key Tab
-xdotool type --delay 20 470R
-# 计算: the button Command1 at (264, 160) with size 57 x 33 pixels.
-xdotool mousemove "$((X + 292))" "$((Y + 176))" click 1
-sleep 0.3
-hover F 144 152 113 41
-hover RD 144 96 113 41
-hover T 144 200 113 41
-xdotool mousemove "$((X + 200))" "$((Y + 172))" click 1 # into F, to read the result
+# Rests the mouse on a box until its hint shows and checks what the hint says and that the
+# screen shows it.
+hover() { # box, expected text
+    xdotool mousemove "$((${origin%,*} + 5))" "$((${origin#*,} + 300))" # off the boxes
+    wait_for 200 no_tooltip || true
+    local before="$xsession_dir/before.png" shot="$out/korvane-tooltip-$1.png"
+    settled_shot root "$before"
+    xdotool mousemove $(control_point "$1")
+    if ! wait_for 200 tooltip_shown; then
+        failed "the hint of $1 shows"
+        return
+    fi
+    passed "the hint of $1 shows"
+
+    # Read first: the hint hides by itself after some seconds.
+    local text description
+    text=$(accessible tooltip)
+    description=$(accessible description "$1")
+    local said=${text//$'\n'/ | } # on one line
+    # A screen reader hears the hint first in the box's description, then what the box is for.
+    check_that "the hint of $1 reads as the box's description begins ('${description//$'\n'/ | }')" \
+        test -n "$text" -a "${description:0:${#text}}" = "$text"
+    check_that "the hint of $1 tells $2 ('$said')" grep -qF -- "$2" <<<"$text"
+
+    # Where X puts the tooltip, the screenshot shows a picture that was not there before, on
+    # the screen and with text in it.
+    settled_shot root "$shot" # the tooltip may fade in
+    local area w h x y changed dark
+    area=$(geometry "$tip")
+    IFS=x+ read -r w h x y <<<"$area"
+    check_that "the hint of $1 lies on the screen ($area)" \
+        test "$x" -ge 0 -a "$y" -ge 0 -a "$((x + w))" -le 1024 -a "$((y + h))" -le 768
+    changed=$(compare -metric AE "$before[$area]" "$shot[$area]" null: 2>&1) || true
+    check_that "the hint of $1 is drawn over what was there ($changed of $((w * h)) pixels differ)" \
+        test "${changed%% *}" -gt $((w * h / 2))
+    dark=$(ink_count "$shot" "$x" "$y" "$w" "$h" 'intensity < 0.5')
+    check_that "the hint of $1 shows text ($dark dark pixels)" test "${dark:-0}" -gt 50
+}
+
+start_program
+wait_until_active
+hover CT "如 103 = 10 nF"
+type_values 4n7 4k7 470R
+click_control Command1 # 计算
+hover F "56586.7 Hz"
+hover RD "读作 470 Ω"
+hover T "死区时间 2.8717 μs"
+click_control F # into F, to read the result
 check "F shows the frequency" "$(copy_focused_box)" "56.58 KHZ"
 
-wmctrl -c Korvane
-wait_for_exit
+close_program
 checks_done

@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+"""Reads what a screen reader hears from a running program, through the accessibility bus of
+the session bus in DBUS_SESSION_BUS_ADDRESS (the program runs with Qt's accessibility on).
+
+Usage: accessible.py PID tooltip       the text of the tooltip showing, or nothing
+       accessible.py PID description BOX
+                                       the description of the box BOX: the text box whose
+                                       name (its label's text) ends with BOX
+Waits for the program to appear on the bus; the bound only guards against a hang."""
+import re
+import sys
+import time
+
+import dbus
+
+ACCESSIBLE = "org.a11y.atspi.Accessible"
+STATE_SHOWING = 25
+
+
+class Node:
+    def __init__(self, bus, name, path):
+        self.name, self.path = str(name), str(path)
+        obj = bus.get_object(self.name, self.path, introspect=False)
+        self.accessible = dbus.Interface(obj, ACCESSIBLE)
+        self.properties = dbus.Interface(obj, "org.freedesktop.DBus.Properties")
+        self.bus = bus
+
+    def get(self, prop):
+        return str(self.properties.Get(ACCESSIBLE, prop))
+
+    def role(self):
+        return str(self.accessible.GetRoleName())
+
+    def showing(self):
+        low, high = self.accessible.GetState()
+        states = int(low) | int(high) << 32
+        return bool(states >> STATE_SHOWING & 1)
+
+    def children(self):
+        return [Node(self.bus, n, p) for n, p in self.accessible.GetChildren()]
+
+    def descendants(self):
+        for child in self.children():
+            yield child
+            yield from child.descendants()
+
+
+def application(pid):
+    session = dbus.SessionBus()
+    launcher = session.get_object("org.a11y.Bus", "/org/a11y/bus")
+    bus = dbus.bus.BusConnection(launcher.GetAddress(dbus_interface="org.a11y.Bus"))
+    daemon = bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
+    for _ in range(300):
+        desktop = Node(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
+        for app in desktop.children():
+            owner = daemon.GetConnectionUnixProcessID(app.name, dbus_interface="org.freedesktop.DBus")
+            if int(owner) == pid:
+                return app
+        time.sleep(0.1)
+    sys.exit(f"accessible.py: no program {pid} on the accessibility bus")
+
+
+def main():
+    pid, what = int(sys.argv[1]), sys.argv[2]
+    app = application(pid)
+    if what == "tooltip":
+        texts = [n.get("Name") for n in app.children() if n.role() == "tool tip" and n.showing()]
+        print("\n".join(texts))
+    elif what == "description":
+        # Not after another capital: "T" is the box T, not the end of "CT".
+        name = re.compile(rf"(?<![A-Z]){re.escape(sys.argv[3])}$")
+        boxes = [n for n in app.descendants() if n.role() == "text" and name.search(n.get("Name"))]
+        if len(boxes) != 1:
+            sys.exit(f"accessible.py: {len(boxes)} boxes named {sys.argv[3]}")
+        print(boxes[0].get("Description"))
+    else:
+        sys.exit(__doc__)
+
+
+main()

@@ -1,0 +1,169 @@
+# What the scripts that use the program's window share, with the private X session
+# (xsession.sh) and tests/checks.sh: the controls' places, starting the program and waiting
+# for its window, typing a calculation, reading a box back through the clipboard, waiting for
+# the window's picture and for the program's end. Source it; it leaves the caller's shell
+# options as they are. Every wait is bounded only to guard against a hang.
+
+. "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+
+# A control's place in the client area at scale 1 in pixels, "left top width height": the
+# window's control table in twips, 15 to the pixel.
+control() { # name
+    case $1 in
+    CT) echo 144 0 113 41 ;;
+    RT) echo 144 48 113 41 ;;
+    RD) echo 144 96 113 41 ;;
+    F) echo 144 152 113 41 ;;
+    T) echo 144 200 113 41 ;;
+    Label6) echo 256 8 75 25 ;; # 如103等, cut by the client area's right edge
+    Label7) echo 264 48 57 41 ;; # kΩ
+    Label8) echo 264 96 41 41 ;; # Ω
+    Command1) echo 264 160 57 33 ;; # 计算
+    Command2) echo 264 208 57 33 ;; # 结束
+    *) echo "no control $1" >&2; return 1 ;;
+    esac
+}
+
+# The screen point "x y" at the middle of a control, from origin (the client area's top left
+# on the screen, "x,y").
+control_point() { # name
+    local l t w h
+    read -r l t w h < <(control "$1") || return 1
+    echo "$((${origin%,*} + l + w / 2)) $((${origin#*,} + t + h / 2))"
+}
+
+click_control() { # name
+    local x y
+    read -r x y < <(control_point "$1") || return 1
+    xdotool mousemove "$x" "$y" click 1
+}
+
+# The client area's top left on the screen, "x,y".
+place() { # window
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}'
+}
+
+# Sets window to the program's visible window named Korvane (of the process pid unless
+# window_owner is "any"), or to nothing; succeeds when there is one.
+find_window() {
+    local owner=(--pid "$pid")
+    [ "${window_owner:-}" = any ] && owner=()
+    window=$(xdotool search --onlyvisible "${owner[@]}" --name '^Korvane$' 2>/dev/null | head -1) || true
+    [ -n "$window" ]
+}
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+window_or_end() { find_window || ended; }
+
+# Starts the program (the command given, or $korvane) and waits for its window; sets pid,
+# window and origin (the client area's top left as it first showed). With window_owner=any
+# the window may be another process's (under wine, wine's). Neither clicks nor activates the
+# window: the program must take the keyboard by itself.
+start_program() { # [command...]
+    [ $# -gt 0 ] || set -- "$korvane"
+    "$@" &
+    pid=$!
+    window=""
+    wait_for 600 window_or_end || true
+    if [ -z "$window" ]; then
+        failed "the window appears"
+        kill "$pid" 2>/dev/null || true
+        return 1
+    fi
+    origin=$(place "$window")
+}
+
+# Waits for the program to end; sets status to its exit status or "running".
+# (Not in a subshell: only this shell can wait for its child.)
+wait_for_exit() {
+    status=running
+    if wait_for 600 ended; then
+        status=0
+        wait "$pid" || status=$?
+    else
+        kill "$pid" 2>/dev/null || true
+    fi
+}
+
+# Closes the window as its close box does and waits for the program's end; sets status.
+close_program() {
+    wmctrl -i -c "$window" || true
+    wait_for_exit
+}
+
+# Waits for the window manager to make the window active; sets active to yes or no.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+wait_until_active() {
+    active=no
+    if wait_for 200 is_active; then
+        active=yes
+    fi
+}
+
+# Types the three values into CT, RT and RD, the keyboard in CT.
+type_values() { # ct, rt, rd
+    xdotool type --delay 20 "$1"
+    xdotool key Tab
+    xdotool type --delay 20 "$2"
+    xdotool key Tab
+    xdotool type --delay 20 "$3"
+}
+# The same, then presses 计算 with the space bar (RD -> F -> T -> Command1); the keyboard
+# stays on 计算.
+calculate() { # ct, rt, rd
+    type_values "$@"
+    xdotool key Tab Tab Tab space
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
+clipboard_changed_from() { local text; text=$(clipboard) && [ "$text" != "$1" ]; }
+
+# Copies the focused box's whole text and reads it back from the clipboard, once the copy has
+# arrived there.
+copy_focused_box() {
+    local none="(nothing copied)"
+    # xclip stays behind to serve the text: it must not hold this function's output open. The
+    # copy must come after it has taken the clipboard.
+    printf '%s' "$none" | xclip -i -selection clipboard >/dev/null 2>&1
+    wait_for 200 clipboard_holds "$none" || true
+    xdotool key ctrl+a ctrl+c
+    wait_for 200 clipboard_changed_from "$none" || true
+    clipboard || echo "(clipboard empty)"
+}
+
+# The results' red, as an -fx test of a pixel.
+result_ink='r > 0.63 && g < 0.47 && b < 0.47'
+# How many pixels of an area of a picture pass an -fx test.
+ink_count() { # png, left, top, width, height, test
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "($6) ? 1 : 0" \
+        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+# Whether at least min pixels of an area of a picture pass an -fx test.
+has_ink() { # min, left, top, width, height, test, png
+    local count
+    count=$(ink_count "$7" "$2" "$3" "$4" "$5" "$6") && [ "${count:-0}" -ge "$1" ]
+}
+
+# Takes screenshots of a window into a file until a command, given the file, succeeds; fails
+# when the bound passes.
+shoot_until() { # window, png, command...
+    local i
+    for ((i = 0; i < 300; i++)); do
+        import -window "$1" "$2" 2>/dev/null && "${@:3}" "$2" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Whether a picture is the same as the one shot before it.
+unchanged() { # png
+    local last="$xsession_dir/last-shot.png" same=no
+    [ -f "$last" ] && [ "$(compare -metric AE "$last" "$1" null: 2>&1)" = 0 ] && same=yes
+    cp "$1" "$last"
+    [ "$same" = yes ]
+}
+# The picture of a window once it has settled: two shots in a row that agree.
+settled_shot() { # window, png
+    rm -f "$xsession_dir/last-shot.png"
+    shoot_until "$1" "$2" unchanged || { echo "the picture of window $1 did not settle" >&2; return 1; }
+}
