@@ -108,8 +108,9 @@ TEST(WithinRange, BoundsWithAMarginOfAFewUlps) {
             EXPECT_TRUE(WithinRange(bound * (1 + up * 2.2e-16), range)) << bound;
             EXPECT_TRUE(WithinRange(bound * (1 + up * 6.6e-16), range)) << bound;
             EXPECT_TRUE(WithinRange(bound * (1 - up * 1e-12), range)) << bound;
-            if (bound != 0.0)
+            if (bound != 0.0) {
                 EXPECT_FALSE(WithinRange(bound * (1 + up * 1e-12), range)) << bound;
+            }
         }
     }
     EXPECT_TRUE(WithinRange(-0.0, rdRange));
