@@ -67,9 +67,9 @@ Circuit DescribeCircuit(const OscillatorSteps &steps) {
     circuit.computed = circuit.faults.empty();
     if (!circuit.computed)
         return circuit;
-    circuit.outputFrequency = steps.f / 2.0;
+    circuit.outputFrequency = OutputFrequency(steps.f);
     circuit.period = 1.0 / steps.f;
-    circuit.maxDuty = (1.0 - steps.d * steps.f) / 2.0;
+    circuit.maxDuty = MaxDuty(steps.f, steps.d);
     circuit.datasheetFrequency = 1.0 / (steps.C * (0.7 * steps.R + 3.0 * steps.rd.value));
     circuit.ranges = {check(steps.C, ctRange), check(steps.R, rtRange),
                       check(steps.rd.value, rdRange), check(steps.f, frequencyRange)};

@@ -80,4 +80,13 @@ struct Circuit {
 
 Circuit DescribeCircuit(const OscillatorSteps &steps);
 
+// Each output's frequency and largest duty cycle for an oscillator of f hertz whose dead time
+// is d seconds.
+inline double OutputFrequency(double f) {
+    return f / 2.0;
+}
+inline double MaxDuty(double f, double d) {
+    return (1.0 - d * f) / 2.0;
+}
+
 } // namespace korvane

@@ -1,11 +1,14 @@
 #include "hinttext.h"
 
 #include "capacitorcode.h"
+#include "design.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace korvane {
 
@@ -130,15 +133,33 @@ std::u16string datasheetLines(const Circuit &circuit, char16_t separator) {
                  u"（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）"});
 }
 
+// The frequencies that CT's tolerance allows, where its code carries a letter.
+std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
+    const OscillatorSteps &steps = circuit.steps;
+    const Tolerance *tolerance = ToleranceOf(steps.ct.tolerance);
+    if (!tolerance)
+        return {};
+    // Picofarads as per cent of the capacitance.
+    const double perCent =
+        tolerance->kindFor(steps.C) == Tolerance::Kind::Percent ? 1.0 : 100.0 / (steps.C * 1e12);
+    const std::optional<Spread> spread =
+        SpreadOf(steps.C, steps.R, steps.rd.value,
+                 {tolerance->minus * perCent, tolerance->plus * perCent}, {0.0, 0.0});
+    if (!spread)
+        return {};
+    return join({u"\n按 CT 误差 ", toleranceText(*tolerance, steps.C), u"：振荡频率 ",
+                 RangeText(spread->frequency.low, spread->frequency.high, Unit::Hertz, separator)});
+}
+
 std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     const RangeChecks &r = circuit.ranges;
-    std::u16string text =
-        join({u"振荡频率 ", WithUnit(circuit.steps.f, Unit::Hertz, separator)});
+    std::u16string text = join({u"振荡频率 ", WithUnit(circuit.steps.f, Unit::Hertz, separator)});
     // The outputs' frequency tells of a circuit that runs; with a negative part none does.
     if (!anyNegativePart(r))
         text += join({u"\n每路输出 ", WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
                       u"（两路输出轮流导通，各为振荡频率的一半）"});
     return join({text, u"\n振荡周期 ", WithUnit(circuit.period, Unit::Second, separator),
+                 anyNegativePart(r) ? std::u16string() : ctSpreadLine(circuit, separator),
                  datasheetLines(circuit, separator), partLines(r),
                  r.frequency == RangeCheck::Negative
                      ? u"\n注意：振荡频率为负值"
@@ -150,8 +171,8 @@ std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
         join({u"死区时间 ", WithUnit(circuit.steps.d, Unit::Second, separator)});
     if (anyNegativePart(circuit.ranges))
         return join({deadTime, partLines(circuit.ranges)});
-    return join({deadTime, u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator),
-                 u" %"});
+    return join(
+        {deadTime, u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator), u" %"});
 }
 
 std::u16string faultHint(const Circuit &circuit, char16_t separator) {
@@ -202,8 +223,8 @@ std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
     case FaultReason::WeightedDischarge:
         return join({readingsText(steps, {2}, separator), u"，1.3 × RD 超出范围"});
     case FaultReason::Denominator:
-        return join({readingsText(steps, {0, 1, 2}, separator),
-                     u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
+        return join(
+            {readingsText(steps, {0, 1, 2}, separator), u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
     case FaultReason::DenominatorOutOfRange:
         return join({readingsText(steps, {0, 1, 2}, separator),
                      u"，0.67 × RT × CT + 1.3 × RD × CT 超出范围"});
@@ -215,16 +236,31 @@ std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
     return join({readingsText(steps, {2, 0}, separator), u"，死区时间超出范围"});
 }
 
-std::u16string SixDigits(double x, char16_t decimalSeparator) {
+std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {
     if (!std::isfinite(x) || x == 0.0)
         return NumberToText(x, decimalSeparator);
-    // Rounded once to six digits; the 15 digits of the default text then give them back.
+    // Rounded once to the digits; the 15 digits of the default text then give them back.
     char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 5).ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
+                                   std::clamp(digits, 1, 15) - 1)
+                         .ptr;
     double rounded = 0.0;
     std::from_chars(buffer, end, rounded);
     return NumberToText(rounded, decimalSeparator);
+}
+
+std::u16string SixDigits(double x, char16_t decimalSeparator) {
+    return SignificantDigits(x, 6, decimalSeparator);
+}
+
+std::u16string RangeText(double low, double high, Unit unit, char16_t decimalSeparator) {
+    const UnitStep &step = UnitStepFor(low, unit);
+    std::u16string lowText, highText;
+    for (int digits = 3; digits <= 6 && lowText == highText; ++digits) {
+        lowText = SignificantDigits(low / step.size, digits, decimalSeparator);
+        highText = SignificantDigits(high / step.size, digits, decimalSeparator);
+    }
+    return join({lowText, u"–", highText, step.name});
 }
 
 std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator) {

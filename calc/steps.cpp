@@ -106,12 +106,12 @@ std::optional<std::u16string> frequencyText(double f, char16_t separator) {
 void runArithmetic(OscillatorSteps &steps, char16_t separator) {
     steps.C = steps.ct.value;
     steps.R = steps.rt.value;
-    steps.W = steps.rd.value * 1.3;
+    steps.W = WeightedDischarge(steps.rd.value);
     if (!usable(steps.W)) {
         steps.arithmetic = ArithmeticFault::WeightedDischarge;
         return;
     }
-    const double denominator = (0.67 * steps.R) * steps.C + steps.W * steps.C;
+    const double denominator = OscillatorPeriod(steps.C, steps.R, steps.W);
     if (!usable(denominator) || denominator == 0.0) {
         steps.arithmetic = usable(denominator) ? ArithmeticFault::ZeroDenominator
                                                : ArithmeticFault::DenominatorOutOfRange;
@@ -126,7 +126,7 @@ void runArithmetic(OscillatorSteps &steps, char16_t separator) {
         return;
     }
     steps.frequency = std::move(*frequency);
-    steps.d = steps.W * steps.C;
+    steps.d = DeadTime(steps.C, steps.W);
     if (!usable(steps.d))
         steps.arithmetic = ArithmeticFault::DeadTime;
 }

@@ -48,6 +48,19 @@ struct OscillatorSteps {
     std::u16string frequency; // the frequency text, when nothing failed
 };
 
+// The steps' arithmetic on values, in their order, also for whoever weighs many circuits at
+// once: W = RD × 1.3, the period 0.67·R·C + W·C, whose reciprocal is the frequency, and the
+// dead time W·C.
+inline double WeightedDischarge(double RD) {
+    return RD * 1.3;
+}
+inline double OscillatorPeriod(double C, double R, double W) {
+    return (0.67 * R) * C + W * C;
+}
+inline double DeadTime(double C, double W) {
+    return W * C;
+}
+
 // Runs the steps as far as the three texts let them; every box is read, also after a fault.
 OscillatorSteps RunOscillatorSteps(std::u16string_view ct, std::u16string_view rt,
                                    std::u16string_view rd, char16_t decimalSeparator);

@@ -9,6 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$build/bench/oscillator_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo
+echo "A design from a target (a frame at 60 Hz is 16.7 ms, 16700 us):"
+"$build/bench/design_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo
 echo "A paste of 100,000 characters and the click that answers it, offscreen:"
 QT_QPA_PLATFORM=offscreen "$build/bench/paste_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 

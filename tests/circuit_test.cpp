@@ -230,7 +230,7 @@ TEST(HintsFor, TextsOfTheFiveBoxes) {
         {u"１０３Ｊ", u"4k7", u"1k", u'.', u"读作 10 nF（代码 10×10³ pF，误差 J ±5%）",
          u"读作 4.7 kΩ（工程记法）", u"读作 1 kΩ（工程记法）",
          frequencyHint(u"振荡频率 22.477 kHz\n每路输出 11.2385 kHz" + outputs +
-                           u"\n振荡周期 44.49 μs",
+                           u"\n振荡周期 44.49 μs\n按 CT 误差 ±5%：振荡频率 21.4–23.7 kHz",
                        u"15.8983 kHz", u"\n注意：RD 超出数据手册推荐范围 0–500 Ω"),
          u"死区时间 13 μs\n每路最大占空比 35.39 %"},
         // Below zero: a line for each negative part, and no lines of a circuit that runs.
@@ -327,6 +327,43 @@ TEST(HintsFor, ToleranceLetters) {
             HintsFor(describe(c.ct, u"10", u"100", c.separator), c.separator);
         EXPECT_EQ(utf8(hints.ct), utf8(std::u16string(u"读作 ") + c.reading + u"）")) << utf8(c.ct);
     }
+}
+
+// The frequencies that CT's tolerance allows, in the frequency's hint, where its code carries
+// a letter: in per cent, in picofarads against the capacitance, uneven.
+TEST(HintsFor, FrequencyOverCtsTolerance) {
+    struct {
+        const char16_t *ct, *rt;
+        char16_t separator;
+        const char16_t *line; // nullptr: none
+    } const cases[] = {
+        {u"103J", u"10", u'.', u"按 CT 误差 ±5%：振荡频率 13.9–15.4 kHz"},
+        {u"103 z", u"10", u'.', u"按 CT 误差 +80%/−20%：振荡频率 8.13–18.3 kHz"},
+        {u"103C", u"10", u'.', u"按 CT 误差 ±0.25%：振荡频率 14.6–14.7 kHz"}, // from 10 pF up
+        {u"050C", u"10", u'.', u"按 CT 误差 ±0.25 pF：振荡频率 27.9–30.8 MHz"}, // 5 pF ±5 %
+        {u"103F", u"10", u',', u"按 CT 误差 ±1%：振荡频率 14,5–14,8 kHz"},
+        {u"102J", u"150", u'.', u"按 CT 误差 ±5%：振荡频率 9.46–10.5 kHz"},
+        {u"104K", u"100", u'.', u"按 CT 误差 ±10%：振荡频率 135–166 Hz"},
+        {u"103", u"10", u'.', nullptr},
+        {u"10n", u"10", u'.', nullptr},
+        {u"103J", u"-10", u'.', nullptr}, // a negative RT has no spread
+    };
+    for (const auto &c : cases) {
+        const std::u16string hint =
+            HintsFor(describe(c.ct, c.rt, u"100", c.separator), c.separator).frequency;
+        const std::size_t start = hint.find(u"按 CT");
+        const std::u16string line = start == std::u16string::npos
+                                        ? u""
+                                        : hint.substr(start, hint.find(u'\n', start) - start);
+        EXPECT_EQ(utf8(line), utf8(c.line ? c.line : u"")) << utf8(c.ct) << " " << utf8(c.rt);
+    }
+}
+
+TEST(RangeText, ThreeDigitsOrAsManyAsTellTheEndsApart) {
+    EXPECT_EQ(utf8(RangeText(13944.1, 15411.9, Unit::Hertz, u'.')), "13.9–15.4 kHz");
+    EXPECT_EQ(utf8(RangeText(950, 1050, Unit::Hertz, u'.')), "950–1050 Hz");
+    EXPECT_EQ(utf8(RangeText(1.2345e-6, 1.2346e-6, Unit::Second, u',')), "1,2345–1,2346 μs");
+    EXPECT_EQ(utf8(RangeText(1.0, 1.0, Unit::Ohm, u'.')), "1–1 Ω");
 }
 
 TEST(WithUnit, PicksTheUnitOfTheValuesSize) {

@@ -10,6 +10,7 @@
 #include "chars.h"
 #include "circuit.h"
 #include "engineering.h"
+#include "fuzztext.h"
 #include "hinttext.h"
 #include "misreading.h"
 #include "misreadingtext.h"
@@ -28,24 +29,7 @@
 
 namespace {
 
-// Bytes below 0x80 are code units of their own, so the fuzzer reaches ASCII texts quickly;
-// a higher byte takes the next two as any 16-bit code unit, lone surrogates included.
-// A newline ends a text.
-std::u16string nextText(const std::uint8_t *&data, const std::uint8_t *end) {
-    std::u16string text;
-    while (data < end) {
-        const std::uint8_t byte = *data++;
-        if (byte == '\n')
-            break;
-        if (byte < 0x80) {
-            text.push_back(byte);
-        } else if (end - data >= 2) {
-            text.push_back(static_cast<char16_t>(data[0] << 8 | data[1]));
-            data += 2;
-        }
-    }
-    return text;
-}
+using korvane::fuzz::nextText;
 
 bool isFault(std::u16string_view text) {
     return text == u"无效" || text == u"非数字" || text == u"超出范围";

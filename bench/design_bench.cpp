@@ -1,0 +1,67 @@
+// Time of a design from a target, as the design window runs it on each key: the whole search,
+// from the series to the candidates' texts, and the spread of one candidate.
+#include "design.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+korvane::DesignTargets targets(double f, korvane::FrequencyTarget of, double d,
+                               korvane::CapacitorSeries cs, korvane::ResistorSeries rs) {
+    korvane::DesignTargets t;
+    t.frequency = f;
+    t.frequencyOf = of;
+    t.deadTime = d;
+    t.capacitorSeries = cs;
+    t.resistorSeries = rs;
+    return t;
+}
+
+// The largest series: E24 capacitors, E96 resistors.
+void search100kHzE96(benchmark::State &state) {
+    const korvane::DesignTargets t =
+        targets(100e3, korvane::FrequencyTarget::Oscillator, 0.5e-6, korvane::CapacitorSeries::E24,
+                korvane::ResistorSeries::E96);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::DesignOscillator(t));
+}
+BENCHMARK(search100kHzE96)->Unit(benchmark::kMicrosecond);
+
+// The default series, each output's frequency.
+void search40kHzEachOutput(benchmark::State &state) {
+    const korvane::DesignTargets t =
+        targets(40e3, korvane::FrequencyTarget::EachOutput, 1e-6, korvane::CapacitorSeries::E12,
+                korvane::ResistorSeries::E24);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::DesignOscillator(t));
+}
+BENCHMARK(search40kHzEachOutput)->Unit(benchmark::kMicrosecond);
+
+// Every CT and RD within the deviation, and the longest list: the most a search can do.
+void searchEverythingWithin(benchmark::State &state) {
+    korvane::DesignTargets t = targets(100e3, korvane::FrequencyTarget::Oscillator, 1e-6,
+                                       korvane::CapacitorSeries::E24, korvane::ResistorSeries::E96);
+    t.deviation = 1e6;
+    t.count = korvane::MaxDesignCount;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::DesignOscillator(t));
+}
+BENCHMARK(searchEverythingWithin)->Unit(benchmark::kMicrosecond);
+
+void partsOfTheLargestSeries(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            korvane::PartsOf(korvane::CapacitorSeries::E24, korvane::ResistorSeries::E96));
+}
+BENCHMARK(partsOfTheLargestSeries)->Unit(benchmark::kMicrosecond);
+
+void spread(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::SpreadOf(10e-9, 10e3, 100, korvane::DefaultCtTolerance,
+                                                   korvane::DefaultResistorTolerance));
+}
+BENCHMARK(spread);
+
+} // namespace
+
+BENCHMARK_MAIN();

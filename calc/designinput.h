@@ -1,0 +1,43 @@
+// The texts of a design's targets, as the design window and the command line read them: a
+// frequency ("100k", "100kHz", "0.1M"), a time ("500n", "0.5u", "0.5μs"), a percentage ("10",
+// "±10%") and a count.
+#pragma once
+
+#include <string_view>
+
+namespace korvane {
+
+// Why a target's text does not read.
+enum class InputFault {
+    None,
+    Empty,      // nothing but blanks
+    NotANumber, // not a number in any form the box takes
+    WrongUnit,  // a time where a frequency is wanted, or the other way round
+    OutOfRange, // beyond a double, or for a count beyond any count
+    NotWhole,   // a count with a fraction
+};
+
+struct InputReading {
+    InputFault fault = InputFault::None;
+    double value = 0.0; // hertz, seconds, percent or the count, when fault is None
+
+    [[nodiscard]] bool isValue() const { return fault == InputFault::None; }
+};
+
+// A frequency in hertz: a number, then if at all a prefix k, K or M and the unit Hz in any
+// case, a blank allowed before them ("100k", "100 kHz", "14.64 KHZ", "0.1M"); or a prefix in
+// place of the decimal separator ("4k7"). Full-width forms count as their ASCII ones, and '.'
+// is a separator whatever decimalSeparator is, as in Form1's boxes.
+InputReading ReadFrequency(std::u16string_view text, char16_t decimalSeparator);
+
+// A time in seconds, written like a frequency with the prefixes m, u or U, µ or μ, n or N, p
+// and the unit s ("500n", "0.5u", "0.5 μs", "1.3ms").
+InputReading ReadTime(std::u16string_view text, char16_t decimalSeparator);
+
+// A percentage: a number with, if at all, '±' before it and '%' after it ("10", "±5 %").
+InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
+
+// A whole number such as a count of candidates ("10").
+InputReading ReadCount(std::u16string_view text);
+
+} // namespace korvane

@@ -1,0 +1,407 @@
+// The design search against a brute force over every candidate, the candidates' agreement with
+// Form1, the refusals and their sentences, and the spread at its corners.
+#include "design.h"
+#include "designtext.h"
+
+#include "circuit.h"
+#include "oscillator.h"
+#include "steps.h"
+#include "utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+using test::utf8;
+using CS = CapacitorSeries;
+using RS = ResistorSeries;
+constexpr FrequencyTarget oscillator = FrequencyTarget::Oscillator;
+constexpr FrequencyTarget eachOutput = FrequencyTarget::EachOutput;
+
+DesignTargets targetsOf(double f, FrequencyTarget of, double d, double deviation, CS cs, RS rs,
+                        int count, std::u16string fixedCt = {}) {
+    DesignTargets targets;
+    targets.frequency = f;
+    targets.frequencyOf = of;
+    targets.deadTime = d;
+    targets.deviation = deviation;
+    targets.capacitorSeries = cs;
+    targets.resistorSeries = rs;
+    targets.count = count;
+    targets.fixedCt = std::move(fixedCt);
+    return targets;
+}
+
+std::string describe(const DesignTargets &t) {
+    return std::to_string(t.frequency) +
+           (t.frequencyOf == eachOutput ? " Hz each output, " : " Hz, ") +
+           std::to_string(t.deadTime) + " s ±" + std::to_string(t.deviation) + "%, " +
+           utf8(NameOf(t.capacitorSeries)) + "/" + utf8(NameOf(t.resistorSeries)) + ", " +
+           std::to_string(t.count) + (t.fixedCt.empty() ? "" : ", CT " + utf8(t.fixedCt));
+}
+
+// Low and high frequencies, each output's, no dead time, tight and loose deviations, targets
+// that no dead time meets, each series, a fixed CT and lists longer than one pair's RTs.
+const DesignTargets searches[] = {
+    targetsOf(100, oscillator, 10e-6, 10, CS::E12, RS::E24, 10),
+    targetsOf(400e3, oscillator, 100e-9, 10, CS::E12, RS::E24, 10),
+    targetsOf(100e3, oscillator, 0.5e-6, 10, CS::E24, RS::E96, 10),
+    targetsOf(40e3, eachOutput, 1e-6, 10, CS::E12, RS::E24, 10),
+    targetsOf(50, eachOutput, 20e-6, 10, CS::E6, RS::E12, 10),
+    targetsOf(20e3, oscillator, 0.0, 10, CS::E6, RS::E12, 10),
+    targetsOf(150e3, oscillator, 0.0, 0, CS::E24, RS::E96, 25),
+    targetsOf(50e3, oscillator, 1e-6, 0, CS::E12, RS::E24, 10),
+    targetsOf(10e3, oscillator, 2e-6, 0.5, CS::E24, RS::E96, 10),
+    targetsOf(5e3, oscillator, 5e-6, 300, CS::E6, RS::E12, 30),
+    targetsOf(1e3, oscillator, 0.9e-3, 10, CS::E12, RS::E24, 10), // beyond every dead time
+    targetsOf(300e3, oscillator, 1e-9, 10, CS::E24, RS::E96, 10), // below the shortest
+    targetsOf(400e3, oscillator, 2e-6, 10, CS::E12, RS::E24, 10), // met only far from f
+    targetsOf(100e3, oscillator, 0.5e-6, 10, CS::E12, RS::E24, 1),
+    targetsOf(60e3, oscillator, 0.3e-6, 10, CS::E12, RS::E12, 200), // more than any pair's RTs
+    targetsOf(100e3, oscillator, 0.5e-6, 10, CS::E12, RS::E96, 10, u"4n7"),
+    targetsOf(30e3, eachOutput, 1e-6, 20, CS::E12, RS::E24, 10, u"4.75n"),
+};
+
+// A candidate as the brute force ranks it.
+struct Brute {
+    double error, distance, C, R, RD;
+    std::u16string ct, rt, rd;
+};
+
+struct BruteResult {
+    std::vector<Brute> candidates;
+    bool noneWithin = false;
+    double nearest = 0.0;
+};
+
+// Every CT, RT and RD of the series with the frequency and dead time the steps compute,
+// f = 1 / (0.67·RT·CT + 1.3·RD·CT) and d = 1.3·RD·CT, in their order, whose frequency lies
+// within 100 Hz–400 kHz.
+BruteResult bruteForce(const DesignTargets &t) {
+    DesignParts parts = PartsOf(t.capacitorSeries, t.resistorSeries);
+    if (!t.fixedCt.empty()) {
+        // The fixed CTs of the searches are an E24 value, written as its code, and a value
+        // that has no code, written as typed.
+        const OscillatorSteps steps = RunOscillatorSteps(t.fixedCt, u"1", u"0", u'.');
+        parts.ct = {{t.fixedCt, steps.ct.value, 0.0}};
+        for (const DesignPart &ct : PartsOf(CS::E24, t.resistorSeries).ct)
+            if (ct.value == steps.ct.value)
+                parts.ct[0].text = ct.text;
+    }
+    const double f = t.frequency * (t.frequencyOf == eachOutput ? 2 : 1);
+    const auto band = [&](double centre) {
+        return std::pair(centre * (1 - t.deviation / 100), centre * (1 + t.deviation / 100));
+    };
+    BruteResult result;
+    const auto collect = [&](double centre) {
+        const auto [low, high] = band(centre);
+        for (const DesignPart &ct : parts.ct)
+            for (const DesignPart &rd : parts.rd)
+                for (const DesignPart &rt : parts.rt) {
+                    const double d = rd.weighted * ct.value;
+                    if (d < low || d > high)
+                        continue;
+                    const double fc = 1.0 / ((0.67 * rt.value) * ct.value + rd.weighted * ct.value);
+                    if (fc < 100 || fc > 400e3)
+                        continue;
+                    result.candidates.push_back({std::fabs(fc - f) / f, std::fabs(d - t.deadTime),
+                                                 ct.value, rt.value, rd.value, ct.text, rt.text,
+                                                 rd.text});
+                }
+    };
+    collect(t.deadTime);
+    if (result.candidates.empty()) {
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const DesignPart &ct : parts.ct)
+            for (const DesignPart &rd : parts.rd)
+                if (std::fabs(rd.weighted * ct.value - t.deadTime) <
+                    std::fabs(nearest - t.deadTime))
+                    nearest = rd.weighted * ct.value;
+        result.noneWithin = true;
+        result.nearest = nearest;
+        collect(nearest);
+    }
+    const auto key = [](const Brute &b) { return std::tie(b.error, b.distance, b.C, b.R, b.RD); };
+    std::sort(result.candidates.begin(), result.candidates.end(),
+              [&](const Brute &a, const Brute &b) { return key(a) < key(b); });
+    if (result.candidates.size() > static_cast<std::size_t>(t.count))
+        result.candidates.resize(static_cast<std::size_t>(t.count));
+    return result;
+}
+
+TEST(DesignOscillator, RanksAsTheBruteForceDoes) {
+    for (const DesignTargets &t : searches) {
+        const DesignResult result = DesignOscillator(t);
+        const BruteResult expected = bruteForce(t);
+        const std::string what = describe(t);
+        ASSERT_EQ(result.refusal, DesignRefusal::None) << what;
+        EXPECT_EQ(result.noneWithinDeadTime, expected.noneWithin) << what;
+        EXPECT_EQ(result.nearestDeadTime, expected.nearest) << what;
+        ASSERT_EQ(result.candidates.size(), expected.candidates.size()) << what;
+        for (std::size_t i = 0; i < expected.candidates.size(); ++i) {
+            const DesignCandidate &c = result.candidates[i];
+            const Brute &b = expected.candidates[i];
+            EXPECT_EQ(utf8(c.ct + u" " + c.rt + u" " + c.rd),
+                      utf8(b.ct + u" " + b.rt + u" " + b.rd))
+                << what << ", place " << i;
+        }
+    }
+}
+
+TEST(DesignOscillator, WhatTheListShowsIsWhatForm1Shows) {
+    for (const DesignTargets &t : searches) {
+        const DesignResult result = DesignOscillator(t);
+        const std::string what = describe(t);
+        const double f = t.frequency * (t.frequencyOf == eachOutput ? 2 : 1);
+        EXPECT_EQ(result.oscillatorFrequency, f) << what;
+        for (const DesignCandidate &c : result.candidates) {
+            const std::string parts = what + ": " + utf8(c.ct + u" " + c.rt + u" " + c.rd);
+            const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, u'.');
+            EXPECT_EQ(utf8(c.frequencyText), utf8(shown.frequency)) << parts;
+            EXPECT_EQ(utf8(c.deadTimeText), utf8(shown.deadTime)) << parts;
+            const Circuit circuit = DescribeCircuit(RunOscillatorSteps(c.ct, c.rt, c.rd, u'.'));
+            ASSERT_TRUE(circuit.computed) << parts;
+            EXPECT_EQ(c.f, circuit.steps.f) << parts;
+            EXPECT_EQ(c.d, circuit.steps.d) << parts;
+            EXPECT_EQ(c.C, circuit.steps.ct.value) << parts;
+            EXPECT_EQ(c.R, circuit.steps.rt.value) << parts;
+            EXPECT_EQ(c.RD, circuit.steps.rd.value) << parts;
+            EXPECT_EQ(c.outputFrequency, circuit.outputFrequency) << parts;
+            EXPECT_EQ(c.maxDuty, circuit.maxDuty) << parts;
+            EXPECT_EQ(c.frequencyError, (c.f - f) / f) << parts;
+            EXPECT_EQ(circuit.ranges, RangeChecks{}) << parts << ": outside the datasheet's ranges";
+            if (t.fixedCt.empty()) {
+                EXPECT_EQ(circuit.steps.ct.form, BoxReading::Form::Code) << parts;
+            }
+            if (!result.noneWithinDeadTime) {
+                EXPECT_LE(std::fabs(c.d - t.deadTime), t.deadTime * t.deviation / 100 * (1 + 1e-12))
+                    << parts;
+            }
+        }
+    }
+}
+
+TEST(DesignOscillator, BestCandidatesOfTheExamples) {
+    // 100 kHz with 0.5 μs of dead time from E24 capacitors and E96 resistors.
+    DesignTargets wanted = targetsOf(100e3, oscillator, 0.5e-6, 10, CS::E24, RS::E96, 3);
+    DesignResult result = DesignOscillator(wanted);
+    ASSERT_EQ(result.candidates.size(), 3U);
+    EXPECT_EQ(utf8(result.candidates[0].ct + u" " + result.candidates[0].rt + u" " +
+                   result.candidates[0].rd + u" " + result.candidates[0].frequencyText + u" " +
+                   result.candidates[0].deadTimeText),
+              "162 8.87 237 99.98 KHZ 492. ns");
+    // 40 kHz on each output is an oscillator of 80 kHz.
+    wanted = targetsOf(40e3, eachOutput, 1e-6, 10, CS::E12, RS::E24, 1);
+    result = DesignOscillator(wanted);
+    ASSERT_EQ(result.candidates.size(), 1U);
+    const DesignCandidate &best = result.candidates[0];
+    EXPECT_EQ(utf8(best.ct + u" " + best.rt + u" " + best.rd), "472 3.6 180");
+    EXPECT_NEAR(best.outputFrequency, 40205.2, 0.1);
+    EXPECT_FALSE(result.noneWithinDeadTime);
+}
+
+TEST(DesignOscillator, RefusesTargetsThatMakeNoSense) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct {
+        DesignTargets targets;
+        DesignRefusal refusal;
+        double low, high;
+        const char16_t *text;
+    } const cases[] = {
+        {targetsOf(99.99, oscillator, 0, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::FrequencyOutOfRange, 100, 400e3,
+         u"振荡频率须在 100 Hz–400 kHz 之内（数据手册推荐范围）"},
+        {targetsOf(400.01e3, oscillator, 0, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::FrequencyOutOfRange, 100, 400e3, nullptr},
+        {targetsOf(200.01e3, eachOutput, 0, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::FrequencyOutOfRange, 50, 200e3,
+         u"每路输出频率须在 50 Hz–200 kHz 之内（数据手册推荐范围）"},
+        {targetsOf(nan, oscillator, 0, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::FrequencyOutOfRange, 100, 400e3, nullptr},
+        {targetsOf(-1e3, oscillator, 0, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::FrequencyOutOfRange, 100, 400e3, nullptr},
+        {targetsOf(100e3, oscillator, -1e-9, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::DeadTimeNegative, 0, 0, u"死区时间不能为负"},
+        {targetsOf(100e3, oscillator, nan, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::DeadTimeNegative, 0, 0, nullptr},
+        {targetsOf(100e3, oscillator, 10e-6, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::DeadTimeTooLong, 0, 10e-6, u"死区时间须短于振荡周期 10 μs"},
+        {targetsOf(50e3, eachOutput, 10e-6, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::DeadTimeTooLong, 0, 10e-6, nullptr}, // the oscillator's period
+        {targetsOf(100e3, oscillator, inf, 10, CS::E12, RS::E24, 10),
+         DesignRefusal::DeadTimeTooLong, 0, 10e-6, nullptr},
+        {targetsOf(100e3, oscillator, 1e-6, -1, CS::E12, RS::E24, 10),
+         DesignRefusal::DeviationOutOfRange, 0, 0, u"死区时间偏差须为 0 或正数"},
+        {targetsOf(100e3, oscillator, 1e-6, inf, CS::E12, RS::E24, 10),
+         DesignRefusal::DeviationOutOfRange, 0, 0, nullptr},
+        {targetsOf(100e3, oscillator, 1e-6, nan, CS::E12, RS::E24, 10),
+         DesignRefusal::DeviationOutOfRange, 0, 0, nullptr},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 0),
+         DesignRefusal::CountOutOfRange, 1, MaxDesignCount, u"数目须在 1 到 1000 之间"},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, MaxDesignCount + 1),
+         DesignRefusal::CountOutOfRange, 1, MaxDesignCount, nullptr},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"abc"),
+         DesignRefusal::CtUnreadable, 0, 0, u"CT 不是数字"},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"0"),
+         DesignRefusal::CtUnreadable, 0, 0, u"CT 为零"},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"-.5"),
+         DesignRefusal::CtUnreadable, 0, 0, u"CT 的代码不能解读：前两位和末位须是数字"},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"101"),
+         DesignRefusal::CtOutOfRange, 1e-9, 0.2e-6, u"CT 超出数据手册推荐范围 1 nF–200 nF"},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"224"),
+         DesignRefusal::CtOutOfRange, 1e-9, 0.2e-6, nullptr},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"104"),
+         DesignRefusal::FrequencyUnreachable, 98.9012, 7462.69,
+         u"用此 CT，振荡频率只能在 98.9012 Hz–7.46269 kHz 之内"},
+        {targetsOf(50e3, eachOutput, 1e-6, 10, CS::E12, RS::E24, 10, u"104"),
+         DesignRefusal::FrequencyUnreachable, 98.9012 / 2, 7462.69 / 2,
+         u"用此 CT，每路输出频率只能在 49.4506 Hz–3.73134 kHz 之内"},
+        {targetsOf(200, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"102"),
+         DesignRefusal::FrequencyUnreachable, 9890.12, 746269, nullptr},
+    };
+    for (const auto &c : cases) {
+        const DesignResult result = DesignOscillator(c.targets);
+        const std::string what = describe(c.targets);
+        EXPECT_EQ(result.refusal, c.refusal) << what;
+        EXPECT_TRUE(result.candidates.empty()) << what;
+        EXPECT_NEAR(result.low, c.low, c.low * 1e-5) << what;
+        EXPECT_NEAR(result.high, c.high, c.high * 1e-5) << what;
+        if (c.text) {
+            EXPECT_EQ(utf8(RefusalText(result, c.targets, u'.')), utf8(c.text)) << what;
+        }
+        EXPECT_FALSE(RefusalText(result, c.targets, u'.').empty()) << what;
+    }
+}
+
+TEST(DesignOscillator, EdgesOfTheTargetsThatStillGiveAList) {
+    const DesignTargets cases[] = {
+        targetsOf(100, oscillator, 0, 10, CS::E6, RS::E12, 10),
+        targetsOf(400e3, oscillator, 0, 10, CS::E24, RS::E96, 10),
+        targetsOf(100e3, oscillator, std::nextafter(10e-6, 0.0), 10, CS::E12, RS::E24, 10),
+        targetsOf(100e3, oscillator, 1e-6, 1e6, CS::E12, RS::E24, MaxDesignCount),
+        targetsOf(3e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u" 0.2u "),
+        targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"1n"),
+    };
+    for (const DesignTargets &t : cases) {
+        const DesignResult result = DesignOscillator(t);
+        EXPECT_EQ(result.refusal, DesignRefusal::None) << describe(t);
+        EXPECT_FALSE(result.candidates.empty()) << describe(t);
+        EXPECT_TRUE(RefusalText(result, t, u'.').empty()) << describe(t);
+    }
+    // A fixed CT is written as its code where it has one, else as typed with '.'.
+    DesignTargets t = targetsOf(2e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 1, u"0,2u");
+    t.decimalSeparator = u',';
+    EXPECT_EQ(utf8(DesignOscillator(t).candidates.at(0).ct), "204");
+    t.frequency = 30e3;
+    t.fixedCt = u"4,75n";
+    EXPECT_EQ(utf8(DesignOscillator(t).candidates.at(0).ct), "4.75n");
+    t.frequency = 10e3;
+    t.fixedCt = u"473J";
+    EXPECT_EQ(utf8(DesignOscillator(t).candidates.at(0).ct), "473");
+}
+
+TEST(DesignOscillator, SaysWhenNoDeadTimeIsWithinTheDeviation) {
+    const DesignTargets t = targetsOf(1e3, oscillator, 0.9e-3, 10, CS::E12, RS::E24, 10);
+    const DesignResult result = DesignOscillator(t);
+    ASSERT_TRUE(result.noneWithinDeadTime);
+    // 180 nF and 470 Ω: the longest dead time of the series.
+    EXPECT_DOUBLE_EQ(result.nearestDeadTime, 1.3 * 470 * 180e-9);
+    EXPECT_EQ(utf8(NoneWithinText(result, t, u'.')),
+              "没有死区时间在 900 μs ±10% 之内的组合；以下为死区时间最接近的 109.98 μs 附近的组合");
+    const DesignTargets met = targetsOf(1e3, oscillator, 0.1e-3, 10, CS::E12, RS::E24, 10);
+    EXPECT_TRUE(NoneWithinText(DesignOscillator(met), met, u'.').empty());
+}
+
+// The datasheet's frequency.
+double frequencyOf(double C, double R, double RD) {
+    return 1.0 / (0.67 * R * C + 1.3 * RD * C);
+}
+
+TEST(SpreadOf, ExtremesAtTheirCorners) {
+    const double C = 10e-9, R = 10e3, RD = 100;
+    const std::optional<Spread> spread =
+        SpreadOf(C, R, RD, DefaultCtTolerance, DefaultResistorTolerance);
+    ASSERT_TRUE(spread);
+    const auto expectNear = [](double actual, double expected, const char *what) {
+        EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-12) << what;
+    };
+    // f falls with each part: highest with all three at their least, lowest at their most.
+    expectNear(spread->frequency.high, frequencyOf(C * 0.95, R * 0.99, RD * 0.99), "f high");
+    expectNear(spread->frequency.low, frequencyOf(C * 1.05, R * 1.01, RD * 1.01), "f low");
+    expectNear(spread->outputFrequency.high, spread->frequency.high / 2, "output high");
+    expectNear(spread->outputFrequency.low, spread->frequency.low / 2, "output low");
+    expectNear(spread->deadTime.low, 1.3 * RD * 0.99 * C * 0.95, "d low");
+    expectNear(spread->deadTime.high, 1.3 * RD * 1.01 * C * 1.05, "d high");
+    // The duty limit depends on RD against RT only: largest with RD least and RT most.
+    const auto duty = [](double r, double rd) {
+        return (1 - 1.3 * rd / (0.67 * r + 1.3 * rd)) / 2;
+    };
+    expectNear(spread->maxDuty.high, duty(R * 1.01, RD * 0.99), "duty high");
+    expectNear(spread->maxDuty.low, duty(R * 0.99, RD * 1.01), "duty low");
+    // The nominal values lie within.
+    const Circuit nominal = DescribeCircuit(RunOscillatorSteps(u"103", u"10", u"100", u'.'));
+    EXPECT_LT(spread->frequency.low, nominal.steps.f);
+    EXPECT_GT(spread->frequency.high, nominal.steps.f);
+    EXPECT_LT(spread->maxDuty.low, nominal.maxDuty);
+    EXPECT_GT(spread->maxDuty.high, nominal.maxDuty);
+}
+
+TEST(SpreadOf, CtAloneAndUnevenTolerances) {
+    const Circuit circuit = DescribeCircuit(RunOscillatorSteps(u"103", u"10", u"100", u'.'));
+    const double C = circuit.steps.ct.value, R = circuit.steps.rt.value;
+    const double RD = circuit.steps.rd.value, f = circuit.steps.f;
+    // ±5 % on CT alone: f is inversely proportional to CT, 13.9–15.4 kHz.
+    std::optional<Spread> spread = SpreadOf(C, R, RD, {5, 5}, {0, 0});
+    ASSERT_TRUE(spread);
+    EXPECT_NEAR(spread->frequency.low, f / 1.05, f * 1e-12);
+    EXPECT_NEAR(spread->frequency.high, f / 0.95, f * 1e-12);
+    EXPECT_EQ(spread->maxDuty.low, spread->maxDuty.high);
+    // +80 %/−20 %, the letter Z.
+    spread = SpreadOf(C, R, RD, {20, 80}, {0, 0});
+    ASSERT_TRUE(spread);
+    EXPECT_NEAR(spread->frequency.low, f / 1.8, f * 1e-12);
+    EXPECT_NEAR(spread->frequency.high, f / 0.8, f * 1e-12);
+    // No tolerance at all: the steps' values themselves.
+    spread = SpreadOf(C, R, RD, {0, 0}, {0, 0});
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(spread->frequency.low, f);
+    EXPECT_EQ(spread->frequency.high, f);
+    EXPECT_EQ(spread->deadTime.low, circuit.steps.d);
+    EXPECT_EQ(spread->maxDuty.high, circuit.maxDuty);
+    // RD of 0: no dead time at any corner.
+    spread = SpreadOf(C, R, 0, DefaultCtTolerance, DefaultResistorTolerance);
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(spread->deadTime.high, 0.0);
+    EXPECT_EQ(spread->maxDuty.low, 0.5);
+}
+
+TEST(SpreadOf, NothingForValuesOrTolerancesItCannotTake) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct {
+        double C, R, RD;
+        PercentTolerance ct, resistors;
+    } const cases[] = {
+        {0, 1e4, 100, {5, 5}, {1, 1}},        {1e-8, 0, 100, {5, 5}, {1, 1}},
+        {1e-8, -1e4, 100, {5, 5}, {1, 1}},    {1e-8, 1e4, -1, {5, 5}, {1, 1}},
+        {nan, 1e4, 100, {5, 5}, {1, 1}},      {1e-8, 1e4, 100, {100, 5}, {1, 1}},
+        {1e-8, 1e4, 100, {-1, 5}, {1, 1}},    {1e-8, 1e4, 100, {5, inf}, {1, 1}},
+        {1e-8, 1e4, 100, {5, 5}, {1, nan}},   {inf, 1e4, 100, {5, 5}, {1, 1}},
+        {1e300, 1e4, 100, {5, 1e10}, {1, 1}}, // a dead time beyond a double
+    };
+    for (const auto &c : cases)
+        EXPECT_FALSE(SpreadOf(c.C, c.R, c.RD, c.ct, c.resistors))
+            << c.C << " " << c.R << " " << c.RD << " " << c.ct.minus << "/" << c.ct.plus;
+}
+
+} // namespace
+} // namespace korvane

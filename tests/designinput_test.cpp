@@ -1,0 +1,170 @@
+// The targets' texts: frequencies and times in engineering notation with their units, the
+// percentages and counts, what does not read and the sentences that say why.
+#include "designinput.h"
+#include "designtext.h"
+
+#include "utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+namespace korvane {
+namespace {
+
+using test::utf8;
+
+struct Case {
+    const char16_t *text;
+    char16_t separator;
+    InputFault fault;
+    double value;
+};
+
+void expectReadings(InputReading (*read)(std::u16string_view, char16_t),
+                    std::span<const Case> cases) {
+    for (const Case &c : cases) {
+        const InputReading reading = read(c.text, c.separator);
+        EXPECT_EQ(reading.fault, c.fault) << "'" << utf8(c.text) << "'";
+        if (c.fault == InputFault::None) {
+            EXPECT_EQ(reading.value, c.value) << "'" << utf8(c.text) << "'";
+        }
+    }
+}
+
+constexpr InputFault ok = InputFault::None;
+
+TEST(ReadFrequency, PrefixesUnitsAndForms) {
+    const Case cases[] = {
+        {u"100k", u'.', ok, 100e3},
+        {u"100kHz", u'.', ok, 100e3},
+        {u"100 kHz", u'.', ok, 100e3},
+        {u"0.1M", u'.', ok, 100e3},
+        {u"0.1MHz", u'.', ok, 100e3},
+        {u"14.64 KHZ", u'.', ok, 14.64e3}, // as Form1's F shows it
+        {u"100000", u'.', ok, 100e3},
+        {u"100000 hz", u'.', ok, 100e3},
+        {u"4k7", u'.', ok, 4.7e3},
+        {u"-4k7", u'.', ok, -4.7e3},
+        {u" 100k ", u'.', ok, 100e3},
+        {u"１００ｋＨｚ", u'.', ok, 100e3},
+        {u"1,5k", u',', ok, 1.5e3},
+        {u"1.5k", u',', ok, 1.5e3},
+        {u"1.001k", u'.', ok, 1001}, // rounded once: 1.001 × 1000 is 1000.9999999999999
+        {u"", u'.', InputFault::Empty, 0},
+        {u"   ", u'.', InputFault::Empty, 0},
+        {u"abc", u'.', InputFault::NotANumber, 0},
+        {u"Hz", u'.', InputFault::NotANumber, 0},
+        {u"k", u'.', InputFault::NotANumber, 0},
+        {u"100x", u'.', InputFault::NotANumber, 0},
+        {u"0.1m", u'.', InputFault::NotANumber, 0}, // no millihertz: not MHz either
+        {u"1,5k", u'.', InputFault::NotANumber, 0},
+        {u"4k7k", u'.', InputFault::NotANumber, 0},
+        {u"1e3k", u'.', InputFault::NotANumber, 0}, // an exponent or a prefix, not both
+        {u"100kΩ", u'.', InputFault::NotANumber, 0},
+        {u"1ms", u'.', InputFault::WrongUnit, 0},
+        {u"0.5μs", u'.', InputFault::WrongUnit, 0},
+        {u"1e400", u'.', InputFault::OutOfRange, 0},
+    };
+    expectReadings(ReadFrequency, cases);
+}
+
+TEST(ReadTime, PrefixesUnitsAndForms) {
+    const Case cases[] = {
+        {u"500n", u'.', ok, 500e-9},
+        {u"500ns", u'.', ok, 500e-9},
+        {u"500 NS", u'.', ok, 500e-9},
+        {u"0.5u", u'.', ok, 0.5e-6},
+        {u"0.5us", u'.', ok, 0.5e-6},
+        {u"0.5μs", u'.', ok, 0.5e-6}, // Greek mu
+        {u"0.5µs", u'.', ok, 0.5e-6}, // micro sign
+        {u"0.5 μs", u'.', ok, 0.5e-6},
+        {u"1.3ms", u'.', ok, 1.3e-3},
+        {u"100p", u'.', ok, 100e-12},
+        {u"4n7", u'.', ok, 4.7e-9},
+        {u"1.5n", u'.', ok, 1.5e-9}, // 1.5 × 1e-9 is 1.5000000000000002e-9
+        {u"0", u'.', ok, 0},
+        {u"0 s", u'.', ok, 0},
+        {u"0.0000005", u'.', ok, 0.5e-6},
+        {u"-500n", u'.', ok, -500e-9},
+        {u"0,5u", u',', ok, 0.5e-6},
+        {u"０．５ｕｓ", u'.', ok, 0.5e-6},
+        {u"", u'.', InputFault::Empty, 0},
+        {u"s", u'.', InputFault::NotANumber, 0},
+        {u"5MS", u'.', InputFault::NotANumber, 0}, // not milliseconds
+        {u"5k", u'.', InputFault::NotANumber, 0},
+        {u"0,5u", u'.', InputFault::NotANumber, 0},
+        {u"100kHz", u'.', InputFault::WrongUnit, 0},
+        {u"1e400n", u'.', InputFault::NotANumber, 0},
+        {u"1e400", u'.', InputFault::OutOfRange, 0},
+    };
+    expectReadings(ReadTime, cases);
+}
+
+TEST(ReadPercent, SignAndPercentSign) {
+    const Case cases[] = {
+        {u"10", u'.', ok, 10},
+        {u"10%", u'.', ok, 10},
+        {u"±10%", u'.', ok, 10},
+        {u"± 10 %", u'.', ok, 10},
+        {u"5％", u'.', ok, 5},
+        {u"0.5", u'.', ok, 0.5},
+        {u"1,5", u',', ok, 1.5},
+        {u"-5", u'.', ok, -5},
+        {u"", u'.', InputFault::Empty, 0},
+        {u"%", u'.', InputFault::NotANumber, 0},
+        {u"±", u'.', InputFault::NotANumber, 0},
+        {u"abc", u'.', InputFault::NotANumber, 0},
+        {u"1e400", u'.', InputFault::OutOfRange, 0},
+    };
+    expectReadings(ReadPercent, cases);
+}
+
+TEST(ReadCount, WholeNumbersOnly) {
+    struct {
+        const char16_t *text;
+        InputFault fault;
+        double value;
+    } const cases[] = {
+        {u"10", ok, 10},
+        {u" 10 ", ok, 10},
+        {u"１０", ok, 10},
+        {u"0", ok, 0},
+        {u"1e3", ok, 1000},
+        {u"2.5", InputFault::NotWhole, 0},
+        {u"", InputFault::Empty, 0},
+        {u"abc", InputFault::NotANumber, 0},
+        {u"1e10", InputFault::OutOfRange, 0},
+        {u"1e400", InputFault::OutOfRange, 0},
+    };
+    for (const auto &c : cases) {
+        const InputReading reading = ReadCount(c.text);
+        EXPECT_EQ(reading.fault, c.fault) << utf8(c.text);
+        EXPECT_EQ(reading.value, c.value) << utf8(c.text);
+    }
+}
+
+TEST(InputFaultText, SaysWhatAndHowToWriteIt) {
+    struct {
+        InputFault fault;
+        DesignInput input;
+        const char *text;
+    } const cases[] = {
+        {InputFault::Empty, DesignInput::Frequency, "频率未填写"},
+        {InputFault::NotANumber, DesignInput::Frequency, "频率读不出：可写 100k、100kHz、0.1M"},
+        {InputFault::NotANumber, DesignInput::DeadTime, "死区时间读不出：可写 500n、0.5u、0.5μs"},
+        {InputFault::WrongUnit, DesignInput::Frequency, "频率的单位应为 Hz"},
+        {InputFault::WrongUnit, DesignInput::DeadTime, "死区时间的单位应为 s"},
+        {InputFault::NotANumber, DesignInput::Deviation, "死区时间偏差读不出：可写 10 或 10%"},
+        {InputFault::NotANumber, DesignInput::CtTolerance, "CT 误差读不出：可写 10 或 10%"},
+        {InputFault::OutOfRange, DesignInput::ResistorTolerance, "电阻误差超出范围"},
+        {InputFault::NotWhole, DesignInput::Count, "数目须为整数"},
+        {InputFault::None, DesignInput::Count, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(utf8(InputFaultText(c.fault, c.input)), c.text);
+}
+
+} // namespace
+} // namespace korvane

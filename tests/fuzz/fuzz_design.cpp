@@ -1,0 +1,126 @@
+// libFuzzer target of the design from a target: any texts of the targets either read as
+// finite values or say why not; targets that read give either a refusal with its sentence or
+// a list, best first, of parts within the datasheet's ranges whose texts Form1 computes to
+// the same F, T, f and d, within the dead time's deviation unless the list says otherwise;
+// the spread of the best candidate holds its frequency.
+#include "circuit.h"
+#include "design.h"
+#include "designinput.h"
+#include "designtext.h"
+#include "fuzztext.h"
+#include "oscillator.h"
+#include "steps.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using namespace korvane;
+
+void require(bool holds) {
+    if (!holds)
+        std::abort();
+}
+
+// A reading is a finite value or a fault with its sentence.
+void checkReading(const InputReading &reading, DesignInput input) {
+    require(reading.isValue() ? std::isfinite(reading.value)
+                              : !InputFaultText(reading.fault, input).empty());
+}
+
+void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
+                    const DesignResult &result) {
+    const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, u'.');
+    require(shown.frequency == c.frequencyText && shown.deadTime == c.deadTimeText);
+    const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, u'.');
+    require(steps.f == c.f && steps.d == c.d);
+    const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
+    require(within(c.C, ctRange) && within(c.R, rtRange) && within(c.f, frequencyRange));
+    require(c.RD == 0.0 || (c.RD >= 1.0 && within(c.RD, rdRange)));
+    require(!targets.fixedCt.empty() || c.ct.size() == 3);
+    const double centre = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
+    require(c.d >= centre * (1.0 - targets.deviation / 100.0) &&
+            c.d <= centre * (1.0 + targets.deviation / 100.0));
+}
+
+void checkResult(const DesignResult &result, const DesignTargets &targets, char16_t separator) {
+    if (result.refusal != DesignRefusal::None) {
+        require(result.candidates.empty() && !RefusalText(result, targets, separator).empty());
+        return;
+    }
+    require(!result.candidates.empty() &&
+            result.candidates.size() <= static_cast<std::size_t>(targets.count));
+    require(RefusalText(result, targets, separator).empty());
+    require(NoneWithinText(result, targets, separator).empty() != result.noneWithinDeadTime);
+    const auto key = [&](const DesignCandidate &c) {
+        return std::tuple(std::fabs(c.frequencyError), std::fabs(c.d - targets.deadTime), c.C, c.R,
+                          c.RD);
+    };
+    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
+        checkCandidate(result.candidates[i], targets, result);
+        require(i == 0 || !(key(result.candidates[i]) < key(result.candidates[i - 1])));
+    }
+}
+
+// The best candidate's frequency lies within its spread, for any tolerances it takes.
+void checkSpread(const DesignCandidate &best, const InputReading &ct,
+                 const InputReading &resistors) {
+    if (!ct.isValue() || !resistors.isValue())
+        return;
+    const std::optional<Spread> spread =
+        SpreadOf(best.C, best.R, best.RD, {ct.value, ct.value}, {resistors.value, resistors.value});
+    if (spread)
+        require(spread->frequency.low <= best.f && best.f <= spread->frequency.high &&
+                spread->deadTime.low <= best.d && best.d <= spread->deadTime.high);
+}
+
+} // namespace
+
+// The first byte chooses the separator, the frequency's meaning and the two series; then
+// newline-ended texts: frequency, dead time, deviation, count, a fixed CT, the two tolerances.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::uint8_t *end = data + size;
+    const std::uint8_t choices = *data++;
+    const char16_t separator = (choices & 1) ? u',' : u'.';
+    std::u16string texts[7];
+    for (std::u16string &text : texts)
+        text = fuzz::nextText(data, end);
+    const InputReading frequency = ReadFrequency(texts[0], separator);
+    const InputReading deadTime = ReadTime(texts[1], separator);
+    const InputReading deviation = ReadPercent(texts[2], separator);
+    const InputReading count =
+        texts[3].empty() ? InputReading{InputFault::None, 10} : ReadCount(texts[3]);
+    const InputReading ctTolerance = ReadPercent(texts[5], separator);
+    const InputReading resistorTolerance = ReadPercent(texts[6], separator);
+    checkReading(frequency, DesignInput::Frequency);
+    checkReading(deadTime, DesignInput::DeadTime);
+    checkReading(deviation, DesignInput::Deviation);
+    checkReading(count, DesignInput::Count);
+    checkReading(ctTolerance, DesignInput::CtTolerance);
+    checkReading(resistorTolerance, DesignInput::ResistorTolerance);
+    if (!frequency.isValue() || !deadTime.isValue() || !count.isValue())
+        return 0;
+    DesignTargets targets;
+    targets.frequency = frequency.value;
+    targets.frequencyOf = (choices & 2) ? FrequencyTarget::EachOutput : FrequencyTarget::Oscillator;
+    targets.deadTime = deadTime.value;
+    if (deviation.isValue())
+        targets.deviation = deviation.value;
+    targets.capacitorSeries = static_cast<CapacitorSeries>((choices >> 2 & 3) % 3);
+    targets.resistorSeries = static_cast<ResistorSeries>((choices >> 4 & 3) % 3);
+    targets.count = static_cast<int>(count.value); // a count reads within ±1e9
+    targets.fixedCt = texts[4];
+    targets.decimalSeparator = separator;
+    const DesignResult result = DesignOscillator(targets);
+    checkResult(result, targets, separator);
+    if (!result.candidates.empty())
+        checkSpread(result.candidates.front(), ctTolerance, resistorTolerance);
+    return 0;
+}
