@@ -117,4 +117,30 @@ std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misre
     return lines;
 }
 
+namespace {
+
+std::u16string linesOf(const std::vector<Misreading> &misreadings, int box,
+                       MisreadingSeverity severity, std::u16string_view mark, char16_t separator) {
+    std::u16string text;
+    for (const Misreading &m : misreadings) {
+        if (m.box != box || m.severity != severity)
+            continue;
+        if (!text.empty())
+            text += u'\n';
+        text.append(mark).append(MisreadingText(m, separator));
+    }
+    return text;
+}
+
+} // namespace
+
+std::u16string WarningLines(const std::vector<Misreading> &misreadings, int box,
+                            char16_t separator) {
+    return linesOf(misreadings, box, MisreadingSeverity::Warning, warningMark, separator);
+}
+
+std::u16string NoteLines(const std::vector<Misreading> &misreadings, int box, char16_t separator) {
+    return linesOf(misreadings, box, MisreadingSeverity::Note, {}, separator);
+}
+
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include "misreading.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -15,5 +16,17 @@ std::u16string MisreadingText(const Misreading &misreading, char16_t decimalSepa
 // The lines of misreadings, in their order.
 std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misreadings,
                                             char16_t decimalSeparator);
+
+// The mark before a warning's line wherever it is shown.
+inline constexpr std::u16string_view warningMark = u"⚠ ";
+
+// The warnings about box 0, 1 or 2, each line marked: "⚠ CT 按代码读：…"; lines separated by
+// '\n', empty where there are none.
+std::u16string WarningLines(const std::vector<Misreading> &misreadings, int box,
+                            char16_t decimalSeparator);
+
+// The notes about the box, lines separated by '\n', empty where there are none.
+std::u16string NoteLines(const std::vector<Misreading> &misreadings, int box,
+                         char16_t decimalSeparator);
 
 } // namespace korvane

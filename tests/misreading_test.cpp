@@ -155,6 +155,20 @@ TEST(LikelyMisreadings, SuggestionsGiveTheMeantValue) {
     }
 }
 
+// A box's hint begins with its warnings, each marked; a note stands unmarked.
+TEST(LikelyMisreadings, WarningLinesAreMarkedAndNotesAreNot) {
+    const std::vector<Misreading> found = misreadingsOf({u"1.5", u"10000", u"100"});
+    EXPECT_EQ(utf8(WarningLines(found, 0, u'.')),
+              "⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围");
+    EXPECT_EQ(utf8(WarningLines(found, 1, u'.')),
+              "⚠ RT 以 kΩ 计：10000 即 10 MΩ；10 kΩ 应写作 10 或 10k");
+    EXPECT_EQ(WarningLines(found, 2, u'.'), u"");
+    EXPECT_EQ(NoteLines(found, 0, u'.'), u"");
+    const std::vector<Misreading> note = misreadingsOf({u"5", u"10", u"100"});
+    EXPECT_EQ(WarningLines(note, 0, u'.'), u"");
+    EXPECT_EQ(utf8(NoteLines(note, 0, u'.')), "CT 按代码读：5 即 500 nF（一位代码既作数字也作幂）");
+}
+
 TEST(LocaleGroupSeparator, TheCLocaleGroupsNoDigits) {
     EXPECT_EQ(LocaleGroupSeparator(), u'\0');
 }
