@@ -1,8 +1,9 @@
 // The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
 #include "desktop.h"
-#include "form1.h"
 #include "startup.h"
 #include "translations.h"
+
+#include "form1.h"
 
 #include <QApplication>
 
@@ -24,5 +25,5 @@ int main(int /*argc*/, char *argv[]) {
     korvane::keepOffTaskbar(&form);
     korvane::setIconAfterFirstPaint(&form);
     korvane::showCentred(&form);
-    return korvane::endOfProgram(QApplication::exec());
+    return korvane::exitBeforeWaylandTeardown(QApplication::exec());
 }

@@ -208,7 +208,7 @@ private slots:
             {"CT", "Label1", {u"皮法"_s, u"103 = 10 nF"_s}, {u"欧"_s}},
             {"RT", "Label2", {u"千欧"_s, u"kΩ"_s}, {u"皮法"_s}},
             {"RD", "Label3", {u"欧姆"_s, u"Ω"_s}, {u"千欧"_s, u"kΩ"_s}},
-            {"F", "Label4", {u"千赫"_s, u"KHZ"_s}, {u"欧"_s}},
+            {"F", "Label4", {u"振荡频率"_s, u"千赫"_s, u"KHZ"_s}, {u"震荡"_s, u"欧"_s}},
             {"T", "Label5", {u"死区时间"_s, u"ns"_s, u"μs"_s}, {u"KHZ"_s}},
         };
         Form1 form;

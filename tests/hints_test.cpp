@@ -1,6 +1,5 @@
 // The boxes' tooltips and accessible descriptions: what to type before the first click, what
 // the circuit will do after each click of 计算, and nothing new while typing.
-#include "descriptions.h"
 #include "form1.h"
 #include "form1driver.h"
 
@@ -78,13 +77,15 @@ private slots:
         QFETCH(QString, rd);
         QFETCH(QStringList, hints);
         Form1 form;
+        QStringList before;
+        for (const char *name : boxes)
+            before.append(description(box(form, name)));
         calculate(form, ct, rt, rd);
         for (int i = 0; i < 5; ++i) {
             QLineEdit *target = box(form, boxes[i]);
             QCOMPARE(target->toolTip(), hints[i]);
             // The description goes on saying what the box takes, as before the click.
-            QCOMPARE(description(target),
-                     hints[i] + u'\n' + korvane::boxDescription(target->objectName()));
+            QCOMPARE(description(target), hints[i] + u'\n' + before[i]);
         }
     }
 

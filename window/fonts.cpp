@@ -33,17 +33,17 @@ QStringList installed(const QStringList &faces) {
 
 } // namespace
 
-QFont windowFont(layout::Face face, double points) {
+QFont windowFont(controls::Face face, double points) {
     static const QStringList song = installed(songFaces());
     static const QStringList kai = installed(kaiFaces());
-    const QStringList &present = face == layout::Face::Kai ? kai : song;
+    const QStringList &present = face == controls::Face::Kai ? kai : song;
     QFont font;
     font.setPointSizeF(points);
     font.setBold(true);
     if (present.isEmpty()) {
         // None of the faces: whatever stands in may lack the Chinese characters, which Qt then
         // takes from other fonts.
-        font.setFamilies(face == layout::Face::Kai ? kaiFaces() : songFaces());
+        font.setFamilies(face == controls::Face::Kai ? kaiFaces() : songFaces());
         return font;
     }
     font.setFamilies(present);

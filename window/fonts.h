@@ -2,12 +2,12 @@
 // of the same kind that hold Simplified Chinese.
 #pragma once
 
-#include "layout.h"
+#include "controls.h"
 
 #include <QFont>
 
 namespace korvane {
 
-QFont windowFont(layout::Face face, double points);
+QFont windowFont(controls::Face face, double points);
 
 } // namespace korvane

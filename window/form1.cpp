@@ -1,9 +1,6 @@
 #include "form1.h"
 
-#include "descriptions.h"
 #include "fonts.h"
-#include "hints.h"
-#include "layout.h"
 #include "oscillator.h"
 #include "resultbox.h"
 #include "steps.h"
@@ -16,7 +13,10 @@
 
 namespace {
 
-using namespace korvane::layout;
+using namespace korvane::controls;
+
+constexpr std::size_t ct = place("CT"), rt = place("RT"), rd = place("RD"), f = place("F"),
+                      t = place("T"), command1 = place("Command1"), command2 = place("Command2");
 
 // A number may be written with hundreds of digits (the largest double has 309 before the
 // point), and a longer text still gets its answer (out of range, or not a number); a shorter
@@ -101,23 +101,18 @@ Form1::Form1(QWidget *parent)
     setAutoFillBackground(true);
 
     createControls();
-    korvane::showTypingGuides(this);
-    CT = findChild<QLineEdit *>(QStringLiteral("CT"));
-    RT = findChild<QLineEdit *>(QStringLiteral("RT"));
-    RD = findChild<QLineEdit *>(QStringLiteral("RD"));
-    F = findChild<ResultBox *>(QStringLiteral("F"));
-    T = findChild<ResultBox *>(QStringLiteral("T"));
-    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
-    Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
-    connect(Command1, &QPushButton::clicked, this, &Form1::command1Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::command2Click);
-    CT->setFocus();
+    korvane::showTypingGuides(hintedBoxes());
+    connect(control<QPushButton>(command1), &QPushButton::clicked, this, &Form1::command1Click);
+    connect(control<QPushButton>(command2), &QPushButton::clicked, this, &Form1::command2Click);
+    controls[ct]->setFocus();
 }
 
 void Form1::createControls() {
     QWidget *previous = nullptr;
-    for (const Control &c : controls) {
+    for (std::size_t i = 0; i < std::size(form1); ++i) {
+        const Control &c = form1[i];
         QWidget *widget = makeWidget(c, this);
+        controls[i] = widget;
         widget->setObjectName(QString::fromLatin1(c.name));
         widget->setGeometry(pixels(c));
         widget->setFont(korvane::windowFont(c.face, c.points));
@@ -128,29 +123,40 @@ void Form1::createControls() {
             previous = widget;
             widget->setAccessibleName(QString::fromUtf16(c.caption));
         }
+        if (c.description)
+            widget->setAccessibleDescription(QString::fromUtf16(c.description));
     }
     // Each label names its box, for the keyboard and for screen readers.
-    for (const Control &c : controls) {
-        if (!c.buddy)
+    for (std::size_t i = 0; i < std::size(form1); ++i) {
+        if (!form1[i].buddy)
             continue;
-        auto *label = findChild<QLabel *>(QString::fromLatin1(c.name));
-        auto *box = findChild<QWidget *>(QString::fromLatin1(c.buddy));
+        auto *label = control<QLabel>(i);
+        QWidget *box = controls[place(form1[i].buddy)];
         label->setBuddy(box);
         box->setAccessibleName(label->text());
-        box->setAccessibleDescription(korvane::boxDescription(box->objectName()));
     }
 }
 
+korvane::HintedBoxes Form1::hintedBoxes() const {
+    const auto hinted = [this](std::size_t box) {
+        return korvane::HintedBox{control<QLineEdit>(box),
+                                  QString::fromUtf16(form1[box].description)};
+    };
+    return {hinted(ct), hinted(rt), hinted(rd), hinted(f), hinted(t)};
+}
+
 void Form1::command1Click() {
+    const auto *CT = control<QLineEdit>(ct), *RT = control<QLineEdit>(rt),
+               *RD = control<QLineEdit>(rd);
     // The texts are read once, for the results and the hints, which read like the results.
     const char16_t separator = korvane::LocaleDecimalSeparator();
     const korvane::OscillatorSteps steps =
         korvane::RunOscillatorSteps(CT->text().toStdU16String(), RT->text().toStdU16String(),
                                     RD->text().toStdU16String(), separator);
     const korvane::OscillatorDisplay shown = korvane::DisplayOf(steps, separator);
-    F->showResult(QString::fromStdU16String(shown.frequency));
-    T->showResult(QString::fromStdU16String(shown.deadTime));
-    korvane::showCircuitHints(this, steps, separator);
+    control<ResultBox>(f)->showResult(QString::fromStdU16String(shown.frequency));
+    control<ResultBox>(t)->showResult(QString::fromStdU16String(shown.deadTime));
+    korvane::showCircuitHints(hintedBoxes(), steps, separator);
 }
 
 void Form1::command2Click() {

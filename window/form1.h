@@ -2,11 +2,14 @@
 // the two buttons, with the handlers of the buttons' clicks.
 #pragma once
 
+#include "controls.h"
+#include "hints.h"
+
 #include <QWidget>
 
-class QLineEdit;
-class QPushButton;
-class ResultBox;
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -21,14 +24,15 @@ protected:
 
 private:
     void createControls();
+    [[nodiscard]] korvane::HintedBoxes hintedBoxes() const;
     void command1Click();
     void command2Click();
 
-    QLineEdit *CT = nullptr;
-    QLineEdit *RT = nullptr;
-    QLineEdit *RD = nullptr;
-    ResultBox *F = nullptr;
-    ResultBox *T = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
+    // The control at that place of the table, as the class its kind makes.
+    template <typename W> [[nodiscard]] W *control(std::size_t place) const {
+        return static_cast<W *>(controls[place]);
+    }
+
+    // The controls made from the table, at their places in it.
+    std::array<QWidget *, std::size(korvane::controls::form1)> controls{};
 };

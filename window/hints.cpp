@@ -1,46 +1,38 @@
 #include "hints.h"
 
-#include "descriptions.h"
 #include "hinttext.h"
 
 #include <QLineEdit>
 #include <QString>
-#include <QWidget>
 
 namespace korvane {
 
 namespace {
 
-QLineEdit *box(QWidget *form, const char *name) {
-    return form->findChild<QLineEdit *>(QString::fromLatin1(name));
-}
-
-void setHint(QWidget *form, const char *name, const std::u16string &hint) {
-    QLineEdit *target = box(form, name);
-    if (!target)
-        return;
+void setHint(const HintedBox &target, const std::u16string &hint) {
     const QString text = QString::fromStdU16String(hint);
-    target->setToolTip(text);
+    target.box->setToolTip(text);
     // A screen reader has no label to look at: it keeps hearing what the box takes and in
     // which unit, after what the last calculation made of it.
-    target->setAccessibleDescription(text + u'\n' + boxDescription(target->objectName()));
+    target.box->setAccessibleDescription(text + u'\n' + target.description);
 }
 
 } // namespace
 
-void showTypingGuides(QWidget *form) {
-    for (const char *name : {"CT", "RT", "RD", "F", "T"})
-        if (QLineEdit *target = box(form, name))
-            target->setToolTip(target->accessibleDescription());
+void showTypingGuides(const HintedBoxes &boxes) {
+    for (const HintedBox *target :
+         {&boxes.ct, &boxes.rt, &boxes.rd, &boxes.frequency, &boxes.deadTime})
+        target->box->setToolTip(target->description);
 }
 
-void showCircuitHints(QWidget *form, const OscillatorSteps &steps, char16_t decimalSeparator) {
+void showCircuitHints(const HintedBoxes &boxes, const OscillatorSteps &steps,
+                      char16_t decimalSeparator) {
     const CircuitHints hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
-    setHint(form, "CT", hints.ct);
-    setHint(form, "RT", hints.rt);
-    setHint(form, "RD", hints.rd);
-    setHint(form, "F", hints.frequency);
-    setHint(form, "T", hints.deadTime);
+    setHint(boxes.ct, hints.ct);
+    setHint(boxes.rt, hints.rt);
+    setHint(boxes.rd, hints.rd);
+    setHint(boxes.frequency, hints.frequency);
+    setHint(boxes.deadTime, hints.deadTime);
 }
 
 } // namespace korvane

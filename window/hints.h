@@ -2,19 +2,32 @@
 // calculation, then what the circuit of the last calculation will do.
 #pragma once
 
-class QWidget;
+#include <QString>
+
+class QLineEdit;
 
 namespace korvane {
 
 struct OscillatorSteps;
 
-// Each box's tooltip says what its accessible description says: what to type, or what the
-// box shows.
-void showTypingGuides(QWidget *form);
+// A box that the hints write to, with what it takes or shows in words: its accessible
+// description keeps saying that after the hints of each click.
+struct HintedBox {
+    QLineEdit *box;
+    QString description;
+};
+
+struct HintedBoxes {
+    HintedBox ct, rt, rd, frequency, deadTime;
+};
+
+// Each box's tooltip says what its description says: what to type, or what the box shows.
+void showTypingGuides(const HintedBoxes &boxes);
 
 // The hints for the steps of a calculation, written with its decimal separator, as tooltips
 // of the boxes CT, RT, RD, F and T and as their accessible descriptions, which go on to say
 // what each box takes; only a click of 计算 calls this.
-void showCircuitHints(QWidget *form, const OscillatorSteps &steps, char16_t decimalSeparator);
+void showCircuitHints(const HintedBoxes &boxes, const OscillatorSteps &steps,
+                      char16_t decimalSeparator);
 
 } // namespace korvane

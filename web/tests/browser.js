@@ -46,15 +46,15 @@ async function ready(page) {
   await page.waitForSelector('html[data-ready="true"]', { timeout: patience });
 }
 
-// What the window's tables say: the captions of window/layout.h and the typing guides of
-// window/descriptions.cpp, which the page must show alike.
+// What the window's control table (window/controls.h) says: the captions, and the boxes'
+// descriptions, which are their typing guides; the page must show them alike.
 function windowTexts() {
-  const layout = fs.readFileSync(path.join(sourceTree, 'window/layout.h'), 'utf8');
+  const table = fs.readFileSync(path.join(sourceTree, 'window/controls.h'), 'utf8');
   const captions = {};
-  for (const m of layout.matchAll(/\{"(\w+)",\s*Kind::\w+,\s*u"([^"]*)"/g)) captions[m[1]] = m[2];
-  const descriptions = fs.readFileSync(path.join(sourceTree, 'window/descriptions.cpp'), 'utf8');
+  for (const m of table.matchAll(/\{"(\w+)",\s*Kind::\w+,\s*u"([^"]*)"/g)) captions[m[1]] = m[2];
+  // A row that ends in a text has a description: its last column.
   const guides = {};
-  for (const m of descriptions.matchAll(/\{"(\w+)",\s*u"([^"]*)"\}/g)) guides[m[1]] = m[2];
+  for (const m of table.matchAll(/\{"(\w+)",[^{}]*?u"([^"]*)"\}/g)) guides[m[1]] = m[2];
   return { captions, guides };
 }
 

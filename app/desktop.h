@@ -15,8 +15,8 @@ void keepOffTaskbar(QWidget *window);
 // active window so that the keyboard goes to its focus widget at once.
 void showCentred(QWidget *window);
 
-// The end of the program, given the event loop's status. Returns the status for Qt's usual
-// teardown, except where that teardown can hang: then it ends the process at once.
-int endOfProgram(int status);
+// Ends the process at once with the event loop's status where Qt's own teardown can hang,
+// on Wayland; elsewhere returns the status, for main() to return through Qt's usual teardown.
+int exitBeforeWaylandTeardown(int status);
 
 } // namespace korvane

@@ -48,7 +48,7 @@ void showCentred(QWidget *window) {
     window->activateWindow();
 }
 
-int endOfProgram(int status) {
+int exitBeforeWaylandTeardown(int status) {
     // Qt's Wayland client, as Debian 12 ships it, now and then waits forever for its event
     // thread while it disconnects from the compositor, so the closed window would leave the
     // process behind. The program keeps nothing, so on Wayland the process ends here and the
