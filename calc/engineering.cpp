@@ -2,6 +2,8 @@
 
 #include "chars.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -9,40 +11,42 @@ namespace korvane {
 
 namespace {
 
-// The power of ten that a prefix letter names.
-std::optional<int> prefixPower(char16_t c, Quantity quantity) {
-    if (quantity == Quantity::Capacitance) {
-        switch (c) {
-        case u'p':
-            return -12;
-        case u'n':
-            return -9;
-        case u'u':
-        case u'\u00B5': // micro sign
-        case u'\u03BC': // Greek small mu
-            return -6;
-        default:
-            return std::nullopt;
-        }
-    }
-    switch (c) {
-    case u'R':
-    case u'r':
-        return 0;
-    case u'k':
-    case u'K':
-        return 3;
-    case u'M':
-        return 6;
-    default:
-        return std::nullopt;
-    }
-}
+// Every prefix letter, with the quantities that take it.
+struct PrefixLetter {
+    char16_t letter;
+    int power;
+    std::initializer_list<Quantity> quantities;
+};
+
+// clang-format off
+const PrefixLetter prefixLetters[] = {
+    {u'p', -12, {Quantity::Capacitance, Quantity::Time}},
+    {u'n', -9,  {Quantity::Capacitance, Quantity::Time}},
+    {u'N', -9,  {Quantity::Time}},
+    {u'u', -6,  {Quantity::Capacitance, Quantity::Time}},
+    {u'U', -6,  {Quantity::Time}},
+    {u'\u00B5', -6, {Quantity::Capacitance, Quantity::Time}}, // micro sign
+    {u'\u03BC', -6, {Quantity::Capacitance, Quantity::Time}}, // Greek small mu
+    {u'm', -3,  {Quantity::Time}},
+    {u'R', 0,   {Quantity::Resistance}},
+    {u'r', 0,   {Quantity::Resistance}},
+    {u'k', 3,   {Quantity::Resistance, Quantity::Frequency}},
+    {u'K', 3,   {Quantity::Resistance, Quantity::Frequency}},
+    {u'M', 6,   {Quantity::Resistance, Quantity::Frequency}},
+};
+// clang-format on
 
 bool isUnit(char16_t c, Quantity quantity) {
-    if (quantity == Quantity::Capacitance)
+    switch (quantity) {
+    case Quantity::Capacitance:
         return c == u'F' || c == u'f';
-    return c == u'\u03A9' || c == u'\u2126'; // Greek capital omega, ohm sign
+    case Quantity::Resistance:
+        return c == u'\u03A9' || c == u'\u2126'; // Greek capital omega, ohm sign
+    case Quantity::Frequency:
+    case Quantity::Time:
+        break;
+    }
+    return false;
 }
 
 // Walks the folded characters of a text once, building the decimal text of its value.
@@ -97,7 +101,7 @@ private:
     std::optional<int> prefix() {
         if (atEnd())
             return std::nullopt;
-        const std::optional<int> power = prefixPower(peek(), quantity_);
+        const std::optional<int> power = PrefixPower(peek(), quantity_);
         if (power)
             ++pos_;
         return power;
@@ -111,6 +115,14 @@ private:
 };
 
 } // namespace
+
+std::optional<int> PrefixPower(char16_t letter, Quantity quantity) {
+    for (const PrefixLetter &prefix : prefixLetters)
+        if (prefix.letter == letter && std::find(prefix.quantities.begin(), prefix.quantities.end(),
+                                                 quantity) != prefix.quantities.end())
+            return prefix.power;
+    return std::nullopt;
+}
 
 NumberReading ReadEngineeringValue(std::u16string_view text, Quantity quantity,
                                    char16_t decimalSeparator) {

@@ -3,6 +3,7 @@
 
 #include "numbertext.h"
 
+#include <optional>
 #include <string_view>
 
 namespace korvane {
@@ -11,7 +12,13 @@ namespace korvane {
 enum class Quantity {
     Capacitance, // p, n, u, µ or μ, then F or f if at all; a prefix is required
     Resistance,  // R or r, k or K, M, then Ω if at all; a unit alone also does
+    Frequency,   // k or K, M; a prefix is required, the unit Hz is the caller's
+    Time,        // m, u or U, µ or μ, n or N, p; a prefix is required, the unit s the caller's
 };
+
+// The power of ten that a prefix letter names for the quantity, folded to ASCII already; nothing
+// where the quantity takes no such prefix.
+std::optional<int> PrefixPower(char16_t letter, Quantity quantity);
 
 // Reads text, with its surrounding blanks dropped and full-width forms folded, as an
 // engineering value: a sign if any, then "digits [separator digits] prefix [unit]" or the
