@@ -1,5 +1,9 @@
-// The program's entry: starts Qt and shows the calculator's window at the centre of the screen.
+// The program's entry: answers its command line on the terminal, or else starts Qt and shows
+// the calculator's window at the centre of the screen.
+#include "commandline.h"
+#include "console.h"
 #include "desktop.h"
+#include "display.h"
 #include "startup.h"
 #include "translations.h"
 
@@ -9,13 +13,21 @@
 
 #include <clocale>
 
-int main(int /*argc*/, char *argv[]) {
+int main(int argc, char *argv[]) {
     // The calculation takes its decimal separator from the C library's locale.
     std::setlocale(LC_ALL, "");
-    // The program takes no command line, not even Qt's own options.
+    if (argc > 1)
+        return korvane::runCommandLine(argc, argv);
+    // The window takes no command line, not even Qt's own options.
     int qtArgc = 1;
+    korvane::DisplayProbe display;
+    if (!display.found()) {
+        korvane::writeText(stderr, display.noDisplayLine());
+        return 1;
+    }
     korvane::FontconfigStart fontconfig;
     QApplication app(qtArgc, argv);
+    display.release();
     fontconfig.join(); // before the window asks for its fonts
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));

@@ -1,0 +1,295 @@
+#include "commandline.h"
+
+#include "console.h"
+#include "design.h"
+#include "designinput.h"
+#include "designtext.h"
+#include "oscillator.h"
+#include "series.h"
+#include "translations.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace korvane {
+
+namespace {
+
+constexpr int usageStatus = 2;
+
+void out(const QString &text) {
+    writeText(stdout, text);
+}
+
+void err(const QString &text) {
+    writeText(stderr, text);
+}
+
+QString fromU16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every option the program takes; the defaults named are the design's own.
+struct Options {
+    const DesignTargets defaults{};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("显示本帮助")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("显示版本")};
+    QCommandLineOption calc{QStringLiteral("calc"),
+                            QStringLiteral("按 CT、RT、RD 计算，像窗口一样写出 F 和 T，各占一行")};
+    QCommandLineOption design{QStringLiteral("design"),
+                              QStringLiteral("按 --frequency 和 --dead-time 选标准的 CT、RT、RD")};
+    QCommandLineOption frequency{QStringLiteral("frequency"),
+                                 QStringLiteral("目标振荡频率，如 100k、100kHz、0.1M"),
+                                 QStringLiteral("f")};
+    QCommandLineOption perOutput{QStringLiteral("per-output"),
+                                 QStringLiteral("--frequency 是每路输出的频率（振荡频率的一半）")};
+    QCommandLineOption deadTime{QStringLiteral("dead-time"),
+                                QStringLiteral("目标死区时间，如 500n、0.5u、0.5μs"),
+                                QStringLiteral("d")};
+    QCommandLineOption deviation{
+        QStringLiteral("deviation"),
+        QStringLiteral("死区时间允许的偏差 ±%，默认 %1").arg(defaults.deviation),
+        QStringLiteral("p")};
+    QCommandLineOption resistorSeries{
+        QStringLiteral("r-series"),
+        QStringLiteral("RT 和 RD 的电阻系列：E12、E24 或 E96，默认 %1")
+            .arg(fromU16(NameOf(defaults.resistorSeries))),
+        QStringLiteral("E..")};
+    QCommandLineOption capacitorSeries{QStringLiteral("c-series"),
+                                       QStringLiteral("CT 的电容系列：E6、E12 或 E24，默认 %1")
+                                           .arg(fromU16(NameOf(defaults.capacitorSeries))),
+                                       QStringLiteral("E..")};
+    QCommandLineOption count{QStringLiteral("count"),
+                             QStringLiteral("列出几组，默认 %1").arg(defaults.count),
+                             QStringLiteral("n")};
+
+    void addTo(QCommandLineParser &parser) const {
+        parser.addOptions({help, version, calc, design, frequency, perOutput, deadTime, deviation,
+                           resistorSeries, capacitorSeries, count});
+    }
+
+    // The options that only --design reads.
+    [[nodiscard]] QList<const QCommandLineOption *> ofDesign() const {
+        return {&frequency,      &perOutput,       &deadTime, &deviation,
+                &resistorSeries, &capacitorSeries, &count};
+    }
+};
+
+QString description() {
+    return QStringLiteral(
+        "SG3525A 振荡器计算器。不带参数时打开窗口；带选项时在终端上回答，不需要显示。\n"
+        "数值的小数点随系统区域设置，与窗口相同；“.”总可以用。\n"
+        "\n"
+        "例：\n"
+        "  korvane --calc 103 10 100          CT 103（10 nF）、RT 10 kΩ、RD 100 Ω\n"
+        "  korvane --calc -- 103 -10 100      负数写在 -- 之后\n"
+        "  korvane --design --frequency 100k --dead-time 500n\n"
+        "                                     以 # 开头的行是说明，其余每行一组，用制表符分隔");
+}
+
+// A minus sign before a digit: a negative value that the parser took for options.
+bool looksNegative(const QString &argument) {
+    return argument.size() > 1 && argument.front() == u'-' &&
+           (argument.at(1).isDigit() || argument.at(1) == u'.' || argument.at(1) == u',');
+}
+
+// A command line the program cannot use: the reason, then the usage, on stderr.
+int usageError(const QCommandLineParser &parser, const QString &reason) {
+    QString text = QStringLiteral("korvane: ") + reason + u'\n';
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto dashes = std::find(arguments.cbegin(), arguments.cend(), QStringLiteral("--"));
+    if (std::any_of(arguments.cbegin() + 1, dashes, looksNegative))
+        text += QStringLiteral("korvane: 负数请写在 -- 之后，如 korvane --calc -- 103 -10 100\n");
+    err(text + u'\n' + parser.helpText());
+    return usageStatus;
+}
+
+// A reason the command line is well formed but cannot be answered, alone on stderr.
+int refusal(const QString &reason) {
+    err(QStringLiteral("korvane: ") + reason + u'\n');
+    return usageStatus;
+}
+
+// F and T as the window shows them for the three texts, typed exactly so: the fault texts
+// ("无效", "非数字", "超出范围") are results like any other.
+int calcMode(const QStringList &texts) {
+    const OscillatorDisplay shown = ComputeOscillator(
+        texts.at(0).toStdU16String(), texts.at(1).toStdU16String(), texts.at(2).toStdU16String());
+    out(QString::fromStdU16String(shown.frequency) + u'\n' +
+        QString::fromStdU16String(shown.deadTime) + u'\n');
+    // What the texts are read as, where a reader might mistake them, goes to stderr here,
+    // after the results, so that stdout keeps its two lines.
+    return 0;
+}
+
+// Reads one target's text into value; the reason when it does not read.
+std::optional<QString> readTarget(const QCommandLineParser &parser,
+                                  const QCommandLineOption &option, DesignInput input,
+                                  InputReading (*read)(std::u16string_view, char16_t),
+                                  char16_t separator, double &value) {
+    const QString text = parser.value(option);
+    const InputReading reading = read(text.toStdU16String(), separator);
+    if (!reading.isValue())
+        return QStringLiteral("--%1 “%2”：%3")
+            .arg(option.names().constFirst(), text, fromU16(InputFaultText(reading.fault, input)));
+    value = reading.value;
+    return std::nullopt;
+}
+
+InputReading readCount(std::u16string_view text, char16_t /*separator*/) {
+    return ReadCount(text);
+}
+
+// The targets that the design's options give; the reason when one of them does not read.
+std::optional<QString> readTargets(const QCommandLineParser &parser, const Options &o,
+                                   DesignTargets &targets) {
+    const char16_t s = targets.decimalSeparator;
+    if (auto reason = readTarget(parser, o.frequency, DesignInput::Frequency, ReadFrequency, s,
+                                 targets.frequency))
+        return reason;
+    if (parser.isSet(o.perOutput))
+        targets.frequencyOf = FrequencyTarget::EachOutput;
+    if (auto reason =
+            readTarget(parser, o.deadTime, DesignInput::DeadTime, ReadTime, s, targets.deadTime))
+        return reason;
+    if (parser.isSet(o.deviation)) {
+        if (auto reason = readTarget(parser, o.deviation, DesignInput::Deviation, ReadPercent, s,
+                                     targets.deviation))
+            return reason;
+    }
+    if (parser.isSet(o.count)) {
+        double count = 0.0;
+        if (auto reason = readTarget(parser, o.count, DesignInput::Count, readCount, s, count))
+            return reason;
+        // Beyond the design's limits either way is refused by the design itself.
+        targets.count = static_cast<int>(std::clamp(count, 0.0, MaxDesignCount + 1.0));
+    }
+    if (parser.isSet(o.resistorSeries)) {
+        const auto series = ResistorSeriesNamed(parser.value(o.resistorSeries).toStdU16String());
+        if (!series)
+            return QStringLiteral("--r-series 只能是 E12、E24 或 E96");
+        targets.resistorSeries = *series;
+    }
+    if (parser.isSet(o.capacitorSeries)) {
+        const auto series = CapacitorSeriesNamed(parser.value(o.capacitorSeries).toStdU16String());
+        if (!series)
+            return QStringLiteral("--c-series 只能是 E6、E12 或 E24");
+        targets.capacitorSeries = *series;
+    }
+    return std::nullopt;
+}
+
+QString number(double value, std::chars_format format, int precision) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+// One candidate, its fields apart by tabs: the three texts for the window's boxes, F and T as
+// the window shows them, the frequency error in % and the dead time in seconds.
+QString candidateLine(const DesignCandidate &c, char16_t separator) {
+    double errorPercent = c.frequencyError * 100.0;
+    if (std::fabs(errorPercent) < 0.0005)
+        errorPercent = 0.0; // no "-0.000"
+    QString line = QStringList{fromU16(c.ct),
+                               fromU16(c.rt),
+                               fromU16(c.rd),
+                               fromU16(c.frequencyText),
+                               fromU16(c.deadTimeText),
+                               number(errorPercent, std::chars_format::fixed, 3),
+                               number(c.d, std::chars_format::general, 6)}
+                       .join(u'\t');
+    // The design writes every number with '.'; here, as in the window, they take the locale's
+    // separator, which the window's boxes read as well as '.'.
+    line.replace(u'.', QChar(separator));
+    return line + u'\n';
+}
+
+int designMode(const QCommandLineParser &parser, const Options &options) {
+    DesignTargets targets;
+    targets.decimalSeparator = LocaleDecimalSeparator();
+    if (const auto reason = readTargets(parser, options, targets))
+        return refusal(*reason);
+    const DesignResult result = DesignOscillator(targets);
+    if (result.refusal != DesignRefusal::None)
+        return refusal(fromU16(RefusalText(result, targets, targets.decimalSeparator)));
+    QString text;
+    if (const std::u16string none = NoneWithinText(result, targets, targets.decimalSeparator);
+        !none.empty())
+        text += QStringLiteral("# ") + fromU16(none) + u'\n';
+    text += QStringLiteral("# CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\n");
+    for (const DesignCandidate &candidate : result.candidates)
+        text += candidateLine(candidate, targets.decimalSeparator);
+    out(text);
+    return 0;
+}
+
+// The mode the options ask for, once they parse and are neither --help nor --version.
+int runMode(const QCommandLineParser &parser, const Options &o) {
+    const QStringList values = parser.positionalArguments();
+    const bool calc = parser.isSet(o.calc);
+    const bool design = parser.isSet(o.design);
+    if (calc && design)
+        return usageError(parser, QStringLiteral("--calc 和 --design 只能选一个"));
+    if (calc) {
+        for (const QCommandLineOption *option : o.ofDesign()) {
+            if (parser.isSet(*option))
+                return usageError(
+                    parser,
+                    QStringLiteral("--%1 只与 --design 一起用").arg(option->names().constFirst()));
+        }
+        if (values.size() != 3)
+            return usageError(
+                parser,
+                QStringLiteral("--calc 需要三个值：CT RT RD（得到 %1 个）").arg(values.size()));
+        return calcMode(values);
+    }
+    if (!values.isEmpty())
+        return usageError(parser, QStringLiteral("多余的参数“%1”").arg(values.front()));
+    if (!design)
+        return usageError(parser, QStringLiteral("请选 --calc 或 --design"));
+    if (!parser.isSet(o.frequency) || !parser.isSet(o.deadTime))
+        return usageError(parser, QStringLiteral("--design 须有 --frequency 和 --dead-time"));
+    return designMode(parser, o);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char *argv[]) {
+    attachParentConsole();
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("korvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    translateToolkitTexts(*QCoreApplication::instance()); // the parser's own words
+
+    const Options options;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description());
+    options.addTo(parser);
+    parser.addPositionalArgument(
+        QStringLiteral("CT RT RD"),
+        QStringLiteral(
+            "与 --calc 一起：电容代码（如 103）、RT（kΩ）、RD（Ω），写法与窗口的三个框相同"),
+        QStringLiteral("[CT RT RD]"));
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser, parser.errorText());
+    if (parser.isSet(options.help)) {
+        out(parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(options.version)) {
+        out(QStringLiteral("korvane " KORVANE_VERSION "\n"));
+        return 0;
+    }
+    return runMode(parser, options);
+}
+
+} // namespace korvane

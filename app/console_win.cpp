@@ -1,0 +1,67 @@
+#include "console.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+
+namespace korvane {
+
+namespace {
+
+// Whether a standard handle already leads somewhere the starting process chose: a file, a
+// pipe, or a console it handed over.
+bool leadsSomewhere(DWORD which) {
+    const HANDLE handle = GetStdHandle(which);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+} // namespace
+
+void attachParentConsole() {
+    // The program is built as a window program, so Windows gives it no console: started from
+    // a console window, it writes to that window; redirected output stays where it was sent.
+    const bool out = leadsSomewhere(STD_OUTPUT_HANDLE);
+    const bool err = leadsSomewhere(STD_ERROR_HANDLE);
+    if (out && err)
+        return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return; // started from the desktop: there is no console to write to
+    if (!out)
+        (void)std::freopen("CONOUT$", "w", stdout);
+    if (!err)
+        (void)std::freopen("CONOUT$", "w", stderr);
+}
+
+void writeText(std::FILE *stream, QStringView text) {
+    std::fflush(stream);
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        // A console takes UTF-16 as it is, whatever its code page; the code page of the
+        // console window the user works in is left alone.
+        const auto *chars = reinterpret_cast<const wchar_t *>(text.utf16());
+        qsizetype left = text.size();
+        while (left > 0) {
+            DWORD written = 0;
+            const auto chunk = static_cast<DWORD>(std::min<qsizetype>(left, 4096));
+            if (!WriteConsoleW(handle, chars, chunk, &written, nullptr) || written == 0)
+                return;
+            chars += written;
+            left -= written;
+        }
+        return;
+    }
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+} // namespace korvane

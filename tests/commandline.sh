@@ -1,0 +1,197 @@
+#!/bin/bash
+# Runs the built program from a terminal as a user would, without a display: its help and
+# version, the calculation, the design from a target, bad command lines, and the window asked
+# for where there is no display. Reads back what it wrote to stdout and stderr and how it ended.
+# Usage: commandline.sh PROGRAM
+set -euo pipefail
+korvane=$(realpath "$1")
+. "$(dirname "$0")/checks.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+# Nothing here may need a display; a core file would land in this folder.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8 LANGUAGE=
+ulimit -c unlimited 2>/dev/null || true
+
+# Runs the program with the variables in environment added; sets status, and out and err,
+# the texts without their last newline.
+environment=()
+run() {
+    status=0
+    env "${environment[@]}" "$korvane" "$@" >"$work/stdout" 2>"$work/stderr" </dev/null ||
+        status=$?
+    out=$(cat "$work/stdout")
+    err=$(cat "$work/stderr")
+}
+
+run --help
+check "--help: exit status" "$status" 0
+check "--help: nothing on stderr" "$err" ""
+check_that "--help: the usage line" grep -qE '^(Usage|用法)' <<<"$out"
+for option in --calc --design --frequency --dead-time --deviation --per-output --r-series \
+    --c-series --count --version --help; do
+    check_that "--help names $option" grep -q -- "$option" <<<"$out"
+done
+help=$out
+run -h
+check "-h is --help" "$status:$out" "0:$help"
+run --version
+check "--version" "$status:$out:$err" "0:korvane 1.00:"
+
+# CT, RT, RD as typed, then F and T as the window shows them. The fault texts are results.
+while IFS='|' read -r ct rt rd f t; do
+    run --calc -- "$ct" "$rt" "$rd"
+    check "--calc '$ct' '$rt' '$rd'" "$status|$out|$err" "0|$f
+$t|"
+done <<'EOF'
+103|10|100|14.64 KHZ|1.3 μs
+103|10|1000|12.5 KHZ|13 μs
+4700|10|100|3115. KHZ|6.11 ns
+103J|4k7|4R7|31.69 KHZ|61.1 ns
+103|-10|100|-15.2 KHZ|1.3 μs
+|10|100|无效|无效
+103|0|100|无效|无效
+abc|10|100|非数字|非数字
+0.5|10|100|超出范围|超出范围
+EOF
+run --calc 103 10 100
+check "--calc without --" "$status|$out" "0|14.64 KHZ
+1.3 μs"
+
+# A negative value before -- reads as options: refused, with a word on where it belongs.
+run --calc 103 -10 100
+check "negative value without --: exit status" "$status" 2
+check "negative value without --: nothing on stdout" "$out" ""
+check_that "negative value without --: says where it belongs" grep -q -- '负数请写在 -- 之后' <<<"$err"
+
+# The comma locale of a folder of this test's own: the separator in what is typed and shown.
+mkdir -p "$work/locales"
+if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
+    comma() {
+        environment=(LOCPATH="$work/locales" LC_ALL=de_DE.UTF-8)
+        run "$@"
+        environment=()
+    }
+    comma --calc 4700 10 100
+    check "--calc in de_DE" "$status|$out" "0|3115, KHZ
+6,11 ns"
+    comma --calc 103 0,001 0
+    check "--calc in de_DE reads the comma" "$status|$out" "0|149253 KHZ
+0 ns"
+    comma --design --frequency 100k --dead-time 0,5u --count 1
+    check "--design in de_DE" "$status|$(tail -1 <<<"$out")" \
+        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07"
+else
+    failed "localedef could not make the de_DE.UTF-8 locale"
+fi
+
+# A design: '#' lines first, the last of them naming the columns, then one line per candidate
+# with seven fields apart by tabs. Checks what a designer relies on: as many lines as asked,
+# within the dead time's deviation, best first by frequency error, and each line's F and T
+# what --calc (and the window) give for its CT, RT and RD. Sets listing, all that it wrote,
+# and data, the candidates' lines.
+design() { # description, low and high bound of the dead time in s, options...
+    local what=$1 low=$2 high=$3
+    shift 3
+    run --design "$@"
+    check "$what: exit status and stderr" "$status|$err" "0|"
+    listing=$out
+    local header
+    header=$(grep '^#' <<<"$listing" | tail -1)
+    check "$what: the header names the columns" "$(cut -f1-5 <<<"$header")" "# CT	RT/kΩ	RD/Ω	F	T"
+    check "$what: the '#' lines come first" \
+        "$(grep -n -v '^#' <<<"$listing" | head -1 | cut -d: -f1)" \
+        "$(($(grep -c '^#' <<<"$listing") + 1))"
+    data=$(grep -v '^#' <<<"$listing")
+    check "$what: seven fields a line" "$(awk -F'\t' 'NF != 7' <<<"$data")" ""
+    check "$what: dead times within $low–$high s" "$(awk -F'\t' -v lo="$low" -v hi="$high" \
+        '$7 < lo * 0.999999 || $7 > hi * 1.000001' <<<"$data")" ""
+    check "$what: best first" "$(awk -F'\t' \
+        '{e = $6 < 0 ? -$6 : $6} NR > 1 && e < last {print} {last = e}' <<<"$data")" ""
+    local ct rt rd f t rest mismatches=""
+    while IFS=$'\t' read -r ct rt rd f t rest; do
+        run --calc -- "$ct" "$rt" "$rd"
+        [ "$out" = "$f"$'\n'"$t" ] || mismatches+="$ct $rt $rd: '$out' "
+    done <<<"$data"
+    check "$what: each line's F and T are those of --calc" "$mismatches" ""
+}
+design "100 kHz, 0.5 μs" 450e-9 550e-9 --frequency 100k --dead-time 500n
+check "100 kHz, 0.5 μs: ten candidates" "$(wc -l <<<"$data")" 10
+check "100 kHz, 0.5 μs: the best" "$(head -1 <<<"$data" | cut -f1-3)" "332	4.3	110"
+design "40 kHz at each output, 1 μs, E96 and E24, five" 0.9e-6 1.1e-6 \
+    --frequency 40kHz --per-output --dead-time 1u --r-series e96 --c-series E24 --count 5
+check "each output: five candidates" "$(wc -l <<<"$data")" 5
+check "each output: F near 80 kHz" "$(cut -f4 <<<"$data" | grep -cvE '^(79|8[01])\.')" 0
+check_that "E96: RT or RD with three significant digits" \
+    grep -qE $'\t([1-9]\\.[0-9][1-9]|[1-9][0-9]\\.[1-9])\t' <<<"$data"
+design "E12 and E6" 450e-9 550e-9 --frequency 100k --dead-time 0.5μs --r-series E12 --c-series E6
+check "E6: every CT's digits in E6" "$(cut -c1-2 <<<"$data" | grep -cvE '^(10|15|22|33|47|68)$')" 0
+check "E12: every RT's digits in E12" "$(cut -f2 <<<"$data" | tr -d . | sed 's/^0*//' |
+    cut -c1-2 | grep -cvE '^(10|12|15|18|22|27|33|39|47|56|68|82)$')" 0
+design "a deviation nothing meets" 0 1 --frequency 100k --dead-time 500n --deviation 0.1 --count 3
+check_that "a deviation nothing meets: the line that says so" grep -q '^# 没有死区时间在' <<<"$listing"
+
+# A design refused: its reason alone on stderr, nothing on stdout, exit status 2.
+while IFS='|' read -r what reason arguments; do
+    read -ra argv <<<"$arguments"
+    run --design "${argv[@]}"
+    check "$what: exit status, stdout, lines on stderr" "$status|$out|$(wc -l <<<"$err")" "2||1"
+    check_that "$what: the reason ($reason)" grep -q -- "$reason" <<<"$err"
+done <<'EOF'
+frequency beyond the datasheet|须在 100 Hz–400 kHz 之内|--frequency 1M --dead-time 500n
+dead time beyond the period|须短于振荡周期 10 μs|--frequency 100k --dead-time 20u
+negative dead time|不能为负|--frequency 100k --dead-time -5n
+a frequency that does not read|频率读不出|--frequency 100x --dead-time 500n
+a time given as the frequency|单位应为 Hz|--frequency 500ns --dead-time 500n
+a count of none|数目须在 1 到 1000 之间|--frequency 100k --dead-time 500n --count 0
+a count with a fraction|须为整数|--frequency 100k --dead-time 500n --count 1.5
+a series there is not|E12、E24 或 E96|--frequency 100k --dead-time 500n --r-series E7
+EOF
+
+# Command lines the program cannot use: the reason and the usage on stderr, exit status 2.
+while IFS='|' read -r what reason arguments; do
+    read -ra argv <<<"$arguments"
+    run "${argv[@]}"
+    check "$what: exit status" "$status" 2
+    check "$what: nothing on stdout" "$out" ""
+    check_that "$what: the reason ($reason)" grep -q -- "$reason" <<<"$(head -1 <<<"$err")"
+    check_that "$what: the usage" grep -qE '^(Usage|用法)' <<<"$err"
+done <<'EOF'
+unknown option|bogus|--bogus
+unknown short option|x|--calc -x 103 10 100
+two values for --calc|三个值|--calc 103 10
+four values for --calc|三个值|--calc 103 10 100 1
+a value without a mode|多余的参数|103
+no mode|--calc 或 --design|--count 3
+both modes|只能选一个|--calc --design 103 10 100
+a design option with --calc|只与 --design 一起用|--calc --frequency 100k 103 10 100
+a design without its dead time|--dead-time|--design --frequency 100k
+a design with values|多余的参数|--design --frequency 100k --dead-time 500n 103
+EOF
+
+# The window without a display: one line in both languages, exit status 1, no core dump.
+no_display() { # description, environment...
+    local what=$1
+    shift
+    environment=("$@")
+    run
+    environment=()
+    check "$what: exit status" "$status" 1
+    check "$what: one line on stderr" "$(wc -l <"$work/stderr")" 1
+    check_that "$what: the line in Chinese" grep -q '没有可用的显示' "$work/stderr"
+    check_that "$what: the line in English" grep -q 'no display' "$work/stderr"
+    check "$what: no core file" "$(find "$work" -maxdepth 1 -name 'core*' | wc -l)" 0
+}
+no_display "no DISPLAY, no WAYLAND_DISPLAY"
+# A display number no server has: neither its socket file nor an abstract socket exists.
+free=64
+while [ -e "/tmp/.X11-unix/X$free" ] || grep -q "@/tmp/.X11-unix/X$free\$" /proc/net/unix; do
+    free=$((free + 1))
+done
+no_display "DISPLAY=:$free, which nobody serves" DISPLAY=":$free"
+no_display "a Wayland socket that is not there" WAYLAND_DISPLAY=korvane-none XDG_RUNTIME_DIR="$work"
+no_display "neither answers" DISPLAY=":$free" WAYLAND_DISPLAY=korvane-none XDG_RUNTIME_DIR="$work"
+check_that "the line names the display that did not answer" grep -q "DISPLAY=:$free" "$work/stderr"
+
+checks_done

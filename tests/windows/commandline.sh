@@ -1,0 +1,52 @@
+#!/bin/bash
+# Runs the deployed Windows program's command line under wine: into a pipe, and on wine's
+# console, as from a console window (script(1) gives wine a terminal, which wine serves as
+# the console of the programs it starts there).
+# Usage: commandline.sh DEPLOY_DIR WINEPREFIX
+set -euo pipefail
+deploy=$(cd "$1" && pwd)
+prefix=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../checks.sh"
+work=$(mktemp -d)
+wine_stop() {
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap wine_stop EXIT
+cd "$deploy"
+# The console's characters reach the terminal in the terminal's encoding.
+export LC_ALL=C.UTF-8
+
+# Runs korvane.exe with its output in a pipe; sets status, out and err without carriage returns.
+run() {
+    status=0
+    bash "$here/wine.sh" "$prefix" ./korvane.exe "$@" >"$work/stdout" 2>"$work/stderr" ||
+        status=$?
+    out=$(tr -d '\r' <"$work/stdout")
+    err=$(tr -d '\r' <"$work/stderr")
+}
+
+run --calc 103 10 100
+check "--calc into a pipe" "$status|$out|$err" "0|14.64 KHZ
+1.3 μs|"
+run --version
+check "--version into a pipe" "$status|$out" "0|korvane 1.00"
+run --calc -- "" 10 100
+check "a fault text into a pipe" "$status|$out" "0|无效
+无效"
+run --bogus
+check "an unknown option: exit status" "$status" 2
+check_that "an unknown option: the usage on stderr" grep -q -- '--calc' <<<"$err"
+
+# On wine's console: only what the program wrote, without the console's cursor controls.
+on_console() {
+    script -qec "bash $here/wine.sh $prefix ./korvane.exe $*" /dev/null </dev/null |
+        sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | tr -d '\r' | sed '/^$/d'
+}
+check "--calc on wine's console" "$(on_console --calc 103 10 100)" "14.64 KHZ
+1.3 μs"
+check "a fault text on wine's console" "$(on_console --calc 0.5 10 100)" "超出范围
+超出范围"
+
+checks_done
