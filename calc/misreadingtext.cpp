@@ -1,7 +1,5 @@
 #include "misreadingtext.h"
 
-#include "hinttext.h"
-
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -141,6 +139,21 @@ std::u16string WarningLines(const std::vector<Misreading> &misreadings, int box,
 
 std::u16string NoteLines(const std::vector<Misreading> &misreadings, int box, char16_t separator) {
     return linesOf(misreadings, box, MisreadingSeverity::Note, {}, separator);
+}
+
+CircuitHints HintsWithMisreadings(const Circuit &circuit,
+                                  const std::vector<Misreading> &misreadings, char16_t separator) {
+    CircuitHints hints = HintsFor(circuit, separator);
+    std::u16string *const boxes[] = {&hints.ct, &hints.rt, &hints.rd};
+    for (int box = 0; box < 3; ++box) {
+        std::u16string &hint = *boxes[box];
+        if (const std::u16string warnings = WarningLines(misreadings, box, separator);
+            !warnings.empty())
+            hint = warnings + u'\n' + hint;
+        if (const std::u16string notes = NoteLines(misreadings, box, separator); !notes.empty())
+            hint += u'\n' + notes;
+    }
+    return hints;
 }
 
 } // namespace korvane

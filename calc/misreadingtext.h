@@ -2,6 +2,7 @@
 // should then be filled.
 #pragma once
 
+#include "hinttext.h"
 #include "misreading.h"
 
 #include <string>
@@ -28,5 +29,11 @@ std::u16string WarningLines(const std::vector<Misreading> &misreadings, int box,
 // The notes about the box, lines separated by '\n', empty where there are none.
 std::u16string NoteLines(const std::vector<Misreading> &misreadings, int box,
                          char16_t decimalSeparator);
+
+// The hints of the five boxes as the window and the command line show them: the hint of each
+// box that was likely misread begins with its warnings and ends with its notes.
+CircuitHints HintsWithMisreadings(const Circuit &circuit,
+                                  const std::vector<Misreading> &misreadings,
+                                  char16_t decimalSeparator);
 
 } // namespace korvane

@@ -1,6 +1,5 @@
 #include "hints.h"
 
-#include "hinttext.h"
 #include "misreadingtext.h"
 
 #include <QLineEdit>
@@ -18,17 +17,6 @@ void setHint(const HintedBox &target, const std::u16string &hint) {
     target.box->setAccessibleDescription(text + u'\n' + target.description);
 }
 
-// A box's hint after its warnings and before its notes.
-std::u16string withMisreadings(std::u16string hint, const std::vector<Misreading> &misreadings,
-                               int box, char16_t separator) {
-    if (const std::u16string warnings = WarningLines(misreadings, box, separator);
-        !warnings.empty())
-        hint = warnings + u'\n' + hint;
-    if (const std::u16string notes = NoteLines(misreadings, box, separator); !notes.empty())
-        hint += u'\n' + notes;
-    return hint;
-}
-
 } // namespace
 
 void showTypingGuides(const HintedBoxes &boxes) {
@@ -39,10 +27,11 @@ void showTypingGuides(const HintedBoxes &boxes) {
 
 void showCircuitHints(const HintedBoxes &boxes, const OscillatorSteps &steps,
                       const std::vector<Misreading> &misreadings, char16_t decimalSeparator) {
-    const CircuitHints hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
-    setHint(boxes.ct, withMisreadings(hints.ct, misreadings, 0, decimalSeparator));
-    setHint(boxes.rt, withMisreadings(hints.rt, misreadings, 1, decimalSeparator));
-    setHint(boxes.rd, withMisreadings(hints.rd, misreadings, 2, decimalSeparator));
+    const CircuitHints hints =
+        HintsWithMisreadings(DescribeCircuit(steps), misreadings, decimalSeparator);
+    setHint(boxes.ct, hints.ct);
+    setHint(boxes.rt, hints.rt);
+    setHint(boxes.rd, hints.rd);
     setHint(boxes.frequency, hints.frequency);
     setHint(boxes.deadTime, hints.deadTime);
 }
