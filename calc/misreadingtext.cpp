@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace korvane {
 
@@ -147,9 +148,8 @@ CircuitHints HintsWithMisreadings(const Circuit &circuit,
     std::u16string *const boxes[] = {&hints.ct, &hints.rt, &hints.rd};
     for (int box = 0; box < 3; ++box) {
         std::u16string &hint = *boxes[box];
-        if (const std::u16string warnings = WarningLines(misreadings, box, separator);
-            !warnings.empty())
-            hint = warnings + u'\n' + hint;
+        if (std::u16string warnings = WarningLines(misreadings, box, separator); !warnings.empty())
+            hint = std::move(warnings.append(1, u'\n').append(hint));
         if (const std::u16string notes = NoteLines(misreadings, box, separator); !notes.empty())
             hint += u'\n' + notes;
     }
