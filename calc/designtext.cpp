@@ -92,7 +92,8 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::CtUnreadable: {
         // The sentence Form1's CT hint gives for the same text.
         const Circuit circuit = DescribeCircuit(RunOscillatorSteps(targets.fixedCt, u"1", u"0", s));
-        return circuit.faults.empty() ? std::u16string() : ReasonText(circuit.faults.front());
+        return circuit.faults.empty() ? std::u16string()
+                                      : ReasonText(circuit, circuit.faults.front(), s);
     }
     case DesignRefusal::CtOutOfRange:
         return join(

@@ -2,6 +2,7 @@
 // the two buttons, with the handlers of the buttons' clicks.
 #pragma once
 
+#include "balloon.h"
 #include "controls.h"
 #include "hints.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -27,6 +29,7 @@ private:
     [[nodiscard]] korvane::HintedBoxes hintedBoxes() const;
     void command1Click();
     void command2Click();
+    void showWarnings(const std::vector<korvane::Misreading> &misreadings, char16_t separator);
 
     // The control at that place of the table, as the class its kind makes.
     template <typename W> [[nodiscard]] W *control(std::size_t place) const {
@@ -35,4 +38,6 @@ private:
 
     // The controls made from the table, at their places in it.
     std::array<QWidget *, std::size(korvane::controls::form1)> controls{};
+    // Points at the first box that was likely misread, after a click of 计算.
+    korvane::Balloon *balloon = nullptr;
 };

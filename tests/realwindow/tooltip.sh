@@ -71,7 +71,7 @@ wait_until_active
 hover CT "如 103 = 10 nF"
 type_values 4n7 4k7 470R
 click_control Command1 # 计算
-hover F "56586.7 Hz"
+hover F "56.5867 kHz"
 hover RD "读作 470 Ω"
 hover T "死区时间 2.8717 μs"
 click_control F # into F, to read the result

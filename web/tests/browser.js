@@ -103,7 +103,7 @@ async function checkHints(page) {
   check('the pointer over RD shows its hint', await seen('RD'), '读作 100 Ω');
   await page.focus('#F');
   const frequencyHint = await seen('F');
-  checkThat('the focus in F shows the frequency\'s hint', String(frequencyHint).startsWith('振荡频率 14641.3 Hz\n每路输出'), frequencyHint);
+  checkThat('the focus in F shows the frequency\'s hint', String(frequencyHint).startsWith('振荡频率 14.6413 kHz\n每路输出'), frequencyHint);
 }
 
 // The design section's texts: a row's cells, the spread's lines, the picture's description.
