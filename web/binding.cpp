@@ -41,8 +41,9 @@ EMSCRIPTEN_KEEPALIVE char16_t *korvane_input(std::size_t index, std::size_t unit
 
 // What 计算 shows for the texts of CT, RT and RD (inputs 0 to 2): the list of
 // korvane::web::CalculatorOutputs; gives its length.
-EMSCRIPTEN_KEEPALIVE int korvane_calculate(char16_t separator) {
-    output = korvane::web::CalculatorOutputs(inputAt(0), inputAt(1), inputAt(2), separator);
+EMSCRIPTEN_KEEPALIVE int korvane_calculate(char16_t separator, char16_t groupSeparator) {
+    output = korvane::web::CalculatorOutputs(inputAt(0), inputAt(1), inputAt(2), separator,
+                                             groupSeparator);
     input.clear();
     return static_cast<int>(output.size());
 }

@@ -22,11 +22,12 @@ function korvaneReadOutput(index) {
   return text;
 }
 
-// What 计算 shows for the three texts, with the decimal separator '.' or ',': the frequency
-// and dead-time texts and the hints of the five boxes.
-Module['calculate'] = function (ct, rt, rd, separator) {
+// What 计算 shows for the three texts, with the decimal separator '.' or ',' and the digit-group
+// separator of the page's language ('' where it has none): the frequency and dead-time texts,
+// the hints of the five boxes, and the warnings of likely misreadings of CT, RT and RD.
+Module['calculate'] = function (ct, rt, rd, separator, groupSeparator) {
   korvaneWriteTexts([ct, rt, rd]);
-  Module['_korvane_calculate'](separator.charCodeAt(0));
+  Module['_korvane_calculate'](separator.charCodeAt(0), groupSeparator ? groupSeparator.charCodeAt(0) : 0);
   return {
     frequency: korvaneReadOutput(0),
     deadTime: korvaneReadOutput(1),
@@ -36,6 +37,11 @@ Module['calculate'] = function (ct, rt, rd, separator) {
       RD: korvaneReadOutput(4),
       F: korvaneReadOutput(5),
       T: korvaneReadOutput(6),
+    },
+    warnings: {
+      CT: korvaneReadOutput(7),
+      RT: korvaneReadOutput(8),
+      RD: korvaneReadOutput(9),
     },
   };
 };

@@ -106,6 +106,34 @@ async function checkHints(page) {
   checkThat('the focus in F shows the frequency\'s hint', String(frequencyHint).startsWith('振荡频率 14.6413 kHz\n每路输出'), frequencyHint);
 }
 
+// A likely misreading: its warning in a balloon beside the box after 计算, at the head of the
+// box's hint, announced with the results; gone at the next keystroke.
+async function checkWarnings(page) {
+  const balloon = (id) => page.$eval(`#${id}-warning`, (b) => (b.hidden || getComputedStyle(b).display === 'none' ? null : b.textContent));
+  await calculate(page, '4700', '10', '100');
+  const warning = await balloon('CT');
+  checkThat('CT 4700 shows its warning', /^⚠ CT 按代码读：4700 即 47 pF；/.test(warning || ''), warning);
+  const place = await page.evaluate(() => {
+    const box = document.getElementById('CT').getBoundingClientRect();
+    const b = document.getElementById('CT-warning').getBoundingClientRect();
+    return { gap: b.top - box.bottom, overlap: Math.min(box.right, b.right) - Math.max(box.left, b.left) };
+  });
+  checkThat('beside CT: just under it', place.gap >= 0 && place.gap < 20 && place.overlap > 0, JSON.stringify(place));
+  checkThat('only there', (await balloon('RT')) === null && (await balloon('RD')) === null);
+  checkThat('the results are still computed', (await value(page, 'F')).endsWith('KHZ'));
+  checkThat('and announced with the warning', (await page.$eval('#announce', (e) => e.textContent)).endsWith('\n' + warning));
+  const snapshot = await page.accessibility.snapshot({ root: await page.$('#CT'), interestingOnly: false });
+  const description = (snapshot && snapshot.description) || '';
+  checkThat('CT\'s hint begins with it', description.startsWith(warning + ' '), description);
+  await page.type('#RT', '0');
+  check('a keystroke takes the balloon away', await balloon('CT'), null);
+  check('a plain code has none', (await calculate(page, '472', '10', '100')) && (await balloon('CT')), null);
+  await calculate(page, '103', '10000', '100');
+  checkThat('RT in ohms is warned of at RT', /^⚠ RT 以 kΩ 计：10000 即 10 MΩ/.test((await balloon('RT')) || ''), await balloon('RT'));
+  await page.keyboard.press('Escape');
+  check('Escape takes it away', await balloon('RT'), null);
+}
+
 // The design section's texts: a row's cells, the spread's lines, the picture's description.
 const rowTexts = (page, index) => page.$$eval('#design-list tbody tr', (rows, i) =>
   rows[i] ? [...rows[i].cells].map((cell) => cell.textContent).join(' | ') : null, index);
@@ -200,6 +228,9 @@ async function checkCommaLanguage(browser, origin) {
   check('in German the results take a comma', (await calculate(page, '103', '10', '100')).join(' | '), '14,64 KHZ | 1,3 μs');
   check('and a comma is read', (await calculate(page, '103', '1,5', '0')).join(' | '),
         (await calculate(page, '103', '1.5', '0')).join(' | '));
+  await calculate(page, '103', '10', '1.000');
+  const grouped = await page.$eval('#RD-warning', (b) => (b.hidden ? null : b.textContent));
+  check('where a point groups digits, 1.000 is asked about', grouped, '⚠ RD 1.000 读作 1；若指 1000，请写 1000');
   await page.close();
 }
 
@@ -236,11 +267,12 @@ async function main() {
     await checkLikeTheWindow(page);
     await checkCalculation(page);
     await checkHints(page);
+    await checkWarnings(page);
     await checkDesign(page);
     await checkPrivacy(page, origin, requested);
 
     // The screenshots: the window's arrangement with a hint open beside the design of 100 kHz
-    // and 0.5 μs, and a phone's column, at its top and at the design's list.
+    // and 0.5 μs, and a phone's column, at its top with a warning and at the design's list.
     await calculate(page, '103', '10', '100');
     await page.hover('#CT');
     await page.screenshot({ path: path.join(shots, 'web-1366x768.png') });
@@ -248,9 +280,13 @@ async function main() {
     checkThat('on a 1366×768 screen the design\'s waveforms are in view', fits <= 768, `bottom at ${fits}`);
     await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
     await ready(page); // a phone's viewport loads the page again, from its link
+    await calculate(page, '4700', '10', '100');
     await page.mouse.move(0, 0);
-    await page.focus('#Command1');
+    checkThat('on a phone the warning is under CT', await page.$eval('#CT-warning', (b) => !b.hidden &&
+      b.getBoundingClientRect().top >= document.getElementById('CT').getBoundingClientRect().bottom));
     await page.screenshot({ path: path.join(shots, 'web-360x740.png') });
+    const warned = await page.evaluate(() => document.documentElement.scrollWidth);
+    checkThat('and the page still fits 360 pixels', warned <= 360, `${warned} px`);
     await typeTarget(page, 'design-frequency', '100k');
     await typeTarget(page, 'design-dead-time', '500n');
     await page.$eval('#design-title', (title) => title.scrollIntoView());

@@ -2,7 +2,8 @@
 // line, and writes for each the texts the page would show, tab-separated. Fields are apart by
 // tabs; a text is written as its UTF-16 code units, four hexadecimal digits each, so that any
 // text, blanks and lone surrogates included, fits on a line. A case is one of
-//   calc <separator> <CT> <RT> <RD>        korvane::web::CalculatorOutputs
+//   calc <separator> <CT> <RT> <RD> <group separator, or empty>
+//                                          korvane::web::CalculatorOutputs
 //   design <separator> <0 or 1> <texts>    korvane::web::DesignOutputs, perOutput and the
 //                                          eight texts in the order of DesignTexts
 //   defaults <separator>                   korvane::web::DesignDefaults
@@ -52,8 +53,9 @@ std::vector<std::u16string> answer(const std::vector<std::string> &parts) {
     std::vector<std::u16string> texts;
     for (std::size_t i = 2; i < parts.size(); ++i)
         texts.push_back(fromHex(parts[i]));
-    if (parts[0] == "calc" && texts.size() == 3)
-        return korvane::web::CalculatorOutputs(texts[0], texts[1], texts[2], separator);
+    if (parts[0] == "calc" && texts.size() == 4 && texts[3].size() <= 1)
+        return korvane::web::CalculatorOutputs(texts[0], texts[1], texts[2], separator,
+                                               texts[3].empty() ? u'\0' : texts[3][0]);
     if (parts[0] == "defaults" && texts.empty())
         return {korvane::web::DesignDefaults(separator)};
     if (parts[0] != "design" || texts.size() != 9)

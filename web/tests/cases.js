@@ -17,6 +17,13 @@ const triples = [
   ['473J', '68', '220'], ['103 K', ' 10 ', '100\u3000'], ['１０３', '１０', '１００'],
   ['103', '1,5', '2,5'], ['1,5n', '4,7', '10'], ['103', '10.', '.5'], ['\ud800', '10', '100'],
   ['103', '10', '1e400'], ['99', '150', '500'], ['10', '2', '0'], ['47', '10', '100'],
+  // Likely misreadings: a value for a code, a code with a sign or a point, a thousandfold
+  // resistor, grouped digits, a discharge resistor below 1 Ω.
+  ['4700', '10', '100'], ['4.7', '10', '100'], ['-103', '10', '100'], ['1e3', '10', '100'],
+  ['0.01', '10', '100'], ['1000', '10', '100'], ['103', '10000', '100'], ['103', '0.01', '100'],
+  ['103', '4700', '100'], ['103', '10', '100000'], ['103', '10', '0.5'], ['103', '10', '0.1'],
+  ['103', '1.000', '100'], ['103', '10', '1.000'], ['103', '1,000', '1,500'], ['5', '10', '100'],
+  ['4700J', '10000', '0.5'], ['+472', '10', '100'], ['10n', '10', '100'], ['103', '10k', '100R'],
 ];
 
 // The text literals (u"…") of the calculation's tests, with their escapes read.
@@ -86,18 +93,25 @@ function randomTexts(count, seed) {
   return cases;
 }
 
-// Every case as [ct, rt, rd, separator].
+// The digit-group separator of a language that writes decimals with separator.
+const groupOf = (separator) => (separator === ',' ? '.' : ',');
+
+// Every case as [ct, rt, rd, separator, group separator].
 function allCases(testsDir) {
   const cases = [];
   for (const separator of ['.', ',']) {
-    for (const [ct, rt, rd] of triples) cases.push([ct, rt, rd, separator]);
+    const group = groupOf(separator);
+    for (const [ct, rt, rd] of triples) cases.push([ct, rt, rd, separator, group]);
     for (const text of testLiterals(testsDir)) {
-      cases.push([text, '10', '100', separator]);
-      cases.push(['103', text, '100', separator]);
-      cases.push(['103', '10', text, separator]);
+      cases.push([text, '10', '100', separator, group]);
+      cases.push(['103', text, '100', separator, group]);
+      cases.push(['103', '10', text, separator, group]);
     }
   }
-  randomTexts(1500, 18).forEach(([ct, rt, rd], i) => cases.push([ct, rt, rd, i % 2 ? ',' : '.']));
+  // Languages that group digits with a blank, or not at all.
+  for (const group of ['', ' ', '\u00a0', '\u202f', "'"])
+    for (const [ct, rt, rd] of triples) cases.push([ct, rt, rd, ',', group]);
+  randomTexts(1500, 18).forEach(([ct, rt, rd], i) => cases.push([ct, rt, rd, i % 2 ? ',' : '.', groupOf(i % 2 ? ',' : '.')]));
   return cases;
 }
 

@@ -10,7 +10,8 @@ const { execFileSync } = require('child_process');
 const { allCases, designCases } = require('./cases.js');
 
 const [program, site, testsDir] = process.argv.slice(2);
-const calcNames = ['frequency', 'deadTime', 'hint CT', 'hint RT', 'hint RD', 'hint F', 'hint T'];
+const calcNames = ['frequency', 'deadTime', 'hint CT', 'hint RT', 'hint RD', 'hint F', 'hint T',
+  'warning CT', 'warning RT', 'warning RD'];
 const designOrder = ['perOutput', 'frequency', 'deadTime', 'deviation', 'capacitorSeries', 'resistorSeries',
   'ctTolerance', 'resistorTolerance', 'fixedCt'];
 
@@ -26,12 +27,13 @@ const unhex = (digits) => {
 // Every case as { kind, fields for the native program, web(korvane) giving its texts, names }.
 function cases() {
   const all = [];
-  for (const [ct, rt, rd, separator] of allCases(testsDir)) {
+  for (const [ct, rt, rd, separator, group] of allCases(testsDir)) {
     all.push({
-      what: JSON.stringify([ct, rt, rd, separator]), kind: 'calc', fields: [separator, ct, rt, rd],
+      what: JSON.stringify([ct, rt, rd, separator, group]), kind: 'calc', fields: [separator, ct, rt, rd, group],
       web: (k) => {
-        const r = k.calculate(ct, rt, rd, separator);
-        return [r.frequency, r.deadTime, r.hints.CT, r.hints.RT, r.hints.RD, r.hints.F, r.hints.T];
+        const r = k.calculate(ct, rt, rd, separator, group);
+        return [r.frequency, r.deadTime, r.hints.CT, r.hints.RT, r.hints.RD, r.hints.F, r.hints.T,
+          r.warnings.CT, r.warnings.RT, r.warnings.RD];
       },
       names: calcNames,
     });
@@ -66,12 +68,13 @@ async function main() {
   }
   let differences = 0;
   let texts = 0;
-  const counts = { calc: 0, computed: 0, design: 0, rows: 0, refused: 0 };
+  const counts = { calc: 0, computed: 0, warned: 0, design: 0, rows: 0, refused: 0 };
   list.forEach((c, i) => {
     const web = c.web(korvane);
     if (c.kind === 'calc') {
       ++counts.calc;
       if (native[i][1] && !/[无非超]/.test(native[i][1])) ++counts.computed;
+      if (native[i].slice(7).some((warning) => warning !== '')) ++counts.warned;
     } else if (c.kind === 'design') {
       ++counts.design;
       const answer = JSON.parse(native[i][0]); // and so is JSON
@@ -83,11 +86,11 @@ async function main() {
         console.log(`# ${c.what} ${name}: desktop ${JSON.stringify(native[i][k]).slice(0, 400)}, web ${JSON.stringify(web[k]).slice(0, 400)}`);
     });
   });
-  const summary = `${counts.calc} calculations (${counts.computed} with results), ` +
+  const summary = `${counts.calc} calculations (${counts.computed} with results, ${counts.warned} with warnings), ` +
     `${counts.design} design targets (${counts.rows} with a list, ${counts.refused} with a reason), ${texts} texts`;
   if (differences === 0) console.log(`ok - the web module gives the desktop's texts: ${summary}`);
   else console.log(`not ok - ${differences} of ${texts} texts differ (${summary})`);
-  process.exitCode = differences === 0 && counts.calc >= 2000 && counts.rows >= 100 && counts.refused >= 50 ? 0 : 1;
+  process.exitCode = differences === 0 && counts.calc >= 2000 && counts.warned >= 100 && counts.rows >= 100 && counts.refused >= 50 ? 0 : 1;
 }
 
 main().catch((error) => {
