@@ -231,6 +231,12 @@ async function checkCommaLanguage(browser, origin) {
   await calculate(page, '103', '10', '1.000');
   const grouped = await page.$eval('#RD-warning', (b) => (b.hidden ? null : b.textContent));
   check('where a point groups digits, 1.000 is asked about', grouped, '⚠ RD 1.000 读作 1；若指 1000，请写 1000');
+  await typeTarget(page, 'design-frequency', '0,1M');
+  await typeTarget(page, 'design-dead-time', '0,5u');
+  check('the design reads and writes a comma', await rowTexts(page, 0),
+        '332 = 3,3 nF | 4,3 | 110 | 100,2 KHZ | 471, ns | +0,208 % | 50,1 kHz | 47,6 %');
+  await page.click('#design-apply');
+  check('and hands its texts over as the boxes take them', `${await value(page, 'RT')} | ${await value(page, 'F')}`, '4,3 | 100,2 KHZ');
   await page.close();
 }
 
