@@ -1,6 +1,7 @@
 #include "designtext.h"
 
 #include "hinttext.h"
+#include "sentence.h"
 #include "steps.h"
 
 #include <algorithm>
@@ -13,14 +14,6 @@ namespace korvane {
 
 namespace {
 
-// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
-std::u16string join(std::initializer_list<std::u16string_view> pieces) {
-    std::u16string text;
-    for (const std::u16string_view piece : pieces)
-        text.append(piece);
-    return text;
-}
-
 bool perOutput(const DesignTargets &targets) {
     return targets.frequencyOf == FrequencyTarget::EachOutput;
 }
@@ -30,7 +23,7 @@ std::u16string frequencyName(const DesignTargets &targets) {
 }
 
 std::u16string rangeText(double low, double high, Unit unit, char16_t separator) {
-    return join({WithUnit(low, unit, separator), u"–", WithUnit(high, unit, separator)});
+    return Join({WithUnit(low, unit, separator), u"–", WithUnit(high, unit, separator)});
 }
 
 std::u16string_view inputName(DesignInput input) {
@@ -77,17 +70,17 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::None:
         break;
     case DesignRefusal::FrequencyOutOfRange:
-        return join({frequencyName(targets), u"须在 ",
+        return Join({frequencyName(targets), u"须在 ",
                      rangeText(result.low, result.high, Unit::Hertz, s),
                      u" 之内（数据手册推荐范围）"});
     case DesignRefusal::DeadTimeNegative:
         return u"死区时间不能为负";
     case DesignRefusal::DeadTimeTooLong:
-        return join({u"死区时间须短于振荡周期 ", WithUnit(result.high, Unit::Second, s)});
+        return Join({u"死区时间须短于振荡周期 ", WithUnit(result.high, Unit::Second, s)});
     case DesignRefusal::DeviationOutOfRange:
         return u"死区时间偏差须为 0 或正数";
     case DesignRefusal::CountOutOfRange:
-        return join({u"数目须在 ", NumberToText(result.low, s), u" 到 ",
+        return Join({u"数目须在 ", NumberToText(result.low, s), u" 到 ",
                      NumberToText(result.high, s), u" 之间"});
     case DesignRefusal::CtUnreadable: {
         // The sentence Form1's CT hint gives for the same text.
@@ -96,10 +89,10 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
                                       : ReasonText(circuit, circuit.faults.front(), s);
     }
     case DesignRefusal::CtOutOfRange:
-        return join(
+        return Join(
             {u"CT 超出数据手册推荐范围 ", rangeText(result.low, result.high, Unit::Farad, s)});
     case DesignRefusal::FrequencyUnreachable:
-        return join({targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
+        return Join({targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
                      frequencyName(targets), u"只能在 ",
                      rangeText(result.low, result.high, Unit::Hertz, s), u" 之内"});
     }
@@ -111,7 +104,7 @@ std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &t
     if (result.refusal != DesignRefusal::None || !result.noneWithinDeadTime)
         return {};
     const char16_t s = decimalSeparator;
-    return join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
+    return Join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
                  SixDigits(targets.deviation, s), u"% 之内的组合；以下为死区时间最接近的 ",
                  WithUnit(result.nearestDeadTime, Unit::Second, s), u" 附近的组合"});
 }
@@ -122,15 +115,15 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
     case InputFault::None:
         break;
     case InputFault::Empty:
-        return join({name, u"未填写"});
+        return Join({name, u"未填写"});
     case InputFault::NotANumber:
-        return join({name, u"读不出：", examples(input)});
+        return Join({name, u"读不出：", examples(input)});
     case InputFault::WrongUnit:
-        return join({name, input == DesignInput::Frequency ? u"的单位应为 Hz" : u"的单位应为 s"});
+        return Join({name, input == DesignInput::Frequency ? u"的单位应为 Hz" : u"的单位应为 s"});
     case InputFault::OutOfRange:
-        return join({name, u"超出范围"});
+        return Join({name, u"超出范围"});
     case InputFault::NotWhole:
-        return join({name, u"须为整数"});
+        return Join({name, u"须为整数"});
     }
     return {};
 }

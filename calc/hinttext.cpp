@@ -2,6 +2,7 @@
 
 #include "capacitorcode.h"
 #include "design.h"
+#include "sentence.h"
 
 #include <algorithm>
 #include <array>
@@ -14,24 +15,14 @@ namespace korvane {
 
 namespace {
 
-const std::array<std::u16string_view, 3> boxNames = {u"CT", u"RT", u"RD"};
-
-// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
-std::u16string join(std::initializer_list<std::u16string_view> pieces) {
-    std::u16string text;
-    for (const std::u16string_view piece : pieces)
-        text.append(piece);
-    return text;
-}
-
 // A tolerance on a capacitor of that many farads as parts lists print it, with a full stop
 // whatever the locale: "±0.25 pF", "±5%", "+80%/−20%".
 std::u16string toleranceText(const Tolerance &tolerance, double farads) {
     const std::u16string_view unit =
         tolerance.kindFor(farads) == Tolerance::Kind::Picofarads ? u" pF" : u"%";
     if (tolerance.minus == tolerance.plus)
-        return join({u"±", NumberToText(tolerance.plus, u'.'), unit});
-    return join({u"+", NumberToText(tolerance.plus, u'.'), unit, u"/−",
+        return Join({u"±", NumberToText(tolerance.plus, u'.'), unit});
+    return Join({u"+", NumberToText(tolerance.plus, u'.'), unit, u"/−",
                  NumberToText(tolerance.minus, u'.'), unit});
 }
 
@@ -64,11 +55,11 @@ std::u16string codeText(const BoxReading &reading, char16_t separator) {
 // 10×10³ pF）".
 std::u16string readText(const BoxReading &reading, int box, char16_t separator, bool withForm) {
     const Unit unit = box == 0 ? Unit::Farad : Unit::Ohm;
-    std::u16string text = join({u"读作 ", WithUnit(reading.value, unit, separator)});
+    std::u16string text = Join({u"读作 ", WithUnit(reading.value, unit, separator)});
     if (!withForm)
         return text;
     if (reading.form == BoxReading::Form::Code)
-        text = join({text, u"（", codeText(reading, separator), u"）"});
+        text = Join({text, u"（", codeText(reading, separator), u"）"});
     else if (reading.form == BoxReading::Form::Engineering)
         text += u"（工程记法）";
     return text;
@@ -88,7 +79,7 @@ std::u16string readingsText(const OscillatorSteps &steps, std::initializer_list<
     for (const int box : boxes) {
         if (!text.empty())
             text += u"、";
-        text.append(boxNames[static_cast<std::size_t>(box)])
+        text.append(BoxNames[static_cast<std::size_t>(box)])
             .append(u" ")
             .append(readText(ReadingOf(steps, box), box, separator, false));
     }
@@ -107,12 +98,12 @@ std::u16string partLine(RangeCheck check, std::u16string_view part, std::u16stri
     if (check == RangeCheck::Within)
         return {};
     if (check == RangeCheck::Negative)
-        return join({u"\n注意：", part, u"为负值，实际电路中没有负的", kind});
-    return join({u"\n注意：", part, u"超出数据手册推荐范围 ", range});
+        return Join({u"\n注意：", part, u"为负值，实际电路中没有负的", kind});
+    return Join({u"\n注意：", part, u"超出数据手册推荐范围 ", range});
 }
 
 std::u16string partLines(const RangeChecks &r) {
-    return join({partLine(r.ct, u"CT ", u"电容", ctRangeText),
+    return Join({partLine(r.ct, u"CT ", u"电容", ctRangeText),
                  partLine(r.rt, u"RT ", u"电阻", rtRangeText),
                  partLine(r.rd, u"RD ", u"电阻", rdRangeText)});
 }
@@ -128,7 +119,7 @@ std::u16string datasheetLines(const Circuit &circuit, char16_t separator) {
     std::u16string text = u"\n本程序公式 f = 1 / (CT · (0.67 · RT + 1.3 · RD))";
     if (!std::isfinite(circuit.datasheetFrequency))
         return text;
-    return join({text, u"\n数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：",
+    return Join({text, u"\n数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：",
                  WithUnit(circuit.datasheetFrequency, Unit::Hertz, separator),
                  u"（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）"});
 }
@@ -147,18 +138,18 @@ std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
                  {tolerance->minus * perCent, tolerance->plus * perCent}, {0.0, 0.0});
     if (!spread)
         return {};
-    return join({u"\n按 CT 误差 ", toleranceText(*tolerance, steps.C), u"：振荡频率 ",
+    return Join({u"\n按 CT 误差 ", toleranceText(*tolerance, steps.C), u"：振荡频率 ",
                  RangeText(spread->frequency.low, spread->frequency.high, Unit::Hertz, separator)});
 }
 
 std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     const RangeChecks &r = circuit.ranges;
-    std::u16string text = join({u"振荡频率 ", WithUnit(circuit.steps.f, Unit::Hertz, separator)});
+    std::u16string text = Join({u"振荡频率 ", WithUnit(circuit.steps.f, Unit::Hertz, separator)});
     // The outputs' frequency tells of a circuit that runs; with a negative part none does.
     if (!anyNegativePart(r))
-        text += join({u"\n每路输出 ", WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
+        text += Join({u"\n每路输出 ", WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
                       u"（两路输出轮流导通，各为振荡频率的一半）"});
-    return join({text, u"\n振荡周期 ", WithUnit(circuit.period, Unit::Second, separator),
+    return Join({text, u"\n振荡周期 ", WithUnit(circuit.period, Unit::Second, separator),
                  anyNegativePart(r) ? std::u16string() : ctSpreadLine(circuit, separator),
                  datasheetLines(circuit, separator), partLines(r),
                  r.frequency == RangeCheck::Negative
@@ -168,10 +159,10 @@ std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
 
 std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
     const std::u16string deadTime =
-        join({u"死区时间 ", WithUnit(circuit.steps.d, Unit::Second, separator)});
+        Join({u"死区时间 ", WithUnit(circuit.steps.d, Unit::Second, separator)});
     if (anyNegativePart(circuit.ranges))
-        return join({deadTime, partLines(circuit.ranges)});
-    return join(
+        return Join({deadTime, partLines(circuit.ranges)});
+    return Join(
         {deadTime, u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator), u" %"});
 }
 
@@ -201,39 +192,39 @@ CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator) {
 
 std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
                           char16_t decimalSeparator) {
-    const std::u16string_view box = fault.box >= 0 && fault.box < 3 ? boxNames[fault.box] : u"";
+    const std::u16string_view box = fault.box >= 0 && fault.box < 3 ? BoxNames[fault.box] : u"";
     const OscillatorSteps &steps = circuit.steps;
     const char16_t separator = decimalSeparator;
     switch (fault.reason) {
     case FaultReason::Empty:
-        return join({box, u" 未填写"});
+        return Join({box, u" 未填写"});
     case FaultReason::NotANumber:
-        return join({box, u" 不是数字"});
+        return Join({box, u" 不是数字"});
     case FaultReason::OutOfRange:
-        return join({box, u" 超出范围"});
+        return Join({box, u" 超出范围"});
     case FaultReason::Zero:
-        return join({box, u" 为零"});
+        return Join({box, u" 为零"});
     case FaultReason::CodeUnreadable:
-        return join({box, u" 的代码不能解读：前两位和末位须是数字"});
+        return Join({box, u" 的代码不能解读：前两位和末位须是数字"});
     case FaultReason::CodeOutOfRange:
-        return join({box, u" 的代码超出范围"});
+        return Join({box, u" 的代码超出范围"});
     case FaultReason::ZeroCapacitance:
-        return join({u"CT ", readText(steps.ct, 0, separator, true),
+        return Join({u"CT ", readText(steps.ct, 0, separator, true),
                      u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
     case FaultReason::WeightedDischarge:
-        return join({readingsText(steps, {2}, separator), u"，1.3 × RD 超出范围"});
+        return Join({readingsText(steps, {2}, separator), u"，1.3 × RD 超出范围"});
     case FaultReason::Denominator:
-        return join(
+        return Join(
             {readingsText(steps, {0, 1, 2}, separator), u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
     case FaultReason::DenominatorOutOfRange:
-        return join({readingsText(steps, {0, 1, 2}, separator),
+        return Join({readingsText(steps, {0, 1, 2}, separator),
                      u"，0.67 × RT × CT + 1.3 × RD × CT 超出范围"});
     case FaultReason::Frequency:
-        return join({readingsText(steps, {0, 1, 2}, separator), u"，振荡频率超出范围"});
+        return Join({readingsText(steps, {0, 1, 2}, separator), u"，振荡频率超出范围"});
     case FaultReason::DeadTime:
         break;
     }
-    return join({readingsText(steps, {2, 0}, separator), u"，死区时间超出范围"});
+    return Join({readingsText(steps, {2, 0}, separator), u"，死区时间超出范围"});
 }
 
 std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {
@@ -260,12 +251,12 @@ std::u16string RangeText(double low, double high, Unit unit, char16_t decimalSep
         lowText = SignificantDigits(low / step.size, digits, decimalSeparator);
         highText = SignificantDigits(high / step.size, digits, decimalSeparator);
     }
-    return join({lowText, u"–", highText, step.name});
+    return Join({lowText, u"–", highText, step.name});
 }
 
 std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator) {
     const UnitStep &step = UnitStepFor(x, unit);
-    return join({SixDigits(x / step.size, decimalSeparator), step.name});
+    return Join({SixDigits(x / step.size, decimalSeparator), step.name});
 }
 
 } // namespace korvane

@@ -1,5 +1,7 @@
 #include "misreadingtext.h"
 
+#include "sentence.h"
+
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -9,16 +11,6 @@
 namespace korvane {
 
 namespace {
-
-const std::array<std::u16string_view, 3> boxNames = {u"CT", u"RT", u"RD"};
-
-// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
-std::u16string join(std::initializer_list<std::u16string_view> pieces) {
-    std::u16string text;
-    for (const std::u16string_view piece : pieces)
-        text.append(piece);
-    return text;
-}
 
 // A meant value in the unit its number was typed in: "4700 pF", "1.5 μF", "10 kΩ".
 std::u16string inItsUnit(const MeantValue &meant, int box, char16_t separator) {
@@ -39,20 +31,20 @@ std::u16string inItsUnit(const MeantValue &meant, int box, char16_t separator) {
     default:
         return WithUnit(meant.value, box == 0 ? Unit::Farad : Unit::Ohm, separator);
     }
-    return join({SixDigits(meant.value / std::pow(10.0, meant.unitPower), separator), unit});
+    return Join({SixDigits(meant.value / std::pow(10.0, meant.unitPower), separator), unit});
 }
 
 // "4700 pF 应写作 472 或 4n7", or "1.5 μF 超出 CT 范围".
 std::u16string meaningText(const MeantValue &meant, int box, char16_t separator) {
     const std::u16string value = inItsUnit(meant, box, separator);
     if (!meant.withinRange && box == 0)
-        return join({value, u" 超出 CT 范围"});
+        return Join({value, u" 超出 CT 范围"});
     const std::u16string_view first = meant.code.empty() ? meant.plain : meant.code;
     if (first.empty())
-        return join({value, u" 应写作 ", meant.engineering});
+        return Join({value, u" 应写作 ", meant.engineering});
     if (meant.engineering.empty())
-        return join({value, u" 应写作 ", first});
-    return join({value, u" 应写作 ", first, u" 或 ", meant.engineering});
+        return Join({value, u" 应写作 ", first});
+    return Join({value, u" 应写作 ", first, u" 或 ", meant.engineering});
 }
 
 std::u16string meaningsText(const Misreading &m, char16_t separator) {
@@ -71,9 +63,9 @@ std::u16string readText(const Misreading &m, char16_t separator) {
                                                                  u"RD 以 Ω 计："};
     const std::u16string_view rule = rules[static_cast<std::size_t>(m.box)];
     if (!m.read)
-        return join({rule, m.typed, u" 无法解读"});
+        return Join({rule, m.typed, u" 无法解读"});
     const Unit unit = m.box == 0 ? Unit::Farad : Unit::Ohm;
-    return join({rule, m.typed, u" 即 ", WithUnit(*m.read, unit, separator)});
+    return Join({rule, m.typed, u" 即 ", WithUnit(*m.read, unit, separator)});
 }
 
 } // namespace
@@ -83,28 +75,28 @@ std::u16string MisreadingText(const Misreading &m, char16_t separator) {
     const std::u16string meanings = meaningsText(m, separator);
     switch (m.kind) {
     case MisreadingKind::OneCharacterCode:
-        return join({read, u"（一位代码既作数字也作幂）"});
+        return Join({read, u"（一位代码既作数字也作幂）"});
     case MisreadingKind::CodeWithSign:
-        return meanings.empty() ? join({read, u"；代码不带符号"})
-                                : join({read, u"；代码不带符号，", meanings});
+        return meanings.empty() ? Join({read, u"；代码不带符号"})
+                                : Join({read, u"；代码不带符号，", meanings});
     case MisreadingKind::CodeNotPlain:
-        return join({read, u"；", meanings.empty() ? u"代码为两位数字加一位幂，如 103" : meanings});
+        return Join({read, u"；", meanings.empty() ? u"代码为两位数字加一位幂，如 103" : meanings});
     case MisreadingKind::GroupedDigits: {
         const double unit = m.box == 1 ? 1e3 : 1.0;
         const std::u16string plain = m.meant.empty() ? std::u16string() : m.meant.front().plain;
-        return join({boxNames[static_cast<std::size_t>(m.box)], u" ", m.typed, u" 读作 ",
+        return Join({BoxNames[static_cast<std::size_t>(m.box)], u" ", m.typed, u" 读作 ",
                      SixDigits(m.read.value_or(0.0) / unit, separator), u"；若指 ", plain,
                      u"，请写 ", plain});
     }
     case MisreadingKind::RdBelowOneOhm:
         if (meanings.empty())
-            return join({read, u"；没有这样小的放电电阻，直连应写作 0"});
+            return Join({read, u"；没有这样小的放电电阻，直连应写作 0"});
         break;
     case MisreadingKind::RtThousandfold:
     case MisreadingKind::RdThousandfold:
         break;
     }
-    return join({read, u"；", meanings});
+    return Join({read, u"；", meanings});
 }
 
 std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misreadings,

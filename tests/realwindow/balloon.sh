@@ -12,15 +12,6 @@ here=$(dirname "$0")
 xsession_bus
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-accessible() { /usr/bin/python3 "$here/accessible.py" "$pid" "$@"; }
-
-# Sets popup to the program's visible window other than its form; succeeds when there is one.
-popup_shown() {
-    popup=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -1) || true
-    [ -n "$popup" ]
-}
-no_popup() { ! popup_shown; }
-
 # Whether the first line of a box's description, as a screen reader hears it, begins so.
 description_begins() { # box, text
     local description
