@@ -138,7 +138,7 @@ std::u16string withSeparator(std::u16string text, char16_t separator) {
 // x to digits significant digits in the unit of its size: "50.17 kHz".
 std::u16string inUnit(double x, Unit unit, int digits, char16_t separator) {
     const UnitStep &step = UnitStepFor(x, unit);
-    return join({SignificantDigits(x / step.size, digits, separator), step.name});
+    return Join({SignificantDigits(x / step.size, digits, separator), step.name});
 }
 
 // The frequency error, a fraction, in per cent with three decimals and its sign: "+0.341 %",
@@ -155,13 +155,13 @@ std::u16string errorText(double error, char16_t separator) {
     std::u16string_view sign = perCent < 0.0 ? u"-" : u"+";
     if (digits.find_first_not_of(u"0.") == std::u16string::npos)
         sign = {};
-    return withSeparator(join({sign, digits, u" %"}), separator);
+    return withSeparator(Join({sign, digits, u" %"}), separator);
 }
 
 std::u16string toleranceText(PercentTolerance tolerance, char16_t separator) {
     if (tolerance.minus == tolerance.plus)
-        return join({u"±", SixDigits(tolerance.plus, separator), u"%"});
-    return join({u"+", SixDigits(tolerance.plus, separator), u"%/−",
+        return Join({u"±", SixDigits(tolerance.plus, separator), u"%"});
+    return Join({u"+", SixDigits(tolerance.plus, separator), u"%/−",
                  SixDigits(tolerance.minus, separator), u"%"});
 }
 
@@ -173,7 +173,7 @@ std::u16string perCentRange(ValueRange range, char16_t separator) {
         low = SignificantDigits(range.low * 100.0, digits, separator);
         high = SignificantDigits(range.high * 100.0, digits, separator);
     }
-    return join({low, u"–", high, u" %"});
+    return Join({low, u"–", high, u" %"});
 }
 
 } // namespace
@@ -184,14 +184,14 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
     texts.ct = candidate.ct;
     texts.rt = withSeparator(candidate.rt, s);
     texts.rd = withSeparator(candidate.rd, s);
-    texts.ctValue = join({candidate.ct, u" = ", WithUnit(candidate.C, Unit::Farad, s)});
+    texts.ctValue = Join({candidate.ct, u" = ", WithUnit(candidate.C, Unit::Farad, s)});
     // The candidate's F and T are Form1's with '.', which is the one character that a
     // separator changes in them.
     texts.frequency = withSeparator(candidate.frequencyText, s);
     texts.deadTime = withSeparator(candidate.deadTimeText, s);
     texts.frequencyError = errorText(candidate.frequencyError, s);
     texts.outputFrequency = inUnit(candidate.outputFrequency, Unit::Hertz, 4, s);
-    texts.maxDuty = join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
+    texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
     return texts;
 }
 
@@ -199,12 +199,12 @@ std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance c
                                         PercentTolerance resistors, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
     const auto range = [s](ValueRange r, Unit unit) { return RangeText(r.low, r.high, unit, s); };
-    return {join({u"按 CT 误差 ", toleranceText(ct, s), u"、电阻误差 ", toleranceText(resistors, s),
+    return {Join({u"按 CT 误差 ", toleranceText(ct, s), u"、电阻误差 ", toleranceText(resistors, s),
                   u"："}),
-            join({u"振荡频率 ", range(spread.frequency, Unit::Hertz)}),
-            join({u"每路输出频率 ", range(spread.outputFrequency, Unit::Hertz)}),
-            join({u"死区时间 ", range(spread.deadTime, Unit::Second)}),
-            join({u"每路最大占空比 ", perCentRange(spread.maxDuty, s)})};
+            Join({u"振荡频率 ", range(spread.frequency, Unit::Hertz)}),
+            Join({u"每路输出频率 ", range(spread.outputFrequency, Unit::Hertz)}),
+            Join({u"死区时间 ", range(spread.deadTime, Unit::Second)}),
+            Join({u"每路最大占空比 ", perCentRange(spread.maxDuty, s)})};
 }
 
 TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparator) {
@@ -215,16 +215,16 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
     for (const double tick : timeline.ticks)
         texts.ticks.push_back(SixDigits(tick / step.size, s));
     // The unit's name without the blank before it.
-    texts.axis = join({u"时间（", step.name.substr(1), u"）"});
+    texts.axis = Join({u"时间（", step.name.substr(1), u"）"});
     const std::u16string deadTime = WithUnit(timeline.deadTime, Unit::Second, s);
     const std::u16string period = WithUnit(timeline.period, Unit::Second, s);
-    texts.deadTime = join({u"死区 ", deadTime});
-    texts.period = join({u"周期 ", period});
+    texts.deadTime = Join({u"死区 ", deadTime});
+    texts.period = Join({u"周期 ", period});
     constexpr std::u16string_view duringDischarge =
         u"；放电期间时钟输出脉冲，两路输出均关断（死区）；输出 A 在第一个周期充电时导通，"
         u"输出 B 在第二个周期充电时导通";
     texts.description =
-        join({u"两个振荡周期，每个 ", period, u"：CT 充电 ",
+        Join({u"两个振荡周期，每个 ", period, u"：CT 充电 ",
               WithUnit(timeline.charge, Unit::Second, s), u"，放电 ", deadTime, duringDischarge});
     return texts;
 }
