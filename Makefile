@@ -58,21 +58,30 @@ bench: setup
 	@cmake --build --preset bench -j $(JOBS) -- --no-print-directory
 	@bash scripts/bench.sh build/bench
 
-# The Windows program: build/windows/korvane.exe, the folder to ship in build/windows/deploy/
-# and the installer build/korvane-1.00-win64.exe. Qt for Windows is built once, from Debian's
-# qt6-base source, into $(QT_WINDOWS).
+# The Windows program: build/windows/korvane.exe, the folder to ship in build/windows/deploy/,
+# the installer build/korvane-1.00-win64.exe and the portable zip build/korvane-1.00-win64.zip.
+# Qt for Windows is built once, from Debian's qt6-base source, into $(QT_WINDOWS). With
+# SIGN_PKCS12=certificate.p12 (and SIGN_PASSWORD=… or SIGN_PASSWORD_FILE=…) the program, the
+# installer and its uninstaller are signed.
 QT_WINDOWS = $(shell sh scripts/windows/qt.sh --prefix 2>/dev/null)
+SIGNING = $(if $(SIGN_PKCS12),SIGN_PKCS12="$(abspath $(SIGN_PKCS12))") \
+          $(if $(SIGN_PASSWORD_FILE),SIGN_PASSWORD_FILE="$(abspath $(SIGN_PASSWORD_FILE))")
 windows:
 	@sh scripts/setup.sh windows
 	@qt=$$(JOBS=$(JOBS) sh scripts/windows/qt.sh) && KORVANE_QT_WINDOWS="$$qt" cmake --preset windows >/dev/null
 	@cmake --build --preset windows -j $(JOBS) -- --no-print-directory
 	@rm -rf build/windows/deploy
-	@cmake --install build/windows --prefix $(CURDIR)/build/windows/deploy --strip >/dev/null
-	@cd build/windows && cpack -B $(CURDIR)/build >/dev/null
-	@ls build/windows/korvane.exe build/windows/deploy build/korvane-*-win64.exe
+	@$(SIGNING) cmake --install build/windows --prefix $(CURDIR)/build/windows/deploy --strip >/dev/null
+	@cd build/windows && $(SIGNING) cpack -B $(CURDIR)/build >/dev/null
+	@ls build/windows/korvane.exe build/windows/deploy build/korvane-*-win64.exe build/korvane-*-win64.zip
+	@if [ -n "$(SIGN_PKCS12)" ]; then \
+		echo "Signed with $(SIGN_PKCS12): korvane.exe, the installer and its uninstaller."; \
+	else \
+		echo "Not signed: no certificate given (make windows SIGN_PKCS12=certificate.p12 SIGN_PASSWORD=…)."; \
+	fi
 
-# The Windows program under wine: the calculation's tests, the window, the resources and
-# the installer.
+# The Windows program under wine: the calculation's tests, the window, the resources, the
+# deployed files, the installer and the zip.
 test-windows: windows
 	@ctest --preset windows -j $(JOBS)
 

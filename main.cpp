@@ -4,6 +4,7 @@
 #include "console.h"
 #include "desktop.h"
 #include "display.h"
+#include "instance.h"
 #include "startup.h"
 #include "translations.h"
 
@@ -16,6 +17,8 @@
 int main(int argc, char *argv[]) {
     // The calculation takes its decimal separator from the C library's locale.
     std::setlocale(LC_ALL, "");
+    // Any Korvane that runs, the window or the command line, keeps installers away.
+    korvane::markRunning();
     if (argc > 1)
         return korvane::runCommandLine(argc, argv);
     // The window takes no command line, not even Qt's own options.

@@ -4,6 +4,8 @@
 #include "design.h"
 #include "designinput.h"
 #include "designtext.h"
+#include "misreading.h"
+#include "misreadingtext.h"
 #include "oscillator.h"
 #include "series.h"
 #include "translations.h"
@@ -44,6 +46,9 @@ struct Options {
     QCommandLineOption version{QStringLiteral("version"), QStringLiteral("显示版本")};
     QCommandLineOption calc{QStringLiteral("calc"),
                             QStringLiteral("按 CT、RT、RD 计算，像窗口一样写出 F 和 T，各占一行")};
+    QCommandLineOption explain{
+        QStringLiteral("explain"),
+        QStringLiteral("与 --calc 一起：在两行结果之后写出五个框的提示，与窗口的提示相同")};
     QCommandLineOption design{QStringLiteral("design"),
                               QStringLiteral("按 --frequency 和 --dead-time 选标准的 CT、RT、RD")};
     QCommandLineOption frequency{QStringLiteral("frequency"),
@@ -72,8 +77,8 @@ struct Options {
                              QStringLiteral("n")};
 
     void addTo(QCommandLineParser &parser) const {
-        parser.addOptions({help, version, calc, design, frequency, perOutput, deadTime, deviation,
-                           resistorSeries, capacitorSeries, count});
+        parser.addOptions({help, version, calc, explain, design, frequency, perOutput, deadTime,
+                           deviation, resistorSeries, capacitorSeries, count});
     }
 
     // The options that only --design reads.
@@ -118,15 +123,47 @@ int refusal(const QString &reason) {
     return usageStatus;
 }
 
+// The hints of the five boxes, each box's name before its first line and the other lines
+// under it: "F   振荡频率 14.6413 kHz".
+QString hintsText(const CircuitHints &hints) {
+    const std::pair<const char *, const std::u16string *> boxes[] = {{"CT", &hints.ct},
+                                                                     {"RT", &hints.rt},
+                                                                     {"RD", &hints.rd},
+                                                                     {"F", &hints.frequency},
+                                                                     {"T", &hints.deadTime}};
+    QString text;
+    for (const auto &[name, hint] : boxes) {
+        const QStringList lines = QString::fromStdU16String(*hint).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            text += (i == 0 ? QString::fromLatin1(name) : QString()).leftJustified(4) +
+                    lines.at(i) + u'\n';
+    }
+    return text;
+}
+
 // F and T as the window shows them for the three texts, typed exactly so: the fault texts
-// ("无效", "非数字", "超出范围") are results like any other.
-int calcMode(const QStringList &texts) {
-    const OscillatorDisplay shown = ComputeOscillator(
-        texts.at(0).toStdU16String(), texts.at(1).toStdU16String(), texts.at(2).toStdU16String());
-    out(QString::fromStdU16String(shown.frequency) + u'\n' +
-        QString::fromStdU16String(shown.deadTime) + u'\n');
-    // What the texts are read as, where a reader might mistake them, goes to stderr here,
-    // after the results, so that stdout keeps its two lines.
+// ("无效", "非数字", "超出范围") are results like any other. With explain, the five boxes'
+// hints follow. The warnings of texts most likely mistyped go to stderr, each line marked, so
+// that stdout keeps its lines.
+int calcMode(const QStringList &texts, bool explain) {
+    const std::u16string ct = texts.at(0).toStdU16String(), rt = texts.at(1).toStdU16String(),
+                         rd = texts.at(2).toStdU16String();
+    const char16_t separator = LocaleDecimalSeparator();
+    const OscillatorSteps steps = RunOscillatorSteps(ct, rt, rd, separator);
+    const OscillatorDisplay shown = DisplayOf(steps, separator);
+    const std::vector<Misreading> misreadings =
+        LikelyMisreadings({ct, rt, rd}, steps, separator, LocaleGroupSeparator());
+    QString text = QString::fromStdU16String(shown.frequency) + u'\n' +
+                   QString::fromStdU16String(shown.deadTime) + u'\n';
+    if (explain)
+        text += hintsText(HintsWithMisreadings(DescribeCircuit(steps), misreadings, separator));
+    out(text);
+    QString warnings;
+    for (int box = 0; box < 3; ++box)
+        if (const std::u16string lines = WarningLines(misreadings, box, separator); !lines.empty())
+            warnings += QString::fromStdU16String(lines) + u'\n';
+    if (!warnings.isEmpty())
+        err(warnings);
     return 0;
 }
 
@@ -250,8 +287,10 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
             return usageError(
                 parser,
                 QStringLiteral("--calc 需要三个值：CT RT RD（得到 %1 个）").arg(values.size()));
-        return calcMode(values);
+        return calcMode(values, parser.isSet(o.explain));
     }
+    if (parser.isSet(o.explain))
+        return usageError(parser, QStringLiteral("--explain 只与 --calc 一起用"));
     if (!values.isEmpty())
         return usageError(parser, QStringLiteral("多余的参数“%1”").arg(values.front()));
     if (!design)

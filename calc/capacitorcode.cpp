@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvane {
 
@@ -18,6 +19,13 @@ double powerOfTen(double e) {
 }
 
 } // namespace
+
+Tolerance::Kind Tolerance::kindFor(double farads) const {
+    // 10 pF as a code (100) or a value (10p) decodes to the nearest double of 1e-11; the
+    // margin keeps a last-bit rounding on the side it stands for.
+    constexpr double tenPicofarads = 10e-12 * (1 - 4 * std::numeric_limits<double>::epsilon());
+    return std::fabs(farads) < tenPicofarads ? below10pF : from10pF;
+}
 
 const Tolerance *ToleranceOf(char16_t letter) {
     letter = AsciiForm(letter);

@@ -9,24 +9,29 @@
 
 namespace korvane {
 
-// What a tolerance letter allows, below and above the value: picofarads or per cent.
+// What a tolerance letter allows, below and above the value: picofarads or per cent. B, C and
+// D allow picofarads on a capacitor below 10 pF and per cent from 10 pF up.
 struct Tolerance {
     enum class Kind { Picofarads, Percent };
-    char16_t letter; // upper case; the lower-case letter means the same
-    Kind kind;
+    char16_t letter;    // upper case; the lower-case letter means the same
+    Kind below10pF;     // on a capacitor below 10 pF
+    Kind from10pF;      // on one of 10 pF or more
     double minus, plus; // both positive
+
+    // The kind on a capacitor of that many farads.
+    [[nodiscard]] Kind kindFor(double farads) const;
 };
 
 inline constexpr std::array<Tolerance, 9> toleranceLetters = {{
-    {u'B', Tolerance::Kind::Picofarads, 0.1, 0.1},
-    {u'C', Tolerance::Kind::Picofarads, 0.25, 0.25},
-    {u'D', Tolerance::Kind::Picofarads, 0.5, 0.5},
-    {u'F', Tolerance::Kind::Percent, 1, 1},
-    {u'G', Tolerance::Kind::Percent, 2, 2},
-    {u'J', Tolerance::Kind::Percent, 5, 5},
-    {u'K', Tolerance::Kind::Percent, 10, 10},
-    {u'M', Tolerance::Kind::Percent, 20, 20},
-    {u'Z', Tolerance::Kind::Percent, 20, 80},
+    {u'B', Tolerance::Kind::Picofarads, Tolerance::Kind::Percent, 0.1, 0.1},
+    {u'C', Tolerance::Kind::Picofarads, Tolerance::Kind::Percent, 0.25, 0.25},
+    {u'D', Tolerance::Kind::Picofarads, Tolerance::Kind::Percent, 0.5, 0.5},
+    {u'F', Tolerance::Kind::Percent, Tolerance::Kind::Percent, 1, 1},
+    {u'G', Tolerance::Kind::Percent, Tolerance::Kind::Percent, 2, 2},
+    {u'J', Tolerance::Kind::Percent, Tolerance::Kind::Percent, 5, 5},
+    {u'K', Tolerance::Kind::Percent, Tolerance::Kind::Percent, 10, 10},
+    {u'M', Tolerance::Kind::Percent, Tolerance::Kind::Percent, 20, 20},
+    {u'Z', Tolerance::Kind::Percent, Tolerance::Kind::Percent, 20, 80},
 }};
 
 // The tolerance of a letter of either case, in its ASCII or full-width form; nullptr for a

@@ -22,10 +22,25 @@ inline bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-// The blanks a number may stand between: space, tab and the ideographic space of Chinese
-// input methods.
+// The blanks a number may stand between: space, tab, the ideographic space of Chinese input
+// methods, and the spaces that a copy from a web page, a PDF datasheet or a chat brings along:
+// no-break, figure, thin and narrow no-break spaces, the zero-width space and the byte order
+// mark.
 inline bool IsBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\u3000';
+    switch (c) {
+    case u' ':
+    case u'\t':
+    case u'\u3000':
+    case u'\u00A0':
+    case u'\u2007':
+    case u'\u2009':
+    case u'\u202F':
+    case u'\u200B':
+    case u'\uFEFF':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // text without the blanks around it.

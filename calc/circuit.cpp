@@ -25,6 +25,8 @@ FaultReason reasonOf(ArithmeticFault fault) {
         return FaultReason::WeightedDischarge;
     case ArithmeticFault::ZeroDenominator:
         return FaultReason::Denominator;
+    case ArithmeticFault::DenominatorOutOfRange:
+        return FaultReason::DenominatorOutOfRange;
     case ArithmeticFault::Frequency:
         return FaultReason::Frequency;
     case ArithmeticFault::DeadTime:
@@ -46,7 +48,7 @@ CircuitFault faultOf(const BoxReading &reading, int box) {
 RangeCheck check(double x, Range range) {
     if (x < 0)
         return RangeCheck::Negative;
-    return x < range.low || x > range.high ? RangeCheck::Outside : RangeCheck::Within;
+    return WithinRange(x, range) ? RangeCheck::Within : RangeCheck::Outside;
 }
 
 } // namespace
@@ -57,7 +59,10 @@ Circuit DescribeCircuit(const OscillatorSteps &steps) {
     for (const int box : BoxesInStepOrder(steps))
         if (const BoxReading &reading = ReadingOf(steps, box); reading.fault() != Fault::None)
             circuit.faults.push_back(faultOf(reading, box));
-    if (circuit.faults.empty() && steps.arithmetic != ArithmeticFault::None)
+    if (circuit.faults.empty() && steps.arithmetic == ArithmeticFault::ZeroDenominator &&
+        steps.C == 0.0)
+        circuit.faults.push_back({FaultReason::ZeroCapacitance, 0});
+    else if (circuit.faults.empty() && steps.arithmetic != ArithmeticFault::None)
         circuit.faults.push_back({reasonOf(steps.arithmetic), -1});
     circuit.computed = circuit.faults.empty();
     if (!circuit.computed)
@@ -65,6 +70,7 @@ Circuit DescribeCircuit(const OscillatorSteps &steps) {
     circuit.outputFrequency = OutputFrequency(steps.f);
     circuit.period = 1.0 / steps.f;
     circuit.maxDuty = MaxDuty(steps.f, steps.d);
+    circuit.datasheetFrequency = 1.0 / (steps.C * (0.7 * steps.R + 3.0 * steps.rd.value));
     circuit.ranges = {check(steps.C, ctRange), check(steps.R, rtRange),
                       check(steps.rd.value, rdRange), check(steps.f, frequencyRange)};
     return circuit;

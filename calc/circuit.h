@@ -5,6 +5,8 @@
 
 #include "steps.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace korvane {
@@ -18,6 +20,15 @@ inline constexpr Range ctRange = {1e-9, 0.2e-6};
 inline constexpr Range rtRange = {2e3, 150e3};
 inline constexpr Range rdRange = {0.0, 500.0};
 inline constexpr Range frequencyRange = {100.0, 400e3};
+
+// x inside range, its bounds included, with a relative margin of four units in the last place:
+// a value that is a bound but for the rounding of the arithmetic (400000.00000000006 Hz) is
+// inside.
+inline bool WithinRange(double x, Range range) {
+    constexpr double margin = 4 * std::numeric_limits<double>::epsilon();
+    return x >= range.low - std::fabs(range.low) * margin &&
+           x <= range.high + std::fabs(range.high) * margin;
+}
 
 // Where a value lies against its recommended range.
 enum class RangeCheck { Within, Negative, Outside };
@@ -40,7 +51,9 @@ enum class FaultReason {
     CodeUnreadable,    // CT's code has no digits or power that read as numbers
     CodeOutOfRange,    // CT's code decodes beyond a double
     WeightedDischarge, // 1.3 × RD is beyond a double
-    Denominator,       // 0.67 × RT × CT + 1.3 × RD × CT is zero or beyond a double
+    ZeroCapacitance,   // CT's code decodes to 0 pF, which makes the denominator zero
+    Denominator,       // 0.67 × RT × CT + 1.3 × RD × CT is zero
+    DenominatorOutOfRange, // ... is beyond a double
     Frequency,         // the frequency, or its text, is beyond a double
     DeadTime,          // the dead time is beyond a double
 };
@@ -58,6 +71,9 @@ struct Circuit {
     double outputFrequency = 0.0; // f / 2: the two outputs take turns, one period each
     double period = 0.0;          // 1 / f, in seconds
     double maxDuty = 0.0;         // (1 - d·f) / 2, each output's largest duty cycle
+    // The datasheets' own approximation, 1 / (CT · (0.7 · RT + 3 · RD)), where Korvane weighs
+    // RT with 0.67 and RD with 1.3; infinite or not a number where it has no value.
+    double datasheetFrequency = 0.0;
     RangeChecks ranges;
     std::vector<CircuitFault> faults; // why the steps stop, in their order
 };

@@ -375,11 +375,4 @@ std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance c
     return spread;
 }
 
-OscillatorCycle CycleOf(const DesignCandidate &candidate) {
-    const double W = WeightedDischarge(candidate.RD);
-    const double period = OscillatorPeriod(candidate.C, candidate.R, W);
-    const double discharge = DeadTime(candidate.C, W);
-    return {period - discharge, discharge, period};
-}
-
 } // namespace korvane

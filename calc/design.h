@@ -111,12 +111,4 @@ struct Spread {
 std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance ct,
                                PercentTolerance resistors);
 
-// One period of a candidate's oscillator, in seconds: CT charges through RT, then discharges
-// through RD for the dead time, while the clock pulse holds both outputs off. Each output is
-// on for at most the charge of every second period.
-struct OscillatorCycle {
-    double charge = 0.0, discharge = 0.0, period = 0.0; // period = 1 / f
-};
-OscillatorCycle CycleOf(const DesignCandidate &candidate);
-
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "designtext.h"
 
 #include "hinttext.h"
+#include "sentence.h"
 #include "steps.h"
 
 #include <algorithm>
@@ -13,20 +14,12 @@ namespace korvane {
 
 namespace {
 
-// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
-std::u16string join(std::initializer_list<std::u16string_view> pieces) {
-    std::u16string text;
-    for (const std::u16string_view piece : pieces)
-        text.append(piece);
-    return text;
-}
-
 std::u16string frequencyName(const DesignTargets &targets) {
     return std::u16string(FrequencyName(targets.frequencyOf));
 }
 
 std::u16string rangeText(double low, double high, Unit unit, char16_t separator) {
-    return join({WithUnit(low, unit, separator), u"–", WithUnit(high, unit, separator)});
+    return Join({WithUnit(low, unit, separator), u"–", WithUnit(high, unit, separator)});
 }
 
 std::u16string_view inputName(DesignInput input) {
@@ -64,45 +57,18 @@ std::u16string_view examples(DesignInput input) {
     return u"可写 10 或 10%";
 }
 
-// x with a fixed number of decimals and the separator: "0.208", "47.6".
-std::u16string fixedText(double x, int decimals, char16_t separator) {
-    char buffer[400]; // the largest double has 309 digits before the point
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
-    std::u16string text(buffer, end);
-    std::replace(text.begin(), text.end(), u'.', separator);
-    return text;
-}
-
-std::u16string withSeparator(std::u16string_view text, char16_t separator) {
-    std::u16string local(text);
-    std::replace(local.begin(), local.end(), u'.', separator);
-    return local;
-}
-
-// x to a few significant digits in the unit that suits it: "9.98 μs", "50.1 kHz".
-std::u16string shortWithUnit(double x, Unit unit, int digits, char16_t separator) {
-    const UnitStep &step = UnitStepFor(x, unit);
-    return join({SignificantDigits(x / step.size, digits, separator), step.name});
-}
-
-// A range of per cent, to as many digits as tell its ends apart: "47.5–47.7 %".
-std::u16string percentRange(ValueRange range, char16_t separator) {
-    std::u16string low, high;
-    for (int digits = 3; digits <= 6 && low == high; ++digits) {
-        low = SignificantDigits(range.low * 100.0, digits, separator);
-        high = SignificantDigits(range.high * 100.0, digits, separator);
-    }
-    return low == high ? join({low, u" %"}) : join({low, u"–", high, u" %"});
-}
-
-std::u16string rangeOrValue(ValueRange range, Unit unit, char16_t separator) {
-    if (range.low == range.high)
-        return WithUnit(range.low, unit, separator);
-    return RangeText(range.low, range.high, unit, separator);
-}
-
 } // namespace
+
+std::u16string_view FrequencyName(FrequencyTarget of) {
+    return of == FrequencyTarget::EachOutput ? u"每路输出频率" : u"振荡频率";
+}
+
+std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator) {
+    const char16_t s = decimalSeparator;
+    if (tolerance.minus == tolerance.plus)
+        return Join({u"±", SixDigits(tolerance.plus, s), u"%"});
+    return Join({u"+", SixDigits(tolerance.plus, s), u"%/−", SixDigits(tolerance.minus, s), u"%"});
+}
 
 std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
                            char16_t decimalSeparator) {
@@ -111,28 +77,29 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::None:
         break;
     case DesignRefusal::FrequencyOutOfRange:
-        return join({frequencyName(targets), u"须在 ",
+        return Join({frequencyName(targets), u"须在 ",
                      rangeText(result.low, result.high, Unit::Hertz, s),
                      u" 之内（数据手册推荐范围）"});
     case DesignRefusal::DeadTimeNegative:
         return u"死区时间不能为负";
     case DesignRefusal::DeadTimeTooLong:
-        return join({u"死区时间须短于振荡周期 ", WithUnit(result.high, Unit::Second, s)});
+        return Join({u"死区时间须短于振荡周期 ", WithUnit(result.high, Unit::Second, s)});
     case DesignRefusal::DeviationOutOfRange:
         return u"死区时间偏差须为 0 或正数";
     case DesignRefusal::CountOutOfRange:
-        return join({u"数目须在 ", NumberToText(result.low, s), u" 到 ",
+        return Join({u"数目须在 ", NumberToText(result.low, s), u" 到 ",
                      NumberToText(result.high, s), u" 之间"});
     case DesignRefusal::CtUnreadable: {
         // The sentence Form1's CT hint gives for the same text.
         const Circuit circuit = DescribeCircuit(RunOscillatorSteps(targets.fixedCt, u"1", u"0", s));
-        return circuit.faults.empty() ? std::u16string() : ReasonText(circuit.faults.front());
+        return circuit.faults.empty() ? std::u16string()
+                                      : ReasonText(circuit, circuit.faults.front(), s);
     }
     case DesignRefusal::CtOutOfRange:
-        return join(
+        return Join(
             {u"CT 超出数据手册推荐范围 ", rangeText(result.low, result.high, Unit::Farad, s)});
     case DesignRefusal::FrequencyUnreachable:
-        return join({targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
+        return Join({targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
                      frequencyName(targets), u"只能在 ",
                      rangeText(result.low, result.high, Unit::Hertz, s), u" 之内"});
     }
@@ -144,7 +111,7 @@ std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &t
     if (result.refusal != DesignRefusal::None || !result.noneWithinDeadTime)
         return {};
     const char16_t s = decimalSeparator;
-    return join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
+    return Join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
                  SixDigits(targets.deviation, s), u"% 之内的组合；以下为死区时间最接近的 ",
                  WithUnit(result.nearestDeadTime, Unit::Second, s), u" 附近的组合"});
 }
@@ -155,101 +122,111 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
     case InputFault::None:
         break;
     case InputFault::Empty:
-        return join({name, u"未填写"});
+        return Join({name, u"未填写"});
     case InputFault::NotANumber:
-        return join({name, u"读不出：", examples(input)});
+        return Join({name, u"读不出：", examples(input)});
     case InputFault::WrongUnit:
-        return join({name, input == DesignInput::Frequency ? u"的单位应为 Hz" : u"的单位应为 s"});
+        return Join({name, input == DesignInput::Frequency ? u"的单位应为 Hz" : u"的单位应为 s"});
     case InputFault::OutOfRange:
-        return join({name, u"超出范围"});
+        return Join({name, u"超出范围"});
     case InputFault::NotWhole:
-        return join({name, u"须为整数"});
+        return Join({name, u"须为整数"});
     }
     return {};
 }
 
-std::u16string_view FrequencyName(FrequencyTarget of) {
-    return of == FrequencyTarget::EachOutput ? u"每路输出频率" : u"振荡频率";
+namespace {
+
+std::u16string withSeparator(std::u16string text, char16_t separator) {
+    std::replace(text.begin(), text.end(), u'.', separator);
+    return text;
 }
 
-std::u16string ToleranceRangeText(DesignInput input) {
-    return join({inputName(input), u"须不小于 0 且小于 100%"});
+// x to digits significant digits in the unit of its size: "50.17 kHz".
+std::u16string inUnit(double x, Unit unit, int digits, char16_t separator) {
+    const UnitStep &step = UnitStepFor(x, unit);
+    return Join({SignificantDigits(x / step.size, digits, separator), step.name});
 }
 
-CandidateRow RowOf(const DesignCandidate &candidate, char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    CandidateRow row;
-    row.ctCode = withSeparator(candidate.ct, s);
-    row.ct = join({row.ctCode, u" = ", WithUnit(candidate.C, Unit::Farad, s)});
-    row.rt = withSeparator(candidate.rt, s);
-    row.rd = withSeparator(candidate.rd, s);
-    row.frequency = withSeparator(candidate.frequencyText, s);
-    row.deadTime = withSeparator(candidate.deadTimeText, s);
-    double error = candidate.frequencyError * 100.0;
-    if (std::fabs(error) < 0.0005)
-        error = 0.0; // no "-0.000"
-    row.frequencyError = join({error > 0.0 ? u"+" : u"", fixedText(error, 3, s), u" %"});
-    row.outputFrequency = shortWithUnit(candidate.outputFrequency, Unit::Hertz, 4, s);
-    row.maxDuty = join({fixedText(candidate.maxDuty * 100.0, 1, s), u" %"});
-    return row;
+// The frequency error, a fraction, in per cent with three decimals and its sign: "+0.341 %",
+// "0.000 %" for what rounds to none.
+std::u16string errorText(double error, char16_t separator) {
+    const double perCent = error * 100.0;
+    if (!std::isfinite(perCent))
+        return NumberToText(perCent, separator);
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(perCent),
+                                   std::chars_format::fixed, 3)
+                         .ptr;
+    const std::u16string digits(buffer, end);
+    std::u16string_view sign = perCent < 0.0 ? u"-" : u"+";
+    if (digits.find_first_not_of(u"0.") == std::u16string::npos)
+        sign = {};
+    return withSeparator(Join({sign, digits, u" %"}), separator);
 }
 
-std::u16string ToleranceText(double percent, char16_t decimalSeparator) {
-    return join({u"±", NumberToText(percent, decimalSeparator), u"%"});
-}
-
-std::u16string SpreadText(const Spread &spread, PercentTolerance ct, PercentTolerance resistors,
-                          char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    const auto tolerance = [s](PercentTolerance t) {
-        if (t.minus == t.plus)
-            return ToleranceText(t.plus, s);
-        return join({u"+", NumberToText(t.plus, s), u"%/−", NumberToText(t.minus, s), u"%"});
-    };
-    return join({u"按 CT ", tolerance(ct), u"、电阻 ", tolerance(resistors),
-                 u" 的误差：\n振荡频率 ", rangeOrValue(spread.frequency, Unit::Hertz, s),
-                 u"\n每路输出 ", rangeOrValue(spread.outputFrequency, Unit::Hertz, s),
-                 u"\n死区时间 ", rangeOrValue(spread.deadTime, Unit::Second, s),
-                 u"\n每路最大占空比 ", percentRange(spread.maxDuty, s)});
-}
-
-std::u16string_view TraceName(Trace trace) {
-    switch (trace) {
-    case Trace::CtVoltage:
-        return u"CT 电压";
-    case Trace::Clock:
-        return u"时钟";
-    case Trace::OutputA:
-        return u"输出 A";
-    case Trace::OutputB:
-        break;
+// A range of per cents, to three significant digits or as many more, up to six, as tell the
+// ends apart: "47.3–47.6 %".
+std::u16string perCentRange(ValueRange range, char16_t separator) {
+    std::u16string low, high;
+    for (int digits = 3; digits <= 6 && low == high; ++digits) {
+        low = SignificantDigits(range.low * 100.0, digits, separator);
+        high = SignificantDigits(range.high * 100.0, digits, separator);
     }
-    return u"输出 B";
+    return Join({low, u"–", high, u" %"});
 }
 
-std::u16string PeriodMark(double period, char16_t decimalSeparator) {
-    return join({u"周期 ", WithUnit(period, Unit::Second, decimalSeparator)});
-}
+} // namespace
 
-std::u16string DeadTimeMark(double deadTime, char16_t decimalSeparator) {
-    return join({u"死区 ", WithUnit(deadTime, Unit::Second, decimalSeparator)});
-}
-
-std::u16string AxisText(double t, double span, char16_t decimalSeparator) {
-    if (t == 0.0)
-        return u"0";
-    const UnitStep &step = UnitStepFor(span, Unit::Second);
-    return join({SixDigits(t / step.size, decimalSeparator), step.name});
-}
-
-std::u16string WaveformText(const OscillatorCycle &cycle, char16_t decimalSeparator) {
+CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
-    const auto time = [s](double t) { return WithUnit(t, Unit::Second, s); };
-    constexpr std::u16string_view outputs =
-        u"；放电时的时钟脉冲使两路输出都关断（死区）。输出 A 在第一个周期导通，输出 B "
-        u"在第二个周期导通，各最长 ";
-    return join({u"两个振荡周期，各 ", time(cycle.period), u"：CT 经 RT 充电 ", time(cycle.charge),
-                 u"，再经 RD 放电 ", time(cycle.discharge), outputs, time(cycle.charge), u"。"});
+    CandidateTexts texts;
+    texts.ct = candidate.ct;
+    texts.rt = withSeparator(candidate.rt, s);
+    texts.rd = withSeparator(candidate.rd, s);
+    texts.ctValue = Join({candidate.ct, u" = ", WithUnit(candidate.C, Unit::Farad, s)});
+    // The candidate's F and T are Form1's with '.', which is the one character that a
+    // separator changes in them.
+    texts.frequency = withSeparator(candidate.frequencyText, s);
+    texts.deadTime = withSeparator(candidate.deadTimeText, s);
+    texts.frequencyError = errorText(candidate.frequencyError, s);
+    texts.outputFrequency = inUnit(candidate.outputFrequency, Unit::Hertz, 4, s);
+    texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
+    return texts;
+}
+
+std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance ct,
+                                        PercentTolerance resistors, char16_t decimalSeparator) {
+    const char16_t s = decimalSeparator;
+    const auto range = [s](ValueRange r, Unit unit) { return RangeText(r.low, r.high, unit, s); };
+    return {Join({u"按 CT 误差 ", ToleranceText(ct, s), u"、电阻误差 ", ToleranceText(resistors, s),
+                  u"："}),
+            Join({u"振荡频率 ", range(spread.frequency, Unit::Hertz)}),
+            Join({u"每路输出频率 ", range(spread.outputFrequency, Unit::Hertz)}),
+            Join({u"死区时间 ", range(spread.deadTime, Unit::Second)}),
+            Join({u"每路最大占空比 ", perCentRange(spread.maxDuty, s)})};
+}
+
+TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparator) {
+    const char16_t s = decimalSeparator;
+    // The axis in the unit that suits its step, so that every tick is a short number.
+    const UnitStep &step = UnitStepFor(timeline.tickStep, Unit::Second);
+    TimelineTexts texts{u"CT 电压", u"时钟", u"输出 A", u"输出 B", {}, {}, {}, {}, {}};
+    for (const double tick : timeline.ticks)
+        texts.ticks.push_back(SixDigits(tick / step.size, s));
+    // The unit's name without the blank before it.
+    texts.axis = Join({u"时间（", step.name.substr(1), u"）"});
+    const std::u16string deadTime = WithUnit(timeline.deadTime, Unit::Second, s);
+    const std::u16string period = WithUnit(timeline.period, Unit::Second, s);
+    texts.deadTime = Join({u"死区 ", deadTime});
+    texts.period = Join({u"周期 ", period});
+    constexpr std::u16string_view duringDischarge =
+        u"；放电期间时钟输出脉冲，两路输出均关断（死区）；输出 A 在第一个周期充电时导通，"
+        u"输出 B 在第二个周期充电时导通";
+    texts.description =
+        Join({u"两个振荡周期，每个 ", period, u"：CT 充电 ",
+              WithUnit(timeline.charge, Unit::Second, s), u"，放电 ", deadTime, duringDischarge});
+    return texts;
 }
 
 } // namespace korvane

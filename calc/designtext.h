@@ -1,12 +1,13 @@
 // The design's sentences in Simplified Chinese: why targets get no list, why a target's text
-// does not read, the line over a list whose dead times all miss the target, and what the design
-// window says of a candidate: its row, its spread and the marks of its waveforms.
+// does not read, and the line over a list whose dead times all miss the target.
 #pragma once
 
 #include "design.h"
 #include "designinput.h"
+#include "timeline.h"
 
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -22,44 +23,43 @@ std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &t
 // What a frequency target names: "振荡频率" or "每路输出频率".
 std::u16string_view FrequencyName(FrequencyTarget of);
 
+// A tolerance as parts lists print it: "±5%", "+80%/−20%".
+std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator);
+
 // The target whose text is read.
 enum class DesignInput { Frequency, DeadTime, Deviation, Count, CtTolerance, ResistorTolerance };
 
 // Why the text of a target does not read: "死区时间读不出：可写 500n、0.5u、0.5μs".
 std::u16string InputFaultText(InputFault fault, DesignInput input);
 
-// A tolerance that reads but allows no spread: "CT 误差须不小于 0 且小于 100%".
-std::u16string ToleranceRangeText(DesignInput input);
-
-// The texts of a candidate's row, numbers with the separator.
-struct CandidateRow {
-    std::u16string ctCode;              // CT's text for Form1's box: "472"
-    std::u16string ct;                  // the code and its value: "472 = 4.7 nF"
-    std::u16string rt, rd;              // RT's and RD's texts for Form1's boxes: "4.3", "110"
-    std::u16string frequency, deadTime; // F and T as Form1 shows them: "100.2 KHZ", "471. ns"
-    std::u16string frequencyError;      // "+0.208 %"
-    std::u16string outputFrequency;     // "50.1 kHz"
-    std::u16string maxDuty;             // "47.6 %"
+// The texts of a candidate's row in a list, numbers written with decimalSeparator.
+struct CandidateTexts {
+    std::u16string ct, rt, rd;          // for Form1's boxes: "472", "4.7" (with a comma "4,7"), "0"
+    std::u16string ctValue;             // the code and its value: "472 = 4.7 nF"
+    std::u16string frequency, deadTime; // F and T as Form1 shows them
+    std::u16string frequencyError;      // "+0.341 %"
+    std::u16string outputFrequency;     // each output's: "50.17 kHz"
+    std::u16string maxDuty;             // each output's largest duty cycle: "47.5 %"
 };
-CandidateRow RowOf(const DesignCandidate &candidate, char16_t decimalSeparator);
 
-// A tolerance as written into its box: "±5%".
-std::u16string ToleranceText(double percent, char16_t decimalSeparator);
+CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
 
-// What the tolerances allow a candidate, one line each: the tolerances, then the ranges of the
-// oscillator frequency, each output's frequency, the dead time and the largest duty.
-std::u16string SpreadText(const Spread &spread, PercentTolerance ct, PercentTolerance resistors,
-                          char16_t decimalSeparator);
+// What a candidate's parts do anywhere within their tolerances, a line each: the tolerances
+// ("按 CT 误差 ±5%、电阻误差 ±1%："), then the oscillator frequency ("振荡频率 95.1–105 kHz"),
+// each output's frequency, the dead time and each output's largest duty cycle.
+std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance ct,
+                                        PercentTolerance resistors, char16_t decimalSeparator);
 
-// The waveforms of a candidate: their names, the marks on them and the time axis.
-enum class Trace { CtVoltage, Clock, OutputA, OutputB };
-std::u16string_view TraceName(Trace trace);
-// The marks in the unit that suits, to six digits as Form1's hints write times.
-std::u16string PeriodMark(double period, char16_t decimalSeparator);     // "周期 9.97955 μs"
-std::u16string DeadTimeMark(double deadTime, char16_t decimalSeparator); // "死区 471.9 ns"
-// t in the unit that suits span, the axis' length: "0", "5 μs".
-std::u16string AxisText(double t, double span, char16_t decimalSeparator);
-// The picture in words, for screen readers.
-std::u16string WaveformText(const OscillatorCycle &cycle, char16_t decimalSeparator);
+// The words and numbers of a picture of a timeline.
+struct TimelineTexts {
+    std::u16string ctVoltage, clock, outputA, outputB; // the traces: "CT 电压", "时钟", ...
+    std::vector<std::u16string> ticks; // each tick in the axis' unit: "0", "5", "10"
+    std::u16string axis;               // "时间（μs）"
+    std::u16string deadTime;           // "死区 0.5 μs"
+    std::u16string period;             // "周期 10 μs"
+    std::u16string description;        // the picture in words, for whoever cannot see it
+};
+
+TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparator);
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "capacitorcode.h"
 #include "design.h"
+#include "sentence.h"
 
 #include <algorithm>
 #include <array>
@@ -14,23 +15,14 @@ namespace korvane {
 
 namespace {
 
-const std::array<std::u16string_view, 3> boxNames = {u"CT", u"RT", u"RD"};
-
-// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
-std::u16string join(std::initializer_list<std::u16string_view> pieces) {
-    std::u16string text;
-    for (const std::u16string_view piece : pieces)
-        text.append(piece);
-    return text;
-}
-
-// A tolerance as parts lists print it, with a full stop whatever the locale: "±0.25 pF",
-// "±5%", "+80%/−20%".
-std::u16string toleranceText(const Tolerance &tolerance) {
-    const std::u16string_view unit = tolerance.kind == Tolerance::Kind::Picofarads ? u" pF" : u"%";
+// A tolerance on a capacitor of that many farads as parts lists print it, with a full stop
+// whatever the locale: "±0.25 pF", "±5%", "+80%/−20%".
+std::u16string toleranceText(const Tolerance &tolerance, double farads) {
+    const std::u16string_view unit =
+        tolerance.kindFor(farads) == Tolerance::Kind::Picofarads ? u" pF" : u"%";
     if (tolerance.minus == tolerance.plus)
-        return join({u"±", NumberToText(tolerance.plus, u'.'), unit});
-    return join({u"+", NumberToText(tolerance.plus, u'.'), unit, u"/−",
+        return Join({u"±", NumberToText(tolerance.plus, u'.'), unit});
+    return Join({u"+", NumberToText(tolerance.plus, u'.'), unit, u"/−",
                  NumberToText(tolerance.minus, u'.'), unit});
 }
 
@@ -54,22 +46,43 @@ std::u16string codeText(const BoxReading &reading, char16_t separator) {
         text += u"，误差 ";
         text += reading.tolerance;
         text += u' ';
-        text.append(toleranceText(*tolerance));
+        text.append(toleranceText(*tolerance, reading.value));
     }
+    return text;
+}
+
+// How a box that the steps could read was read: "读作 10 nF", with its form "读作 10 nF（代码
+// 10×10³ pF）".
+std::u16string readText(const BoxReading &reading, int box, char16_t separator, bool withForm) {
+    const Unit unit = box == 0 ? Unit::Farad : Unit::Ohm;
+    std::u16string text = Join({u"读作 ", WithUnit(reading.value, unit, separator)});
+    if (!withForm)
+        return text;
+    if (reading.form == BoxReading::Form::Code)
+        text = Join({text, u"（", codeText(reading, separator), u"）"});
+    else if (reading.form == BoxReading::Form::Engineering)
+        text += u"（工程记法）";
     return text;
 }
 
 std::u16string readingHint(const Circuit &circuit, int box, char16_t separator) {
     for (const CircuitFault &fault : circuit.faults)
         if (fault.box == box)
-            return ReasonText(fault);
-    const BoxReading &reading = ReadingOf(circuit.steps, box);
-    const Unit unit = box == 0 ? Unit::Farad : Unit::Ohm;
-    std::u16string text = join({u"读作 ", WithUnit(reading.value, unit, separator)});
-    if (reading.form == BoxReading::Form::Code)
-        text = join({text, u"（", codeText(reading, separator), u"）"});
-    else if (reading.form == BoxReading::Form::Engineering)
-        text += u"（工程记法）";
+            return ReasonText(circuit, fault, separator);
+    return readText(ReadingOf(circuit.steps, box), box, separator, true);
+}
+
+// "CT 读作 10 nF、RT 读作 -1.3 kΩ、RD 读作 670 Ω": the boxes whose values the arithmetic took.
+std::u16string readingsText(const OscillatorSteps &steps, std::initializer_list<int> boxes,
+                            char16_t separator) {
+    std::u16string text;
+    for (const int box : boxes) {
+        if (!text.empty())
+            text += u"、";
+        text.append(BoxNames[static_cast<std::size_t>(box)])
+            .append(u" ")
+            .append(readText(ReadingOf(steps, box), box, separator, false));
+    }
     return text;
 }
 
@@ -79,12 +92,36 @@ constexpr std::u16string_view rtRangeText = u"2–150 kΩ";
 constexpr std::u16string_view rdRangeText = u"0–500 Ω";
 constexpr std::u16string_view frequencyRangeText = u"100 Hz–400 kHz";
 
-std::u16string warningLine(RangeCheck check, std::u16string_view what, std::u16string_view range) {
+// A part's value against its range; a negative one, which no real part has, is said so.
+std::u16string partLine(RangeCheck check, std::u16string_view part, std::u16string_view kind,
+                        std::u16string_view range) {
     if (check == RangeCheck::Within)
         return {};
     if (check == RangeCheck::Negative)
-        return join({u"\n注意：", what, u"为负值"});
-    return join({u"\n注意：", what, u"超出数据手册推荐范围 ", range});
+        return Join({u"\n注意：", part, u"为负值，实际电路中没有负的", kind});
+    return Join({u"\n注意：", part, u"超出数据手册推荐范围 ", range});
+}
+
+std::u16string partLines(const RangeChecks &r) {
+    return Join({partLine(r.ct, u"CT ", u"电容", ctRangeText),
+                 partLine(r.rt, u"RT ", u"电阻", rtRangeText),
+                 partLine(r.rd, u"RD ", u"电阻", rdRangeText)});
+}
+
+bool anyNegativePart(const RangeChecks &r) {
+    return r.ct == RangeCheck::Negative || r.rt == RangeCheck::Negative ||
+           r.rd == RangeCheck::Negative;
+}
+
+// Beside Korvane's result, the datasheets' approximation and their own test point, so that a
+// designer checking against a datasheet sees where the two differ.
+std::u16string datasheetLines(const Circuit &circuit, char16_t separator) {
+    std::u16string text = u"\n本程序公式 f = 1 / (CT · (0.67 · RT + 1.3 · RD))";
+    if (!std::isfinite(circuit.datasheetFrequency))
+        return text;
+    return Join({text, u"\n数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：",
+                 WithUnit(circuit.datasheetFrequency, Unit::Hertz, separator),
+                 u"（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）"});
 }
 
 // The frequencies that CT's tolerance allows, where its code carries a letter.
@@ -95,36 +132,44 @@ std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
         return {};
     // Picofarads as per cent of the capacitance.
     const double perCent =
-        tolerance->kind == Tolerance::Kind::Percent ? 1.0 : 100.0 / (steps.C * 1e12);
+        tolerance->kindFor(steps.C) == Tolerance::Kind::Percent ? 1.0 : 100.0 / (steps.C * 1e12);
     const std::optional<Spread> spread =
         SpreadOf(steps.C, steps.R, steps.rd.value,
                  {tolerance->minus * perCent, tolerance->plus * perCent}, {0.0, 0.0});
     if (!spread)
         return {};
-    return join({u"\n按 CT 误差 ", toleranceText(*tolerance), u"：振荡频率 ",
+    return Join({u"\n按 CT 误差 ", toleranceText(*tolerance, steps.C), u"：振荡频率 ",
                  RangeText(spread->frequency.low, spread->frequency.high, Unit::Hertz, separator)});
 }
 
 std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     const RangeChecks &r = circuit.ranges;
-    return join({u"振荡频率 ", SixDigits(circuit.steps.f, separator), u" Hz\n每路输出 ",
-                 WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
-                 u"（两路输出轮流导通，各为振荡频率的一半）\n周期 ",
-                 WithUnit(circuit.period, Unit::Second, separator),
-                 ctSpreadLine(circuit, separator), warningLine(r.ct, u"CT ", ctRangeText),
-                 warningLine(r.rt, u"RT ", rtRangeText), warningLine(r.rd, u"RD ", rdRangeText),
-                 warningLine(r.frequency, u"振荡频率", frequencyRangeText)});
+    std::u16string text = Join({u"振荡频率 ", WithUnit(circuit.steps.f, Unit::Hertz, separator)});
+    // The outputs' frequency tells of a circuit that runs; with a negative part none does.
+    if (!anyNegativePart(r))
+        text += Join({u"\n每路输出 ", WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
+                      u"（两路输出轮流导通，各为振荡频率的一半）"});
+    return Join({text, u"\n振荡周期 ", WithUnit(circuit.period, Unit::Second, separator),
+                 anyNegativePart(r) ? std::u16string() : ctSpreadLine(circuit, separator),
+                 datasheetLines(circuit, separator), partLines(r),
+                 r.frequency == RangeCheck::Negative
+                     ? u"\n注意：振荡频率为负值"
+                     : partLine(r.frequency, u"振荡频率", u"", frequencyRangeText)});
 }
 
 std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
-    return join({u"死区时间 ", WithUnit(circuit.steps.d, Unit::Second, separator),
-                 u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator), u" %"});
+    const std::u16string deadTime =
+        Join({u"死区时间 ", WithUnit(circuit.steps.d, Unit::Second, separator)});
+    if (anyNegativePart(circuit.ranges))
+        return Join({deadTime, partLines(circuit.ranges)});
+    return Join(
+        {deadTime, u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator), u" %"});
 }
 
-std::u16string faultHint(const Circuit &circuit) {
+std::u16string faultHint(const Circuit &circuit, char16_t separator) {
     std::u16string text = u"无法计算";
     for (const CircuitFault &fault : circuit.faults)
-        text.append(u"\n").append(ReasonText(fault));
+        text.append(u"\n").append(ReasonText(circuit, fault, separator));
     return text;
 }
 
@@ -136,7 +181,7 @@ CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator) {
     hints.rt = readingHint(circuit, 1, decimalSeparator);
     hints.rd = readingHint(circuit, 2, decimalSeparator);
     if (!circuit.computed) {
-        hints.frequency = faultHint(circuit);
+        hints.frequency = faultHint(circuit, decimalSeparator);
         hints.deadTime = hints.frequency;
         return hints;
     }
@@ -145,31 +190,41 @@ CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator) {
     return hints;
 }
 
-std::u16string ReasonText(const CircuitFault &fault) {
-    const std::u16string_view box = fault.box >= 0 && fault.box < 3 ? boxNames[fault.box] : u"";
+std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
+                          char16_t decimalSeparator) {
+    const std::u16string_view box = fault.box >= 0 && fault.box < 3 ? BoxNames[fault.box] : u"";
+    const OscillatorSteps &steps = circuit.steps;
+    const char16_t separator = decimalSeparator;
     switch (fault.reason) {
     case FaultReason::Empty:
-        return join({box, u" 未填写"});
+        return Join({box, u" 未填写"});
     case FaultReason::NotANumber:
-        return join({box, u" 不是数字"});
+        return Join({box, u" 不是数字"});
     case FaultReason::OutOfRange:
-        return join({box, u" 超出范围"});
+        return Join({box, u" 超出范围"});
     case FaultReason::Zero:
-        return join({box, u" 为零"});
+        return Join({box, u" 为零"});
     case FaultReason::CodeUnreadable:
-        return join({box, u" 的代码不能解读：前两位和末位须是数字"});
+        return Join({box, u" 的代码不能解读：前两位和末位须是数字"});
     case FaultReason::CodeOutOfRange:
-        return join({box, u" 的代码超出范围"});
+        return Join({box, u" 的代码超出范围"});
+    case FaultReason::ZeroCapacitance:
+        return Join({u"CT ", readText(steps.ct, 0, separator, true),
+                     u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
     case FaultReason::WeightedDischarge:
-        return u"1.3 × RD 超出范围";
+        return Join({readingsText(steps, {2}, separator), u"，1.3 × RD 超出范围"});
     case FaultReason::Denominator:
-        return u"0.67 × RT × CT + 1.3 × RD × CT 为零或超出范围";
+        return Join(
+            {readingsText(steps, {0, 1, 2}, separator), u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
+    case FaultReason::DenominatorOutOfRange:
+        return Join({readingsText(steps, {0, 1, 2}, separator),
+                     u"，0.67 × RT × CT + 1.3 × RD × CT 超出范围"});
     case FaultReason::Frequency:
-        return u"振荡频率超出范围";
+        return Join({readingsText(steps, {0, 1, 2}, separator), u"，振荡频率超出范围"});
     case FaultReason::DeadTime:
         break;
     }
-    return u"死区时间超出范围";
+    return Join({readingsText(steps, {2, 0}, separator), u"，死区时间超出范围"});
 }
 
 std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {
@@ -196,12 +251,12 @@ std::u16string RangeText(double low, double high, Unit unit, char16_t decimalSep
         lowText = SignificantDigits(low / step.size, digits, decimalSeparator);
         highText = SignificantDigits(high / step.size, digits, decimalSeparator);
     }
-    return join({lowText, u"–", highText, step.name});
+    return Join({lowText, u"–", highText, step.name});
 }
 
 std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator) {
     const UnitStep &step = UnitStepFor(x, unit);
-    return join({SixDigits(x / step.size, decimalSeparator), step.name});
+    return Join({SixDigits(x / step.size, decimalSeparator), step.name});
 }
 
 } // namespace korvane

@@ -12,14 +12,17 @@ namespace korvane {
 // The hints for the five boxes, lines separated by '\n'.
 struct CircuitHints {
     std::u16string ct, rt, rd; // how the box was read: "读作 10 nF（代码 10×10³ pF）"
-    std::u16string frequency;  // f in Hz, each output's frequency, the period, the warnings
+    std::u16string frequency;  // f, each output's frequency, the period, the datasheets'
+                               // approximation, the warnings
     std::u16string deadTime;   // the dead time and each output's largest duty cycle
 };
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
 
-// Why the steps stop, as a sentence: "RT 不是数字".
-std::u16string ReasonText(const CircuitFault &fault);
+// Why the steps stop, as a sentence that says what was read: "RT 不是数字", "CT 读作 0 pF（代码
+// 0×10¹ pF），0.67 × RT × CT + 1.3 × RD × CT 为零".
+std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
+                          char16_t decimalSeparator);
 
 // x to six significant digits, trailing zeros dropped: "14641.3", "0.047", "1.5E+20".
 std::u16string SixDigits(double x, char16_t decimalSeparator);

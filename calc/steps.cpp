@@ -113,7 +113,8 @@ void runArithmetic(OscillatorSteps &steps, char16_t separator) {
     }
     const double denominator = OscillatorPeriod(steps.C, steps.R, steps.W);
     if (!usable(denominator) || denominator == 0.0) {
-        steps.arithmetic = ArithmeticFault::ZeroDenominator;
+        steps.arithmetic = usable(denominator) ? ArithmeticFault::ZeroDenominator
+                                               : ArithmeticFault::DenominatorOutOfRange;
         return;
     }
     steps.f = 1.0 / denominator;

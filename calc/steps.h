@@ -31,7 +31,14 @@ struct BoxReading {
 };
 
 // The part of the arithmetic that went beyond a double, or gave a frequency of no period.
-enum class ArithmeticFault { None, WeightedDischarge, ZeroDenominator, Frequency, DeadTime };
+enum class ArithmeticFault {
+    None,
+    WeightedDischarge,
+    ZeroDenominator,       // 0.67·R·C + W·C is zero
+    DenominatorOutOfRange, // ... is beyond a double
+    Frequency,
+    DeadTime
+};
 
 // Everything the steps find on the way to the two texts.
 struct OscillatorSteps {

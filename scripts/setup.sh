@@ -17,12 +17,13 @@ clang libclang-rt-14-dev clang-tidy clang-format
 dbus-daemon valgrind at-spi2-core python3-dbus
 "
 # The Windows build: the cross compilers, the host Qt tools and Qt's source for building Qt
-# for Windows, NSIS for the installer, and wine and icoutils for its tests (with the X
-# libraries wine's display driver loads, which it only recommends).
+# for Windows, NSIS for the installer, osslsigncode for signing, and wine, icoutils and
+# openssl for its tests (with the X libraries wine's display driver loads, which it only
+# recommends).
 if [ "${1:-}" = windows ]; then
     packages="$packages
-g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev xz-utils nsis
-wine wine64 icoutils
+g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev xz-utils nsis osslsigncode
+wine wine64 icoutils openssl
 libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 libxrandr2 libxrender1 libxxf86vm1
 "
 fi

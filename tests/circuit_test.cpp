@@ -86,12 +86,37 @@ TEST(DescribeCircuit, DatasheetRangesAndTheirBoundaries) {
         {u"0.2u", u"75", u"0", {Within, Within, Within, Outside}}, // f ≈ 99.5 Hz
         {u"1n", u"3.74", u"0", {Within, Within, Within, Within}},  // f ≈ 399.1 kHz
         {u"1n", u"3.73", u"0", {Within, Within, Within, Outside}}, // f ≈ 400.2 kHz
+        // 400 kHz and 100 Hz but for the last bit of the division: 400000.00000000006 Hz and
+        // 99.999999999999986 Hz.
+        {u"152", u"2.4875621890547257", u"0", {Within, Within, Within, Within}},
+        {u"473", u"317.5611305176247", u"0", {Within, Outside, Within, Within}},
     };
     for (const auto &c : cases) {
         const Circuit circuit = describe(c.ct, c.rt, c.rd);
         ASSERT_TRUE(circuit.computed) << inputOf(c.ct, c.rt, c.rd);
         EXPECT_EQ(circuit.ranges, c.ranges) << inputOf(c.ct, c.rt, c.rd);
     }
+}
+
+// The ranges include their bounds, also a bound that the arithmetic missed by a few bits; a
+// value a millionth of a millionth beyond is outside.
+TEST(WithinRange, BoundsWithAMarginOfAFewUlps) {
+    for (const Range range : {ctRange, rtRange, rdRange, frequencyRange}) {
+        for (const double bound : {range.low, range.high}) {
+            const double up = bound == range.high ? 1.0 : -1.0;
+            EXPECT_TRUE(WithinRange(bound, range)) << bound;
+            EXPECT_TRUE(WithinRange(bound * (1 + up * 2.2e-16), range)) << bound;
+            EXPECT_TRUE(WithinRange(bound * (1 + up * 6.6e-16), range)) << bound;
+            EXPECT_TRUE(WithinRange(bound * (1 - up * 1e-12), range)) << bound;
+            if (bound != 0.0) {
+                EXPECT_FALSE(WithinRange(bound * (1 + up * 1e-12), range)) << bound;
+            }
+        }
+    }
+    EXPECT_TRUE(WithinRange(-0.0, rdRange));
+    EXPECT_FALSE(WithinRange(-1e-300, rdRange));
+    EXPECT_EQ(describe(u"152", u"2.4875621890547257", u"0").steps.f, 400000.00000000006);
+    EXPECT_EQ(describe(u"473", u"317.5611305176247", u"0").steps.f, 99.999999999999986);
 }
 
 // The reasons come in the order of the steps, and the first is the one the result shows.
@@ -115,10 +140,33 @@ TEST(DescribeCircuit, FaultReasonsInTheOrderOfTheSteps) {
         {u"103", u"1e306", u"abc", u"超出范围", {u"RT 超出范围", u"RD 不是数字"}},
         {u"1e400", u"10", u"100", u"超出范围", {u"CT 超出范围"}},
         {u"4n7n", u"1kk", u"1e400", u"非数字", {u"CT 不是数字", u"RT 不是数字", u"RD 超出范围"}},
-        {u"103", u"10", u"1.5e308", u"超出范围", {u"1.3 × RD 超出范围"}},
-        {u"0.5", u"10", u"100", u"超出范围", {u"0.67 × RT × CT + 1.3 × RD × CT 为零或超出范围"}},
-        {u"103", u"-1.3", u"670", u"超出范围", {u"0.67 × RT × CT + 1.3 × RD × CT 为零或超出范围"}},
-        {u"103", u"1e-310", u"0", u"超出范围", {u"振荡频率超出范围"}},
+        {u"103", u"10", u"1.5e308", u"超出范围", {u"RD 读作 1.5E+302 MΩ，1.3 × RD 超出范围"}},
+        {u"0.5",
+         u"10",
+         u"100",
+         u"超出范围",
+         {u"CT 读作 0 pF（代码 0×10⁵ pF），0.67 × RT × CT + 1.3 × RD × CT 为零"}},
+        {u"0.1", // the code "0." + "1"
+         u"10",
+         u"100",
+         u"超出范围",
+         {u"CT 读作 0 pF（代码 0×10¹ pF），0.67 × RT × CT + 1.3 × RD × CT 为零"}},
+        {u"103",
+         u"-1.3",
+         u"670",
+         u"超出范围",
+         {u"CT 读作 10 nF、RT 读作 -1.3 kΩ、RD 读作 670 Ω，0.67 × RT × CT + 1.3 × RD × CT 为零"}},
+        {u"1000000000000u",
+         u"1e305",
+         u"0",
+         u"超出范围",
+         {u"CT 读作 1000000000000 μF、RT 读作 1E+302 MΩ、RD 读作 0 Ω，0.67 × RT × CT + 1.3 × RD × "
+          u"CT 超出范围"}},
+        {u"103",
+         u"1e-310",
+         u"0",
+         u"超出范围",
+         {u"CT 读作 10 nF、RT 读作 1E-307 Ω、RD 读作 0 Ω，振荡频率超出范围"}},
     };
     for (const auto &c : cases) {
         const std::string input = inputOf(c.ct, c.rt, c.rd);
@@ -126,7 +174,7 @@ TEST(DescribeCircuit, FaultReasonsInTheOrderOfTheSteps) {
         EXPECT_FALSE(circuit.computed) << input;
         std::vector<std::string> faults, expected;
         for (const CircuitFault &f : circuit.faults)
-            faults.push_back(utf8(ReasonText(f)));
+            faults.push_back(utf8(ReasonText(circuit, f, u'.')));
         for (const std::u16string &f : c.faults)
             expected.push_back(utf8(f));
         EXPECT_EQ(faults, expected) << input;
@@ -135,44 +183,75 @@ TEST(DescribeCircuit, FaultReasonsInTheOrderOfTheSteps) {
     }
 }
 
+// A frequency's hint: its first lines, Korvane's formula, the datasheets' approximation of the
+// same circuit with their own test point, then the warnings.
+std::u16string frequencyHint(std::u16string_view head, std::u16string_view datasheet,
+                             std::u16string_view warnings = {}) {
+    std::u16string text(head);
+    text += u"\n本程序公式 f = 1 / (CT · (0.67 · RT + 1.3 · RD))\n";
+    text += u"数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：";
+    text += datasheet;
+    text += u"（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）";
+    text += warnings;
+    return text;
+}
+
 TEST(HintsFor, TextsOfTheFiveBoxes) {
+    const std::u16string outputs = u"（两路输出轮流导通，各为振荡频率的一半）";
     struct {
         const char16_t *ct, *rt, *rd;
         char16_t separator;
-        const char16_t *ctHint, *rtHint, *rdHint, *frequencyHint, *deadTimeHint;
+        const char16_t *ctHint, *rtHint, *rdHint;
+        std::u16string frequencyHint;
+        const char16_t *deadTimeHint;
     } const cases[] = {
         {u"103", u"10", u"100", u'.', u"读作 10 nF（代码 10×10³ pF）", u"读作 10 kΩ", u"读作 100 Ω",
-         u"振荡频率 14641.3 Hz\n每路输出 7.32064 kHz（两路输出轮流导通，各为振荡频率的一半）\n"
-         u"周期 68.3 μs",
+         frequencyHint(u"振荡频率 14.6413 kHz\n每路输出 7.32064 kHz" + outputs +
+                           u"\n振荡周期 68.3 μs",
+                       u"13.6986 kHz"),
          u"死区时间 1.3 μs\n每路最大占空比 49.0483 %"},
         {u"4700", u"10", u"100", u'.', u"读作 47 pF（代码 47×10⁰ pF）", u"读作 10 kΩ",
          u"读作 100 Ω",
-         u"振荡频率 3115170 Hz\n每路输出 1.55758 MHz（两路输出轮流导通，各为振荡频率的一半）\n"
-         u"周期 321.01 ns\n注意：CT 超出数据手册推荐范围 1 nF–0.2 μF\n"
-         u"注意：振荡频率超出数据手册推荐范围 100 Hz–400 kHz",
+         frequencyHint(u"振荡频率 3.11517 MHz\n每路输出 1.55758 MHz" + outputs +
+                           u"\n振荡周期 321.01 ns",
+                       u"2.9146 MHz",
+                       u"\n注意：CT 超出数据手册推荐范围 1 nF–0.2 μF\n"
+                       u"注意：振荡频率超出数据手册推荐范围 100 Hz–400 kHz"),
          u"死区时间 6.11 ns\n每路最大占空比 49.0483 %"},
         {u"47", u"200", u"600", u'.', u"读作 470 μF（代码 47×10⁷ pF）", u"读作 200 kΩ",
          u"读作 600 Ω",
-         u"振荡频率 0.0157862 Hz\n每路输出 0.00789308 Hz（两路输出轮流导通，各为振荡频率的一半）\n"
-         u"周期 63.3466 s\n注意：CT 超出数据手册推荐范围 1 nF–0.2 μF\n"
-         u"注意：RT 超出数据手册推荐范围 2–150 kΩ\n注意：RD 超出数据手册推荐范围 0–500 Ω\n"
-         u"注意：振荡频率超出数据手册推荐范围 100 Hz–400 kHz",
+         frequencyHint(
+             u"振荡频率 0.0157862 Hz\n每路输出 0.00789308 Hz" + outputs + u"\n振荡周期 63.3466 s",
+             u"0.0150047 Hz",
+             u"\n注意：CT 超出数据手册推荐范围 1 nF–0.2 μF\n"
+             u"注意：RT 超出数据手册推荐范围 2–150 kΩ\n注意：RD 超出数据手册推荐范围 0–500 Ω\n"
+             u"注意：振荡频率超出数据手册推荐范围 100 Hz–400 kHz"),
          u"死区时间 366.6 ms\n每路最大占空比 49.7106 %"},
         {u"１０３Ｊ", u"4k7", u"1k", u'.', u"读作 10 nF（代码 10×10³ pF，误差 J ±5%）",
          u"读作 4.7 kΩ（工程记法）", u"读作 1 kΩ（工程记法）",
-         u"振荡频率 22477 Hz\n每路输出 11.2385 kHz（两路输出轮流导通，各为振荡频率的一半）\n"
-         u"周期 44.49 μs\n按 CT 误差 ±5%：振荡频率 21.4–23.7 kHz\n"
-         u"注意：RD 超出数据手册推荐范围 0–500 Ω",
+         frequencyHint(u"振荡频率 22.477 kHz\n每路输出 11.2385 kHz" + outputs +
+                           u"\n振荡周期 44.49 μs\n按 CT 误差 ±5%：振荡频率 21.4–23.7 kHz",
+                       u"15.8983 kHz", u"\n注意：RD 超出数据手册推荐范围 0–500 Ω"),
          u"死区时间 13 μs\n每路最大占空比 35.39 %"},
+        // Below zero: a line for each negative part, and no lines of a circuit that runs.
         {u"4,7n", u"-10", u"0", u',', u"读作 4,7 nF（工程记法）", u"读作 -10 kΩ", u"读作 0 Ω",
-         u"振荡频率 -31756,1 Hz\n每路输出 -15,8781 kHz（两路输出轮流导通，各为振荡频率的一半）\n"
-         u"周期 -31,49 μs\n注意：RT 为负值\n注意：振荡频率为负值",
-         u"死区时间 0 ns\n每路最大占空比 50 %"},
+         frequencyHint(u"振荡频率 -31,7561 kHz\n振荡周期 -31,49 μs", u"-30,3951 kHz",
+                       u"\n注意：RT 为负值，实际电路中没有负的电阻\n注意：振荡频率为负值"),
+         u"死区时间 0 ns\n注意：RT 为负值，实际电路中没有负的电阻"},
+        {u"-103", u"10", u"-100", u'.', u"读作 -1 nF（代码 -1×10³ pF）", u"读作 10 kΩ",
+         u"读作 -100 Ω",
+         frequencyHint(u"振荡频率 -152.207 kHz\n振荡周期 -6.57 μs", u"-149.254 kHz",
+                       u"\n注意：CT 为负值，实际电路中没有负的电容\n"
+                       u"注意：RD 为负值，实际电路中没有负的电阻\n注意：振荡频率为负值"),
+         u"死区时间 130 ns\n注意：CT 为负值，实际电路中没有负的电容\n"
+         u"注意：RD 为负值，实际电路中没有负的电阻"},
         {u"", u"abc", u"100", u'.', u"CT 未填写", u"RT 不是数字", u"读作 100 Ω",
          u"无法计算\nCT 未填写\nRT 不是数字", u"无法计算\nCT 未填写\nRT 不是数字"},
-        {u"0.5", u"10", u"100", u'.', u"读作 0 pF（代码 0×10⁵ pF）", u"读作 10 kΩ", u"读作 100 Ω",
-         u"无法计算\n0.67 × RT × CT + 1.3 × RD × CT 为零或超出范围",
-         u"无法计算\n0.67 × RT × CT + 1.3 × RD × CT 为零或超出范围"},
+        {u"0.5", u"10", u"100", u'.',
+         u"CT 读作 0 pF（代码 0×10⁵ pF），0.67 × RT × CT + 1.3 × RD × CT 为零", u"读作 10 kΩ",
+         u"读作 100 Ω",
+         u"无法计算\nCT 读作 0 pF（代码 0×10⁵ pF），0.67 × RT × CT + 1.3 × RD × CT 为零",
+         u"无法计算\nCT 读作 0 pF（代码 0×10⁵ pF），0.67 × RT × CT + 1.3 × RD × CT 为零"},
     };
     for (const auto &c : cases) {
         const std::string input = inputOf(c.ct, c.rt, c.rd);
@@ -185,27 +264,68 @@ TEST(HintsFor, TextsOfTheFiveBoxes) {
     }
 }
 
+// Each quantity in the unit that suits it, from the one ladder of units.
+TEST(HintsFor, EveryQuantityInTheUnitThatSuitsIt) {
+    struct {
+        const char16_t *ct, *rt, *rd;
+        const char16_t *frequency, *output, *period, *deadTime;
+    } const cases[] = {
+        {u"4700", u"1", u"10", u"振荡频率 31.1517 MHz", u"每路输出 15.5758 MHz",
+         u"振荡周期 32.101 ns", u"死区时间 0.611 ns"},
+        {u"103", u"10", u"100", u"振荡频率 14.6413 kHz", u"每路输出 7.32064 kHz",
+         u"振荡周期 68.3 μs", u"死区时间 1.3 μs"},
+        {u"105", u"10", u"500", u"振荡频率 136.054 Hz", u"每路输出 68.0272 Hz", u"振荡周期 7.35 ms",
+         u"死区时间 650 μs"},
+        {u"47", u"200", u"600", u"振荡频率 0.0157862 Hz", u"每路输出 0.00789308 Hz",
+         u"振荡周期 63.3466 s", u"死区时间 366.6 ms"},
+    };
+    const auto line = [](const std::u16string &hint, std::size_t n) {
+        std::size_t start = 0;
+        for (; n > 0; --n)
+            start = hint.find(u'\n', start) + 1;
+        return utf8(hint.substr(start, hint.find(u'\n', start) - start));
+    };
+    for (const auto &c : cases) {
+        const CircuitHints hints = HintsFor(describe(c.ct, c.rt, c.rd), u'.');
+        const std::string input = inputOf(c.ct, c.rt, c.rd);
+        EXPECT_EQ(line(hints.frequency, 0), utf8(c.frequency)) << input;
+        EXPECT_EQ(line(hints.frequency, 1).substr(0, utf8(c.output).size()), utf8(c.output))
+            << input;
+        EXPECT_EQ(line(hints.frequency, 2), utf8(c.period)) << input;
+        EXPECT_EQ(line(hints.deadTime, 0), utf8(c.deadTime)) << input;
+    }
+}
+
 // Each letter's tolerance as parts lists print it, the letter as typed, in either case or in
-// full width.
+// full width; B, C and D in picofarads below 10 pF and in per cent from 10 pF up.
 TEST(HintsFor, ToleranceLetters) {
     struct {
         const char16_t *ct;
         char16_t separator;
-        const char16_t *tolerance;
+        const char16_t *reading;
     } const cases[] = {
-        {u"103B", u'.', u"B ±0.1 pF"},   {u"103c", u'.', u"c ±0.25 pF"},
-        {u"103 D", u'.', u"D ±0.5 pF"},  {u"103F", u'.', u"F ±1%"},
-        {u"103g", u'.', u"g ±2%"},       {u"103J", u'.', u"J ±5%"},
-        {u"103k", u'.', u"k ±10%"},      {u"103M", u'.', u"M ±20%"},
-        {u"103Z", u'.', u"Z +80%/−20%"}, {u"103ｚ", u'.', u"z +80%/−20%"},
-        {u"103C", u',', u"C ±0.25 pF"}, // a full stop whatever the locale
+        {u"103B", u'.', u"10 nF（代码 10×10³ pF，误差 B ±0.1%"},
+        {u"103c", u'.', u"10 nF（代码 10×10³ pF，误差 c ±0.25%"},
+        {u"103 D", u'.', u"10 nF（代码 10×10³ pF，误差 D ±0.5%"},
+        {u"100B", u'.', u"10 pF（代码 10×10⁰ pF，误差 B ±0.1%"}, // 10 pF itself
+        {u"090B", u'.', u"9 pF（代码 9×10⁰ pF，误差 B ±0.1 pF"},
+        {u"050c", u'.', u"5 pF（代码 5×10⁰ pF，误差 c ±0.25 pF"},
+        {u"010D", u'.', u"1 pF（代码 1×10⁰ pF，误差 D ±0.5 pF"},
+        {u"-101D", u'.', u"-10 pF（代码 -1×10¹ pF，误差 D ±0.5%"}, // by its size
+        {u"103F", u'.', u"10 nF（代码 10×10³ pF，误差 F ±1%"},
+        {u"050F", u'.', u"5 pF（代码 5×10⁰ pF，误差 F ±1%"},
+        {u"103g", u'.', u"10 nF（代码 10×10³ pF，误差 g ±2%"},
+        {u"103J", u'.', u"10 nF（代码 10×10³ pF，误差 J ±5%"},
+        {u"103k", u'.', u"10 nF（代码 10×10³ pF，误差 k ±10%"},
+        {u"103M", u'.', u"10 nF（代码 10×10³ pF，误差 M ±20%"},
+        {u"103Z", u'.', u"10 nF（代码 10×10³ pF，误差 Z +80%/−20%"},
+        {u"103ｚ", u'.', u"10 nF（代码 10×10³ pF，误差 z +80%/−20%"},
+        {u"050C", u',', u"5 pF（代码 5×10⁰ pF，误差 C ±0.25 pF"}, // a full stop whatever the locale
     };
     for (const auto &c : cases) {
         const CircuitHints hints =
             HintsFor(describe(c.ct, u"10", u"100", c.separator), c.separator);
-        EXPECT_EQ(utf8(hints.ct),
-                  utf8(std::u16string(u"读作 10 nF（代码 10×10³ pF，误差 ") + c.tolerance + u"）"))
-            << utf8(c.ct);
+        EXPECT_EQ(utf8(hints.ct), utf8(std::u16string(u"读作 ") + c.reading + u"）")) << utf8(c.ct);
     }
 }
 
@@ -219,7 +339,8 @@ TEST(HintsFor, FrequencyOverCtsTolerance) {
     } const cases[] = {
         {u"103J", u"10", u'.', u"按 CT 误差 ±5%：振荡频率 13.9–15.4 kHz"},
         {u"103 z", u"10", u'.', u"按 CT 误差 +80%/−20%：振荡频率 8.13–18.3 kHz"},
-        {u"103C", u"10", u'.', u"按 CT 误差 ±0.25 pF：振荡频率 14.641–14.642 kHz"},
+        {u"103C", u"10", u'.', u"按 CT 误差 ±0.25%：振荡频率 14.6–14.7 kHz"}, // from 10 pF up
+        {u"050C", u"10", u'.', u"按 CT 误差 ±0.25 pF：振荡频率 27.9–30.8 MHz"}, // 5 pF ±5 %
         {u"103F", u"10", u',', u"按 CT 误差 ±1%：振荡频率 14,5–14,8 kHz"},
         {u"102J", u"150", u'.', u"按 CT 误差 ±5%：振荡频率 9.46–10.5 kHz"},
         {u"104K", u"100", u'.', u"按 CT 误差 ±10%：振荡频率 135–166 Hz"},

@@ -29,7 +29,7 @@ run --help
 check "--help: exit status" "$status" 0
 check "--help: nothing on stderr" "$err" ""
 check_that "--help: the usage line" grep -qE '^(Usage|用法)' <<<"$out"
-for option in --calc --design --frequency --dead-time --deviation --per-output --r-series \
+for option in --calc --explain --design --frequency --dead-time --deviation --per-output --r-series \
     --c-series --count --version --help; do
     check_that "--help names $option" grep -q -- "$option" <<<"$out"
 done
@@ -40,21 +40,58 @@ run --version
 check "--version" "$status:$out:$err" "0:korvane 1.00:"
 
 # CT, RT, RD as typed, then F and T as the window shows them. The fault texts are results.
-while IFS='|' read -r ct rt rd f t; do
+# A text most likely mistyped gets its warning on stderr, marked, as the window's balloon.
+while IFS='|' read -r ct rt rd f t warning; do
     run --calc -- "$ct" "$rt" "$rd"
     check "--calc '$ct' '$rt' '$rd'" "$status|$out|$err" "0|$f
-$t|"
+$t|$warning"
 done <<'EOF'
-103|10|100|14.64 KHZ|1.3 μs
-103|10|1000|12.5 KHZ|13 μs
-4700|10|100|3115. KHZ|6.11 ns
-103J|4k7|4R7|31.69 KHZ|61.1 ns
-103|-10|100|-15.2 KHZ|1.3 μs
-|10|100|无效|无效
-103|0|100|无效|无效
-abc|10|100|非数字|非数字
-0.5|10|100|超出范围|超出范围
+103|10|100|14.64 KHZ|1.3 μs|
+103|10|1000|12.5 KHZ|13 μs|⚠ RD 以 Ω 计：1000 即 1 kΩ；1 Ω 应写作 1
+4700|10|100|3115. KHZ|6.11 ns|⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7
+3.3|10|100|48.80 KHZ|390 ns|⚠ CT 按代码读：3.3 即 3 nF；3.3 nF 应写作 332 或 3n3
++103|10|100|146.4 KHZ|130 ns|⚠ CT 按代码读：+103 即 1 nF；代码不带符号，10 nF 应写作 103 或 10n
+103|10000|100|0.014 KHZ|1.3 μs|⚠ RT 以 kΩ 计：10000 即 10 MΩ；10 kΩ 应写作 10 或 10k
+103|10|0.1|14.92 KHZ|1.3 ns|⚠ RD 以 Ω 计：0.1 即 0.1 Ω；100 Ω 应写作 100
+103J|4k7|4R7|31.69 KHZ|61.1 ns|
+472|10k|100R|31.15 KHZ|611 ns|
+103|-10|100|-15.2 KHZ|1.3 μs|
+|10|100|无效|无效|
+103|0|100|无效|无效|
+abc|10|100|非数字|非数字|
+0.5|10|100|超出范围|超出范围|⚠ CT 按代码读：0.5 即 0 pF；0.5 μF 超出 CT 范围
 EOF
+run --calc 1.5 10000 0.1
+check "--calc: a warning line for each box, in their order" "$err" \
+    "⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围
+⚠ RT 以 kΩ 计：10000 即 10 MΩ；10 kΩ 应写作 10 或 10k
+⚠ RD 以 Ω 计：0.1 即 0.1 Ω；100 Ω 应写作 100"
+
+# --explain: the two lines, then the five boxes' hints as the window shows them, each box's
+# name before its first line and the rest under it.
+run --calc --explain -- 103 -10 100
+check "--explain: exit status and stderr" "$status|$err" "0|"
+check "--explain: the results first" "$(head -2 <<<"$out")" "-15.2 KHZ
+1.3 μs"
+check "--explain: the boxes in order" "$(tail -n +3 <<<"$out" | grep -o '^[A-Z]*' | tr '\n' ' ')" \
+    "CT RT RD F T "
+check "--explain: how the boxes were read" "$(sed -n 3,5p <<<"$out")" "CT  读作 10 nF（代码 10×10³ pF）
+RT  读作 -10 kΩ
+RD  读作 100 Ω"
+check "--explain: the frequency in its unit, and 振荡周期" "$(sed -n 6,7p <<<"$out")" \
+    "F   振荡频率 -15.2207 kHz
+    振荡周期 -65.7 μs"
+check_that "--explain: no real circuit has a negative RT" \
+    grep -qx '    注意：RT 为负值，实际电路中没有负的电阻' <<<"$out"
+check "--explain: no output frequency and no duty for a negative part" \
+    "$(grep -c '每路' <<<"$out" || true)" 0
+run --calc --explain 103 10 100
+check_that "--explain: the datasheets' approximation beside Korvane's formula" \
+    grep -q '数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：13.6986 kHz' <<<"$out"
+run --calc --explain 4700 10 100
+check "--explain: a warning begins CT's hint, and is on stderr too" \
+    "$(sed -n 3p <<<"$out")|$err" \
+    "CT  ⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7|⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
 run --calc 103 10 100
 check "--calc without --" "$status|$out" "0|14.64 KHZ
 1.3 μs"
@@ -79,6 +116,9 @@ if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
     comma --calc 103 0,001 0
     check "--calc in de_DE reads the comma" "$status|$out" "0|149253 KHZ
 0 ns"
+    comma --calc 103 1.000 100
+    check "--calc in de_DE: 1.000 is 1, and said so" "$status|$out|$err" "0|125 KHZ
+1,3 μs|⚠ RT 1.000 读作 1；若指 1000，请写 1000"
     comma --design --frequency 100k --dead-time 0,5u --count 1
     check "--design in de_DE" "$status|$(tail -1 <<<"$out")" \
         "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07"
@@ -166,6 +206,8 @@ a value without a mode|多余的参数|103
 no mode|--calc 或 --design|--count 3
 both modes|只能选一个|--calc --design 103 10 100
 a design option with --calc|只与 --design 一起用|--calc --frequency 100k 103 10 100
+--explain without --calc|只与 --calc 一起用|--explain 103 10 100
+--explain with --design|只与 --calc 一起用|--design --explain --frequency 100k --dead-time 500n
 a design without its dead time|--dead-time|--design --frequency 100k
 a design with values|多余的参数|--design --frequency 100k --dead-time 500n 103
 EOF

@@ -9,6 +9,7 @@
 #include "design.h"
 #include "designtext.h"
 #include "oscillator.h"
+#include "timeline.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -71,15 +72,10 @@ QStringList cells(const QTreeWidgetItem *item) {
     return texts;
 }
 
-QStringList cellsOf(const korvane::CandidateRow &row) {
-    return {text(row.ct),
-            text(row.rt),
-            text(row.rd),
-            text(row.frequency),
-            text(row.deadTime),
-            text(row.frequencyError),
-            text(row.outputFrequency),
-            text(row.maxDuty)};
+QStringList cellsOf(const korvane::CandidateTexts &row) {
+    return {text(row.ctValue),         text(row.rt),       text(row.rd),
+            text(row.frequency),       text(row.deadTime), text(row.frequencyError),
+            text(row.outputFrequency), text(row.maxDuty)};
 }
 
 bool showsReason(DesignWindow &window) {
@@ -146,7 +142,7 @@ private slots:
         const korvane::DesignResult expected = korvane::DesignOscillator(targetsOf(100e3, 500e-9));
         for (int i = 0; i < 10; ++i)
             QCOMPARE(cells(list(window)->topLevelItem(i)),
-                     cellsOf(korvane::RowOf(expected.candidates[i], u'.')));
+                     cellsOf(korvane::CandidateRowTexts(expected.candidates[i], u'.')));
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(0));
         QVERIFY(part<QPushButton>(window, "apply")->isEnabled());
     }
@@ -257,13 +253,16 @@ private slots:
         const korvane::DesignCandidate best =
             korvane::DesignOscillator(targetsOf(100e3, 500e-9)).candidates[2];
         const auto spreadFor = [&](double ct, double resistors) {
-            return text(korvane::SpreadText(
-                *korvane::SpreadOf(best.C, best.R, best.RD, {ct, ct}, {resistors, resistors}),
-                {ct, ct}, {resistors, resistors}, u'.'));
+            QStringList lines;
+            for (const std::u16string &line : korvane::SpreadTexts(
+                     *korvane::SpreadOf(best.C, best.R, best.RD, {ct, ct}, {resistors, resistors}),
+                     {ct, ct}, {resistors, resistors}, u'.'))
+                lines.append(text(line));
+            return lines.join(u'\n');
         };
         QLabel *spread = part<QLabel>(window, "spread");
         QCOMPARE(spread->text(), spreadFor(5, 1));
-        QVERIFY(spread->text().startsWith(u"按 CT ±5%、电阻 ±1% 的误差：\n振荡频率 "_s));
+        QVERIFY(spread->text().startsWith(u"按 CT 误差 ±5%、电阻误差 ±1%：\n振荡频率 "_s));
         QLineEdit *ct = part<QLineEdit>(window, "ctTolerance");
         QLineEdit *resistors = part<QLineEdit>(window, "resistorTolerance");
         ct->setText(u"10"_s);
@@ -273,10 +272,10 @@ private slots:
         ct->setText(u"abc"_s);
         QCOMPARE(spread->text(), u"CT 误差读不出：可写 10 或 10%"_s);
         ct->setText(u"100"_s);
-        QCOMPARE(spread->text(), u"CT 误差须不小于 0 且小于 100%"_s);
+        QCOMPARE(spread->text(), u"CT 误差超出范围"_s);
         ct->setText(u"5"_s);
         resistors->setText(u"-1"_s);
-        QCOMPARE(spread->text(), u"电阻误差须不小于 0 且小于 100%"_s);
+        QCOMPARE(spread->text(), u"电阻误差超出范围"_s);
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(2));
         // A list that still holds the selected triple keeps it selected.
         part<QLineEdit>(window, "deviation")->setText(u"12"_s);
@@ -485,7 +484,7 @@ private slots:
         const QString picture =
             QAccessible::queryAccessibleInterface(part<QWidget>(window, "waveform"))
                 ->text(QAccessible::Description);
-        QVERIFY2(picture.contains(u"经 RD 放电 471.9 ns"_s), qPrintable(picture));
+        QVERIFY2(picture.contains(u"放电 471.9 ns"_s), qPrintable(picture));
         QCOMPARE(window.windowTitle(), u"按目标选元件"_s);
     }
 
@@ -508,7 +507,8 @@ private slots:
             picture.setPalette(palette);
         }
         picture.resize(480, 180);
-        picture.showCycle(korvane::OscillatorCycle{9.5e-6, 0.5e-6, 10e-6}, u'.');
+        // 3.3 nF, 4.3 kΩ and 110 Ω: 100 kHz with 0.47 μs of dead time.
+        picture.showTimeline(korvane::TimelineOf(3.3e-9, 4.3e3, 1.3 * 110), u'.');
         const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const Waveform::Inks inks = picture.inks();
         for (const QColor &trace : inks.traces)

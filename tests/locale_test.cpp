@@ -1,11 +1,14 @@
 // The three-text ComputeOscillator takes its decimal separator from the C library's locale,
 // as the program's start sets it. Run in a comma locale (de_DE.UTF-8, made by the build).
+#include "misreading.h"
+#include "misreadingtext.h"
 #include "oscillator.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -20,6 +23,22 @@ TEST(LocaleSeparator, CommaLocaleGivesCommaTexts) {
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(LocaleDecimalSeparator(), u'.');
     EXPECT_TRUE(ComputeOscillator(u"4700", u"10", u"100").frequency == u"3115. KHZ");
+}
+
+// The locale groups thousands with '.', which a box always reads as a decimal point: "1.000" is
+// 1, and told so.
+TEST(LocaleSeparator, AGroupOfThousandsIsALikelyMisreading) {
+    ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr) << "the comma locale is not available";
+    const char16_t group = LocaleGroupSeparator();
+    EXPECT_EQ(group, u'.');
+    const char16_t decimal = LocaleDecimalSeparator();
+    const OscillatorSteps steps = RunOscillatorSteps(u"103", u"1.000", u"100", decimal);
+    EXPECT_EQ(steps.rt.value, 1000.0);
+    const std::vector<std::u16string> lines = MisreadingTexts(
+        LikelyMisreadings({u"103", u"1.000", u"100"}, steps, decimal, group), decimal);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(lines[0] == u"RT 1.000 读作 1；若指 1000，请写 1000");
+    std::setlocale(LC_ALL, "C");
 }
 
 } // namespace

@@ -98,6 +98,30 @@ TEST(ComputeOscillator, CapacitorCodeForms) {
     expectDisplays(cases, u'.');
 }
 
+// Spaces that a copy from a web page, a PDF datasheet or a chat brings count as blanks around
+// a value in every box, on either side, and also before a tolerance letter.
+TEST(ComputeOscillator, CopiedSpacesAreBlanks) {
+    for (const char16_t blank : u"\u00A0\u2007\u2009\u202F\u200B\uFEFF") {
+        if (blank == 0)
+            break;
+        const std::u16string b(1, blank);
+        const std::u16string ct = b + u"103" + b, rt = u"10" + b, rd = b + u"100";
+        const std::u16string lettered = u"103" + b + u"J";
+        for (const std::u16string &code : {ct, lettered}) {
+            const OscillatorDisplay shown = ComputeOscillator(code, rt, rd, u'.');
+            EXPECT_EQ(utf8(shown.frequency), "14.64 KHZ") << "blank U+" << std::hex << +blank;
+            EXPECT_EQ(utf8(shown.deadTime), "1.3 μs") << "blank U+" << std::hex << +blank;
+        }
+        EXPECT_EQ(utf8(ComputeOscillator(u"4n7" + b, b + u"4k7", u"470Ω" + b, u'.').frequency),
+                  "56.58 KHZ")
+            << "blank U+" << std::hex << +blank;
+        // Inside a number a space is no blank, and a text of such spaces only is no number.
+        EXPECT_EQ(utf8(ComputeOscillator(u"103", u"1" + b + u"0", u"100", u'.').frequency),
+                  "非数字");
+        EXPECT_EQ(utf8(ComputeOscillator(u"103", u"10", b + b, u'.').frequency), "非数字");
+    }
+}
+
 TEST(ComputeOscillator, CommaSeparatorLocale) {
     const Case cases[] = {
         {u"4700", u"10", u"100", u"3115, KHZ", u"6,11 ns"},

@@ -1,14 +1,13 @@
-// The page's side of the binding, appended to the module: the calculation over JavaScript
-// strings. Each text goes to the module as its UTF-16 code units and comes back the same way,
-// so what the page shows is what the calculation wrote, code unit for code unit.
+// The page's side of the binding, appended to the module: the calculation and the design
+// search over JavaScript strings. Each text goes to the module as its UTF-16 code units and
+// comes back the same way, so what the page shows is what the calculation wrote, code unit
+// for code unit.
 
 function korvaneWriteTexts(texts) {
-  var total = 0;
-  for (var t = 0; t < texts.length; ++t) total += texts[t].length;
-  // The call may grow the memory: HEAPU16 is read after it.
-  var at = Module['_korvane_input'](total) >> 1;
   for (var t = 0; t < texts.length; ++t) {
     var text = texts[t];
+    // The call may grow the memory: HEAPU16 is read after it.
+    var at = Module['_korvane_input'](t, text.length) >> 1;
     for (var k = 0; k < text.length; ++k) HEAPU16[at++] = text.charCodeAt(k);
   }
 }
@@ -23,11 +22,12 @@ function korvaneReadOutput(index) {
   return text;
 }
 
-// What 计算 shows for the three texts, with the decimal separator '.' or ',': the frequency
-// and dead-time texts and the hints of the five boxes.
-Module['calculate'] = function (ct, rt, rd, separator) {
+// What 计算 shows for the three texts, with the decimal separator '.' or ',' and the digit-group
+// separator of the page's language ('' where it has none): the frequency and dead-time texts,
+// the hints of the five boxes, and the warnings of likely misreadings of CT, RT and RD.
+Module['calculate'] = function (ct, rt, rd, separator, groupSeparator) {
   korvaneWriteTexts([ct, rt, rd]);
-  Module['_korvane_calculate'](ct.length, rt.length, rd.length, separator.charCodeAt(0));
+  Module['_korvane_calculate'](separator.charCodeAt(0), groupSeparator ? groupSeparator.charCodeAt(0) : 0);
   return {
     frequency: korvaneReadOutput(0),
     deadTime: korvaneReadOutput(1),
@@ -38,5 +38,34 @@ Module['calculate'] = function (ct, rt, rd, separator) {
       F: korvaneReadOutput(5),
       T: korvaneReadOutput(6),
     },
+    warnings: {
+      CT: korvaneReadOutput(7),
+      RT: korvaneReadOutput(8),
+      RD: korvaneReadOutput(9),
+    },
   };
+};
+
+// The design section's answer for its texts, as korvane::web::DesignOutputs writes it: the
+// JSON text itself (for the tests that compare it with the desktop's) and what it says.
+Module['designText'] = function (targets, separator) {
+  korvaneWriteTexts([targets.frequency, targets.deadTime, targets.deviation,
+                     targets.capacitorSeries, targets.resistorSeries, targets.ctTolerance,
+                     targets.resistorTolerance, targets.fixedCt]);
+  Module['_korvane_design'](targets.perOutput ? 1 : 0, separator.charCodeAt(0));
+  return korvaneReadOutput(0);
+};
+
+Module['design'] = function (targets, separator) {
+  return JSON.parse(Module['designText'](targets, separator));
+};
+
+// What the design section's boxes hold before the designer types.
+Module['designDefaultsText'] = function (separator) {
+  Module['_korvane_design_defaults'](separator.charCodeAt(0));
+  return korvaneReadOutput(0);
+};
+
+Module['designDefaults'] = function (separator) {
+  return JSON.parse(Module['designDefaultsText'](separator));
 };

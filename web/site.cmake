@@ -5,7 +5,7 @@ file(MAKE_DIRECTORY ${SITE})
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
 set(sources
-    ${PAGE}/index.html ${PAGE}/style.css ${PAGE}/app.js ${PAGE}/manifest.webmanifest
+    ${PAGE}/index.html ${PAGE}/style.css ${PAGE}/app.js ${PAGE}/design.js ${PAGE}/waveform.js ${PAGE}/manifest.webmanifest
     ${module_dir}/${module_name}.js ${module_dir}/${module_name}.wasm
     ${RESOURCES}/korvane.svg ${RESOURCES}/icons/korvane-256.png
     ${RESOURCES}/icons/korvane-128.png ${RESOURCES}/icons/korvane-48.png)

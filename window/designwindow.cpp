@@ -4,6 +4,8 @@
 #include "designtext.h"
 #include "oscillator.h"
 #include "series.h"
+#include "steps.h"
+#include "timeline.h"
 #include "waveform.h"
 
 #include <QComboBox>
@@ -84,15 +86,14 @@ void setUpList(QTreeWidget *list) {
     list->header()->setStretchLastSection(false);
 }
 
-QStringList cellsOf(const korvane::CandidateRow &row) {
-    return {text(row.ct),
-            text(row.rt),
-            text(row.rd),
-            text(row.frequency),
-            text(row.deadTime),
-            text(row.frequencyError),
-            text(row.outputFrequency),
-            text(row.maxDuty)};
+QStringList cellsOf(const korvane::CandidateTexts &row) {
+    return {text(row.ctValue),         text(row.rt),       text(row.rd),
+            text(row.frequency),       text(row.deadTime), text(row.frequencyError),
+            text(row.outputFrequency), text(row.maxDuty)};
+}
+
+korvane::PercentTolerance symmetric(double percent) {
+    return {percent, percent};
 }
 
 } // namespace
@@ -135,11 +136,11 @@ void DesignWindow::createControls() {
     applyButton->setDefault(true);
     const korvane::DesignTargets defaults;
     control<QLineEdit>(deviation)->setText(
-        text(korvane::ToleranceText(defaults.deviation, separator)));
+        text(korvane::ToleranceText(symmetric(defaults.deviation), separator)));
     control<QLineEdit>(ctTolerance)
-        ->setText(text(korvane::ToleranceText(korvane::DefaultCtTolerance.plus, separator)));
+        ->setText(text(korvane::ToleranceText(korvane::DefaultCtTolerance, separator)));
     control<QLineEdit>(resistorTolerance)
-        ->setText(text(korvane::ToleranceText(korvane::DefaultResistorTolerance.plus, separator)));
+        ->setText(text(korvane::ToleranceText(korvane::DefaultResistorTolerance, separator)));
 }
 
 void DesignWindow::fillChoices() {
@@ -294,7 +295,8 @@ void DesignWindow::fillList(const korvane::DesignResult &result) {
     rows = result.candidates;
     QTreeWidgetItem *first = nullptr, *same = nullptr;
     for (const korvane::DesignCandidate &candidate : rows) {
-        auto *item = new QTreeWidgetItem(list, cellsOf(korvane::RowOf(candidate, separator)));
+        auto *item =
+            new QTreeWidgetItem(list, cellsOf(korvane::CandidateRowTexts(candidate, separator)));
         for (int column = 1; column < item->columnCount(); ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         first = first ? first : item;
@@ -318,50 +320,54 @@ void DesignWindow::updateDetails() {
     const korvane::DesignCandidate *candidate = selected();
     control<QPushButton>(apply)->setEnabled(candidate != nullptr);
     auto *picture = control<Waveform>(waveform);
+    picture->showTimeline(candidate ? korvane::TimelineOf(candidate->C, candidate->R,
+                                                          korvane::WeightedDischarge(candidate->RD))
+                                    : std::nullopt,
+                          separator);
     QString description = QString::fromUtf16(design[waveform].description);
-    if (candidate) {
-        const korvane::OscillatorCycle cycle = korvane::CycleOf(*candidate);
-        picture->showCycle(cycle, separator);
-        description += u'\n' + text(korvane::WaveformText(cycle, separator));
-    } else {
-        picture->showCycle(std::nullopt, separator);
-    }
+    if (const QString words = picture->description(); !words.isEmpty())
+        description += u'\n' + words;
     picture->setAccessibleDescription(description);
     control<QLabel>(spread)->setText(candidate ? spreadOf(*candidate) : QString());
 }
 
 QString DesignWindow::spreadOf(const korvane::DesignCandidate &candidate) const {
-    const auto percent = [this](std::size_t box) {
-        return korvane::ReadPercent(control<QLineEdit>(box)->text().toStdU16String(), separator);
+    // Each tolerance reads, and is one that the spread of this candidate can take.
+    const auto tolerance = [&](std::size_t box, DesignInput input, bool ofCt,
+                               korvane::PercentTolerance &read) -> std::optional<QString> {
+        const korvane::InputReading reading =
+            korvane::ReadPercent(control<QLineEdit>(box)->text().toStdU16String(), separator);
+        if (!reading.isValue())
+            return text(korvane::InputFaultText(reading.fault, input));
+        read = symmetric(reading.value);
+        const korvane::PercentTolerance none{};
+        if (!korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ofCt ? read : none,
+                               ofCt ? none : read))
+            return text(korvane::InputFaultText(korvane::InputFault::OutOfRange, input));
+        return std::nullopt;
     };
-    const korvane::InputReading ct = percent(ctTolerance), resistors = percent(resistorTolerance);
+    korvane::PercentTolerance ct, resistors;
     QStringList faults;
-    if (!ct.isValue())
-        faults.append(text(korvane::InputFaultText(ct.fault, DesignInput::CtTolerance)));
-    if (!resistors.isValue())
-        faults.append(
-            text(korvane::InputFaultText(resistors.fault, DesignInput::ResistorTolerance)));
+    if (const auto fault = tolerance(ctTolerance, DesignInput::CtTolerance, true, ct))
+        faults.append(*fault);
+    if (const auto fault =
+            tolerance(resistorTolerance, DesignInput::ResistorTolerance, false, resistors))
+        faults.append(*fault);
     if (!faults.isEmpty())
         return faults.join(u'\n');
-    const korvane::PercentTolerance ctRange{ct.value, ct.value};
-    const korvane::PercentTolerance resistorRange{resistors.value, resistors.value};
-    const std::optional<korvane::Spread> range =
-        korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ctRange, resistorRange);
-    if (range)
-        return text(korvane::SpreadText(*range, ctRange, resistorRange, separator));
-    // A tolerance that reads but cannot hold: below zero, or 100 % and more.
-    const bool ctFits =
-        korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ctRange, {}).has_value();
-    return text(korvane::ToleranceRangeText(ctFits ? DesignInput::ResistorTolerance
-                                                   : DesignInput::CtTolerance));
+    QStringList lines;
+    if (const auto range = korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ct, resistors))
+        for (const std::u16string &line : korvane::SpreadTexts(*range, ct, resistors, separator))
+            lines.append(text(line));
+    return lines.join(u'\n');
 }
 
 void DesignWindow::choose() {
     const korvane::DesignCandidate *candidate = selected();
     if (!candidate)
         return;
-    const korvane::CandidateRow row = korvane::RowOf(*candidate, separator);
-    emit chosen(text(row.ctCode), text(row.rt), text(row.rd));
+    const korvane::CandidateTexts row = korvane::CandidateRowTexts(*candidate, separator);
+    emit chosen(text(row.ct), text(row.rt), text(row.rd));
 }
 
 int DesignWindow::listWidth() {
@@ -378,7 +384,7 @@ int DesignWindow::listWidth() {
     widest.maxDuty = 0.49999;
     auto *list = control<QTreeWidget>(candidates);
     const std::unique_ptr<QTreeWidgetItem> row(
-        new QTreeWidgetItem(list, cellsOf(korvane::RowOf(widest, separator))));
+        new QTreeWidgetItem(list, cellsOf(korvane::CandidateRowTexts(widest, separator))));
     list->ensurePolished(); // the style's frame and fonts
     list->header()->resizeSections(QHeaderView::ResizeToContents);
     // No room for a scroll bar: ten rows fit the list's height.

@@ -3,6 +3,8 @@
 #include "designcontrols.h"
 #include "designwindow.h"
 #include "fonts.h"
+#include "misreading.h"
+#include "misreadingtext.h"
 #include "oscillator.h"
 #include "resultbox.h"
 #include "steps.h"
@@ -108,6 +110,7 @@ Form1::Form1(QWidget *parent)
 
     createDesignAction();
     createControls();
+    balloon = new korvane::Balloon(this);
     korvane::showTypingGuides(hintedBoxes());
     connect(control<QPushButton>(command1), &QPushButton::clicked, this, &Form1::command1Click);
     connect(control<QPushButton>(command2), &QPushButton::clicked, this, &Form1::command2Click);
@@ -170,13 +173,31 @@ void Form1::command1Click() {
                *RD = control<QLineEdit>(rd);
     // The texts are read once, for the results and the hints, which read like the results.
     const char16_t separator = korvane::LocaleDecimalSeparator();
+    const std::u16string texts[] = {CT->text().toStdU16String(), RT->text().toStdU16String(),
+                                    RD->text().toStdU16String()};
     const korvane::OscillatorSteps steps =
-        korvane::RunOscillatorSteps(CT->text().toStdU16String(), RT->text().toStdU16String(),
-                                    RD->text().toStdU16String(), separator);
+        korvane::RunOscillatorSteps(texts[0], texts[1], texts[2], separator);
     const korvane::OscillatorDisplay shown = korvane::DisplayOf(steps, separator);
     control<ResultBox>(f)->showResult(QString::fromStdU16String(shown.frequency));
     control<ResultBox>(t)->showResult(QString::fromStdU16String(shown.deadTime));
-    korvane::showCircuitHints(hintedBoxes(), steps, separator);
+    const std::vector<korvane::Misreading> misreadings = korvane::LikelyMisreadings(
+        {texts[0], texts[1], texts[2]}, steps, separator, korvane::LocaleGroupSeparator());
+    korvane::showCircuitHints(hintedBoxes(), steps, misreadings, separator);
+    showWarnings(misreadings, separator);
+}
+
+// The balloon points at the first box with a warning and shows that box's warnings; a
+// calculation without any shows none.
+void Form1::showWarnings(const std::vector<korvane::Misreading> &misreadings, char16_t separator) {
+    const std::size_t boxes[] = {ct, rt, rd}; // the misreadings' boxes 0, 1 and 2
+    for (int box = 0; box < 3; ++box) {
+        const std::u16string warnings = korvane::WarningLines(misreadings, box, separator);
+        if (!warnings.empty()) {
+            balloon->pointAt(controls[boxes[box]], QString::fromStdU16String(warnings));
+            return;
+        }
+    }
+    balloon->hide();
 }
 
 void Form1::command2Click() {

@@ -2,6 +2,7 @@
 // two buttons, with the handlers of the buttons' clicks; and the way to the design window.
 #pragma once
 
+#include "balloon.h"
 #include "controls.h"
 #include "hints.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 class DesignWindow;
 class QAction;
@@ -42,7 +44,8 @@ private:
     // Shows the one design window, made at the first request, and raises it.
     void openDesignWindow();
     // The design window's row in CT, RT and RD, computed as a click of 计算 computes.
-    void calculateChosen(const QString &ct, const QString &rt, const QString &rd);
+    void calculateChosen(const QString &ctText, const QString &rtText, const QString &rdText);
+    void showWarnings(const std::vector<korvane::Misreading> &misreadings, char16_t separator);
 
     // The control at that place of the table, as the class its kind makes.
     template <typename W> [[nodiscard]] W *control(std::size_t place) const {
@@ -53,4 +56,6 @@ private:
     std::array<QWidget *, std::size(korvane::controls::form1)> controls{};
     QAction *designAction = nullptr;
     DesignWindow *designWindow = nullptr;
+    // Points at the first box that was likely misread, after a click of 计算.
+    korvane::Balloon *balloon = nullptr;
 };

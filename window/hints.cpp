@@ -1,6 +1,6 @@
 #include "hints.h"
 
-#include "hinttext.h"
+#include "misreadingtext.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -26,8 +26,9 @@ void showTypingGuides(const HintedBoxes &boxes) {
 }
 
 void showCircuitHints(const HintedBoxes &boxes, const OscillatorSteps &steps,
-                      char16_t decimalSeparator) {
-    const CircuitHints hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
+                      const std::vector<Misreading> &misreadings, char16_t decimalSeparator) {
+    const CircuitHints hints =
+        HintsWithMisreadings(DescribeCircuit(steps), misreadings, decimalSeparator);
     setHint(boxes.ct, hints.ct);
     setHint(boxes.rt, hints.rt);
     setHint(boxes.rd, hints.rd);

@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <vector>
+
 class QLineEdit;
 
 namespace korvane {
 
+struct Misreading;
 struct OscillatorSteps;
 
 // A box that the hints write to, with what it takes or shows in words: its accessible
@@ -26,8 +29,9 @@ void showTypingGuides(const HintedBoxes &boxes);
 
 // The hints for the steps of a calculation, written with its decimal separator, as tooltips
 // of the boxes CT, RT, RD, F and T and as their accessible descriptions, which go on to say
-// what each box takes; only a click of 计算 calls this.
+// what each box takes; the hint of a box that was likely misread begins with its warnings,
+// marked ⚠, and ends with its notes. Only a click of 计算 calls this.
 void showCircuitHints(const HintedBoxes &boxes, const OscillatorSteps &steps,
-                      char16_t decimalSeparator);
+                      const std::vector<Misreading> &misreadings, char16_t decimalSeparator);
 
 } // namespace korvane

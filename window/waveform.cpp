@@ -1,7 +1,5 @@
 #include "waveform.h"
 
-#include "designtext.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -11,15 +9,20 @@
 
 namespace {
 
-using korvane::OscillatorCycle;
-using korvane::Trace;
+using korvane::Timeline;
 
-constexpr std::array<Trace, 4> traces = {Trace::CtVoltage, Trace::Clock, Trace::OutputA,
-                                         Trace::OutputB};
+// The traces from the top.
+enum Row : std::size_t { ctVoltage, clock, outputA, outputB };
+constexpr std::size_t rows = 4;
 constexpr double margin = 6; // pixels around the picture and between its parts
+constexpr double tickLength = 4;
 
-QString text(std::u16string_view view) {
-    return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
+QString text(const std::u16string &piece) {
+    return QString::fromStdU16String(piece);
+}
+
+std::array<QString, rows> namesOf(const korvane::TimelineTexts &texts) {
+    return {text(texts.ctVoltage), text(texts.clock), text(texts.outputA), text(texts.outputB)};
 }
 
 // Where the parts of the picture go, in the widget's pixels; lines are placed so that they
@@ -33,18 +36,19 @@ struct Frame {
     double top = 0;    // the traces' area
     double bottom = 0; //
     double axis = 0;   // the time axis' line
-    double span = 0;   // two periods, in seconds
-    OscillatorCycle cycle;
+    double labels = 0; // the middle of the row of the axis' numbers
+    Timeline timeline;
 
     [[nodiscard]] double snap(double v) const {
         const double pixels = std::round(pen * dpr);
         const double centre = std::floor(v * dpr) + (static_cast<int>(pixels) % 2 != 0 ? 0.5 : 0.0);
         return centre / dpr;
     }
-    [[nodiscard]] double x(double t) const { return snap(left + t / span * (right - left)); }
     // An edge between device pixels, for filled areas.
     [[nodiscard]] double edge(double v) const { return std::round(v * dpr) / dpr; }
-    [[nodiscard]] double rowHeight() const { return (bottom - top) / traces.size(); }
+    [[nodiscard]] double at(double t) const { return left + t / timeline.end * (right - left); }
+    [[nodiscard]] double x(double t) const { return snap(at(t)); }
+    [[nodiscard]] double rowHeight() const { return (bottom - top) / static_cast<double>(rows); }
     [[nodiscard]] double high(std::size_t row) const {
         return snap(top + rowHeight() * (static_cast<double>(row) + 0.25));
     }
@@ -53,22 +57,25 @@ struct Frame {
     }
 };
 
-Frame frameOf(const QWidget &widget, const OscillatorCycle &cycle) {
+Frame frameOf(const QWidget &widget, const Timeline &timeline,
+              const korvane::TimelineTexts &texts) {
     const QFontMetricsF metrics(widget.font());
-    double names = 0;
-    for (const Trace trace : traces)
-        names = std::max(names, metrics.horizontalAdvance(text(korvane::TraceName(trace))));
+    double names = metrics.horizontalAdvance(text(texts.axis));
+    for (const QString &name : namesOf(texts))
+        names = std::max(names, metrics.horizontalAdvance(name));
+    const double lastTick =
+        texts.ticks.empty() ? 0 : metrics.horizontalAdvance(text(texts.ticks.back()));
     Frame f;
     f.dpr = widget.devicePixelRatioF();
     f.pen = std::max(1.0, std::round(f.dpr)) / f.dpr;
-    f.cycle = cycle;
-    f.span = 2 * cycle.period;
+    f.timeline = timeline;
     f.left = margin + names + 2 * margin;
-    // Room for half of the last label of the axis.
-    f.right = widget.width() - margin - metrics.horizontalAdvance(QStringLiteral("00.0 ms")) / 2;
+    // Room for half of the axis' last number.
+    f.right = widget.width() - margin - lastTick / 2;
     f.marks = margin + metrics.height() / 2;
     f.top = margin + metrics.height() + margin / 2;
-    f.axis = f.snap(widget.height() - margin - metrics.height() - 4);
+    f.labels = widget.height() - margin - metrics.height() / 2;
+    f.axis = f.snap(f.labels - metrics.height() / 2 - tickLength - margin / 2);
     f.bottom = f.axis - margin / 2;
     return f;
 }
@@ -80,12 +87,23 @@ QPen linePen(const Frame &f, const QColor &colour) {
     return pen;
 }
 
+// A text whose middle is at height y, starting at x.
+void drawAt(QPainter &p, const QString &label, double x, double y) {
+    const QFontMetricsF metrics(p.font());
+    p.drawText(QPointF(x, y + (metrics.ascent() - metrics.descent()) / 2), label);
+}
+
+// A text whose middle is at (x, y), kept within the picture's width.
+void drawCentred(QPainter &p, const QString &label, double x, double y, double width) {
+    const double w = QFontMetricsF(p.font()).horizontalAdvance(label);
+    drawAt(p, label, std::clamp(x - w / 2, 0.0, std::max(0.0, width - w)), y);
+}
+
 // The two dead times, when both outputs are off, as bands across the traces.
 void drawBands(QPainter &p, const Frame &f, const QColor &band) {
-    const OscillatorCycle &c = f.cycle;
-    for (const double start : {c.charge, c.period + c.charge}) {
-        const double x0 = f.edge(f.left + start / f.span * (f.right - f.left));
-        const double x1 = f.edge(f.left + (start + c.discharge) / f.span * (f.right - f.left));
+    const Timeline &t = f.timeline;
+    for (const double start : {t.charge, t.period + t.charge}) {
+        const double x0 = f.edge(f.at(start)), x1 = f.edge(f.at(start + t.deadTime));
         p.fillRect(QRectF(x0, f.edge(f.top), std::max(x1 - x0, 1 / f.dpr),
                           f.edge(f.bottom) - f.edge(f.top)),
                    band);
@@ -97,64 +115,50 @@ void drawGuides(QPainter &p, const Frame &f, const QColor &guide) {
     QPen pen = linePen(f, guide);
     pen.setDashPattern({3, 3});
     p.setPen(pen);
-    for (const double t : {0.0, f.cycle.period, f.span})
+    for (const double t : {0.0, f.timeline.period, f.timeline.end})
         p.drawLine(QPointF(f.x(t), f.top), QPointF(f.x(t), f.axis));
 }
 
 // The corners of a trace, from time 0 to two periods.
-QPolygonF traceLine(const Frame &f, Trace trace, std::size_t row) {
-    const OscillatorCycle &c = f.cycle;
-    const double hi = f.high(row), lo = f.low(row), T = c.period, on = c.charge;
-    const double x0 = f.x(0), x1 = f.x(on), x2 = f.x(T), x3 = f.x(T + on), x4 = f.x(2 * T);
-    switch (trace) {
-    case Trace::CtVoltage: // up through RT, down through RD
+QPolygonF traceLine(const Frame &f, std::size_t row) {
+    const Timeline &t = f.timeline;
+    const double hi = f.high(row), lo = f.low(row);
+    const double x0 = f.x(0), x1 = f.x(t.charge), x2 = f.x(t.period), x3 = f.x(t.period + t.charge),
+                 x4 = f.x(t.end);
+    switch (row) {
+    case ctVoltage: // up through RT, down through RD
         return {{x0, lo}, {x1, hi}, {x2, lo}, {x3, hi}, {x4, lo}};
-    case Trace::Clock: // high while CT discharges
+    case clock: // high while CT discharges
         return {{x0, lo}, {x1, lo}, {x1, hi}, {x2, hi}, {x2, lo},
                 {x3, lo}, {x3, hi}, {x4, hi}, {x4, lo}};
-    case Trace::OutputA: // on in the first period's charge
+    case outputA: // on while CT charges in the first period
         return {{x0, lo}, {x0, hi}, {x1, hi}, {x1, lo}, {x4, lo}};
-    case Trace::OutputB: // on in the second's
-        break;
-    }
-    return {{x0, lo}, {x2, lo}, {x2, hi}, {x3, hi}, {x3, lo}, {x4, lo}};
-}
-
-void drawTraces(QPainter &p, const Frame &f, const Waveform::Inks &ink) {
-    const QFontMetricsF metrics(p.font());
-    for (std::size_t row = 0; row < traces.size(); ++row) {
-        const QColor &colour = ink.traces[row];
-        p.setPen(linePen(f, colour));
-        p.drawPolyline(traceLine(f, traces[row], row));
-        const double middle = (f.high(row) + f.low(row)) / 2;
-        p.drawText(QPointF(margin, middle + (metrics.ascent() - metrics.descent()) / 2),
-                   text(korvane::TraceName(traces[row])));
+    default: // output B, in the second
+        return {{x0, lo}, {x2, lo}, {x2, hi}, {x3, hi}, {x3, lo}, {x4, lo}};
     }
 }
 
-// A text whose middle is at (x, y), kept within the picture's width.
-void drawCentred(QPainter &p, const QString &label, double x, double y, double width) {
-    const QFontMetricsF metrics(p.font());
-    const double w = metrics.horizontalAdvance(label);
-    const double left = std::clamp(x - w / 2, 0.0, std::max(0.0, width - w));
-    p.drawText(QPointF(left, y + (metrics.ascent() - metrics.descent()) / 2), label);
+void drawTraces(QPainter &p, const Frame &f, const Waveform::Inks &ink,
+                const std::array<QString, rows> &names) {
+    for (std::size_t row = 0; row < rows; ++row) {
+        p.setPen(linePen(f, ink.traces[row]));
+        p.drawPolyline(traceLine(f, row));
+        drawAt(p, names[row], margin, (f.high(row) + f.low(row)) / 2);
+    }
 }
 
 // Each period as a span with arrowheads and its length over it.
-void drawPeriodMarks(QPainter &p, const Frame &f, const Waveform::Inks &ink, char16_t s) {
-    const QFontMetricsF metrics(p.font());
-    const QString label = QString::fromStdU16String(korvane::PeriodMark(f.cycle.period, s));
+void drawPeriodMarks(QPainter &p, const Frame &f, const Waveform::Inks &ink, const QString &mark) {
+    const double gap = (QFontMetricsF(p.font()).horizontalAdvance(mark) + 2 * margin) / 2;
     const double y = f.snap(f.marks), head = 4;
-    for (const double start : {0.0, f.cycle.period}) {
-        const double a = f.x(start), b = f.x(start + f.cycle.period);
-        const double gap = (metrics.horizontalAdvance(label) + 2 * margin) / 2;
-        const double middle = (a + b) / 2;
-        p.setPen(linePen(f, ink.guide));
+    for (const double start : {0.0, f.timeline.period}) {
+        const double a = f.x(start), b = f.x(start + f.timeline.period), middle = (a + b) / 2;
         if (b - a > 2 * gap + 4 * head) {
+            p.setPen(linePen(f, ink.guide));
             p.drawLine(QPointF(a, y), QPointF(middle - gap, y));
             p.drawLine(QPointF(middle + gap, y), QPointF(b, y));
-            p.setBrush(ink.guide);
             p.setPen(Qt::NoPen);
+            p.setBrush(ink.guide);
             p.drawPolygon(
                 QPolygonF{{a, y}, {a + head * 1.5, y - head}, {a + head * 1.5, y + head}});
             p.drawPolygon(
@@ -162,53 +166,36 @@ void drawPeriodMarks(QPainter &p, const Frame &f, const Waveform::Inks &ink, cha
             p.setBrush(Qt::NoBrush);
         }
         p.setPen(ink.text);
-        drawCentred(p, label, middle, f.marks, f.right);
+        drawCentred(p, mark, middle, f.marks, f.right);
     }
 }
 
 // The dead time's length beside the first clock pulse, or in it where it is wide.
-void drawDeadTimeMark(QPainter &p, const Frame &f, const Waveform::Inks &ink, char16_t s) {
-    const QFontMetricsF metrics(p.font());
-    const QString label = QString::fromStdU16String(korvane::DeadTimeMark(f.cycle.discharge, s));
-    const double w = metrics.horizontalAdvance(label);
-    const double start = f.x(f.cycle.charge), end = f.x(f.cycle.period);
-    const double next = f.x(f.cycle.period + f.cycle.charge);
+void drawDeadTimeMark(QPainter &p, const Frame &f, const Waveform::Inks &ink, const QString &mark) {
+    const double w = QFontMetricsF(p.font()).horizontalAdvance(mark);
+    const Timeline &t = f.timeline;
+    const double start = f.x(t.charge), end = f.x(t.period), next = f.x(t.period + t.charge);
     double left = end + margin;
     if (left + w > next - margin)
         left = end - start > w + 2 * margin ? (start + end - w) / 2 : start - margin - w;
     if (left < f.left)
         return;
-    const std::size_t clock = 1;
-    const double middle = (f.high(clock) + f.low(clock)) / 2;
     p.setPen(ink.traces[clock]);
-    p.drawText(QPointF(left, middle + (metrics.ascent() - metrics.descent()) / 2), label);
+    drawAt(p, mark, left, (f.high(clock) + f.low(clock)) / 2);
 }
 
-// A step of 1, 2 or 5 times a power of ten that gives about `count` steps over the span.
-double tickStep(double span, double count) {
-    const double rough = span / std::max(count, 1.0);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10 * power;
-}
-
-void drawAxis(QPainter &p, const Frame &f, const Waveform::Inks &ink, char16_t s, double width) {
-    const QFontMetricsF metrics(p.font());
+// The time axis with its ticks, their numbers under them and the unit at its left.
+void drawAxis(QPainter &p, const Frame &f, const Waveform::Inks &ink,
+              const korvane::TimelineTexts &texts, double width) {
     p.setPen(linePen(f, ink.text));
     p.drawLine(QPointF(f.edge(f.left), f.axis), QPointF(f.edge(f.right), f.axis));
-    const double widest =
-        metrics.horizontalAdvance(QString::fromStdU16String(korvane::AxisText(f.span, f.span, s)));
-    const double step = tickStep(f.span, (f.right - f.left) / (widest + 3 * margin));
-    const double labels = f.axis + 4 + margin / 2 + metrics.height() / 2;
-    for (int i = 0; i * step <= f.span * (1 + 1e-9); ++i) {
-        const double x = f.x(i * step);
-        p.setPen(linePen(f, ink.text));
-        p.drawLine(QPointF(x, f.axis), QPointF(x, f.axis + 4));
-        drawCentred(p, QString::fromStdU16String(korvane::AxisText(i * step, f.span, s)), x, labels,
-                    width);
+    const std::vector<double> &ticks = f.timeline.ticks;
+    for (std::size_t i = 0; i < ticks.size() && i < texts.ticks.size(); ++i) {
+        const double x = f.x(ticks[i]);
+        p.drawLine(QPointF(x, f.axis), QPointF(x, f.axis + tickLength));
+        drawCentred(p, text(texts.ticks[i]), x, f.labels, width);
     }
+    drawAt(p, text(texts.axis), margin, f.labels);
 }
 
 } // namespace
@@ -217,10 +204,15 @@ Waveform::Waveform(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void Waveform::showCycle(std::optional<korvane::OscillatorCycle> shown, char16_t decimalSeparator) {
-    cycle = shown;
-    separator = decimalSeparator;
+void Waveform::showTimeline(const std::optional<korvane::Timeline> &shown,
+                            char16_t decimalSeparator) {
+    timeline = shown;
+    texts = shown ? korvane::TimelineTextsOf(*shown, decimalSeparator) : korvane::TimelineTexts{};
     update();
+}
+
+QString Waveform::description() const {
+    return text(texts.description);
 }
 
 Waveform::Inks Waveform::inks() const {
@@ -255,16 +247,16 @@ void Waveform::paintEvent(QPaintEvent * /*event*/) {
     QPainter p(this);
     const Inks ink = inks();
     p.fillRect(rect(), ink.background);
-    if (!cycle || !(cycle->period > 0) || !std::isfinite(cycle->period))
+    if (!timeline)
         return;
     p.setRenderHint(QPainter::Antialiasing);
-    const Frame f = frameOf(*this, *cycle);
+    const Frame f = frameOf(*this, *timeline, texts);
     if (f.right - f.left < 10 || f.bottom - f.top < 8)
         return;
     drawBands(p, f, ink.band);
     drawGuides(p, f, ink.guide);
-    drawTraces(p, f, ink);
-    drawPeriodMarks(p, f, ink, separator);
-    drawDeadTimeMark(p, f, ink, separator);
-    drawAxis(p, f, ink, separator, width());
+    drawTraces(p, f, ink, namesOf(texts));
+    drawPeriodMarks(p, f, ink, text(texts.period));
+    drawDeadTimeMark(p, f, ink, text(texts.deadTime));
+    drawAxis(p, f, ink, texts, width());
 }

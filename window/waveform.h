@@ -2,7 +2,8 @@
 // and the outputs A and B, drawn to the device pixel at any scale in the desktop's colours.
 #pragma once
 
-#include "design.h"
+#include "designtext.h"
+#include "timeline.h"
 
 #include <QColor>
 #include <QWidget>
@@ -16,11 +17,13 @@ class Waveform : public QWidget {
 public:
     explicit Waveform(QWidget *parent);
 
-    // Draws the cycle, its times written with the separator; an empty picture without one.
-    void showCycle(std::optional<korvane::OscillatorCycle> shown, char16_t decimalSeparator);
+    // Draws the timeline, its numbers written with the separator; an empty picture without one.
+    void showTimeline(const std::optional<korvane::Timeline> &shown, char16_t decimalSeparator);
+    // The picture in words, for whoever cannot see it; empty without a timeline.
+    [[nodiscard]] QString description() const;
 
-    // What the picture is drawn with under the widget's palette: the traces in the order of
-    // korvane::Trace, dark or light as the background asks.
+    // What the picture is drawn with under the widget's palette: the traces of the CT voltage,
+    // the clock and the outputs A and B, dark or light as the background asks.
     struct Inks {
         QColor background, text, guide, band;
         std::array<QColor, 4> traces;
@@ -34,6 +37,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::optional<korvane::OscillatorCycle> cycle;
-    char16_t separator = u'.';
+    std::optional<korvane::Timeline> timeline;
+    korvane::TimelineTexts texts;
 };

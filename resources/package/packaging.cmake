@@ -2,7 +2,7 @@
 # installer (`make windows`), both into build/.
 set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VERSION ${KORVANE_VERSION_TEXT})
-set(CPACK_PACKAGE_VENDOR "Korvane developers")
+set(CPACK_PACKAGE_VENDOR "${KORVANE_COMPANY}")
 set(CPACK_PACKAGE_CONTACT "Korvane developers <developers@korvane.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "oscillator calculator for the SG3525A PWM controller")
 set(CPACK_STRIP_FILES ON)

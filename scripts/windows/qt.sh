@@ -5,6 +5,7 @@
 # Usage: qt.sh            build unless built, then print the prefix (alone on stdout)
 #        qt.sh --prefix   only print the prefix (built or not)
 #        qt.sh --check    exit 0 if the prefix is built
+#        qt.sh --source   print the Debian source package the prefix is built from
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/korvane
@@ -14,9 +15,17 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null | sed 's/
 prefix=$cache/qt6-mingw-$version
 stamp=$prefix/korvane-built
 
+# The source package: recorded when the prefix is built; for a prefix built before that,
+# the one that qt6-base-dev comes from, which is what the build fetched.
+source_version() {
+    dpkg-query -W -f='${source:Package} ${source:Version}' qt6-base-dev 2>/dev/null
+}
 case ${1:-} in
 --prefix) echo "$prefix"; exit 0 ;;
 --check) [ -f "$stamp" ]; exit ;;
+--source)
+    if [ -f "$prefix/korvane-source" ]; then cat "$prefix/korvane-source"; else source_version; echo; fi
+    exit 0 ;;
 esac
 [ -f "$stamp" ] && { echo "$prefix"; exit 0; }
 
@@ -81,6 +90,8 @@ built=$(date +%s)
 cmake --install "$build" >>"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
 echo "configure $((configured - start)) s, build $((built - configured)) s on $jobs jobs ($(nproc) cores)" |
     tee "$prefix/korvane-build-time" >&2
+source_version >"$prefix/korvane-source"
+echo >>"$prefix/korvane-source"
 rm -rf "$build" "$src"
 touch "$stamp"
 echo "$prefix"

@@ -1,8 +1,9 @@
 // libFuzzer target of the design from a target: any texts of the targets either read as
 // finite values or say why not; targets that read give either a refusal with its sentence or
 // a list, best first, of parts within the datasheet's ranges whose texts Form1 computes to
-// the same F, T, f and d, within the dead time's deviation unless the list says otherwise;
-// the spread of the best candidate holds its frequency.
+// the same F, T, f and d, within the dead time's deviation unless the list says otherwise,
+// each with its row's texts and a picture of its waveforms; the spread of the best candidate
+// holds its frequency and has its lines.
 #include "circuit.h"
 #include "design.h"
 #include "designinput.h"
@@ -10,6 +11,7 @@
 #include "fuzztext.h"
 #include "oscillator.h"
 #include "steps.h"
+#include "timeline.h"
 
 #include <cmath>
 #include <cstddef>
@@ -46,6 +48,13 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     const double centre = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
     require(c.d >= centre * (1.0 - targets.deviation / 100.0) &&
             c.d <= centre * (1.0 + targets.deviation / 100.0));
+    const CandidateTexts texts = CandidateRowTexts(c, targets.decimalSeparator);
+    require(!texts.ctValue.empty() && !texts.frequencyError.empty() &&
+            !texts.outputFrequency.empty() && !texts.maxDuty.empty());
+    const std::optional<Timeline> timeline = TimelineOf(c.C, c.R, steps.W);
+    require(timeline && 1.0 / timeline->period == c.f && timeline->ticks.size() >= 5 &&
+            TimelineTextsOf(*timeline, targets.decimalSeparator).ticks.size() ==
+                timeline->ticks.size());
 }
 
 void checkResult(const DesignResult &result, const DesignTargets &targets, char16_t separator) {
@@ -76,7 +85,9 @@ void checkSpread(const DesignCandidate &best, const InputReading &ct,
         SpreadOf(best.C, best.R, best.RD, {ct.value, ct.value}, {resistors.value, resistors.value});
     if (spread)
         require(spread->frequency.low <= best.f && best.f <= spread->frequency.high &&
-                spread->deadTime.low <= best.d && best.d <= spread->deadTime.high);
+                spread->deadTime.low <= best.d && best.d <= spread->deadTime.high &&
+                SpreadTexts(*spread, {ct.value, ct.value}, {resistors.value, resistors.value}, u'.')
+                        .size() == 5);
 }
 
 } // namespace

@@ -2,12 +2,18 @@
 // or a frequency text and a dead-time text that read back as finite numbers with their units.
 // The same texts typed in full width give the same results, and so does an engineering value
 // with its unit written out, its letters in their other spelling, or as a plain number; the
-// circuit's hints find a fault exactly when the results show one, and are written for any.
+// circuit's hints find a fault exactly when the results show one, and are written for any. The
+// likely misreadings come at most one for each box, in order, only where the box's form can be
+// misread, and each suggestion for a value in range, typed into its box, reads as that value
+// and is no misreading.
+#include "capacitorcode.h"
 #include "chars.h"
 #include "circuit.h"
 #include "engineering.h"
 #include "fuzztext.h"
 #include "hinttext.h"
+#include "misreading.h"
+#include "misreadingtext.h"
 #include "oscillator.h"
 #include "steps.h"
 
@@ -16,8 +22,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -155,13 +163,79 @@ std::u16string_view faultTextOf(const korvane::OscillatorSteps &steps) {
     return u"超出范围";
 }
 
+// The CT text as the code rule reads it: three digits, nothing else.
+bool isPlainCode(std::u16string_view ct, char16_t separator) {
+    const std::u16string_view code = korvane::CapacitorCodeIn(ct, separator).code;
+    if (code.size() != 3)
+        return false;
+    for (const char16_t c : code)
+        if (korvane::AsciiForm(c) < u'0' || korvane::AsciiForm(c) > u'9')
+            return false;
+    return true;
+}
+
+// A box that can be misread: a CT read as a code, not plain, that passed the first step's
+// tests; an RT or RD read as a plain number without a fault.
+bool mayBeMisread(int box, std::u16string_view text, const korvane::BoxReading &reading,
+                  char16_t separator) {
+    if (box == 0)
+        return reading.form == korvane::BoxReading::Form::Code &&
+               reading.validation == korvane::Fault::None && !isPlainCode(text, separator);
+    return reading.form == korvane::BoxReading::Form::Number &&
+           reading.fault() == korvane::Fault::None;
+}
+
+std::vector<korvane::Misreading> misreadingsOf(std::span<const std::u16string, 3> texts,
+                                               char16_t separator, char16_t group) {
+    const korvane::OscillatorSteps steps =
+        korvane::RunOscillatorSteps(texts[0], texts[1], texts[2], separator);
+    return korvane::LikelyMisreadings({texts[0], texts[1], texts[2]}, steps, separator, group);
+}
+
+bool keepsMisreadingPromises(std::u16string (&texts)[3], char16_t separator, char16_t group) {
+    const korvane::OscillatorSteps steps =
+        korvane::RunOscillatorSteps(texts[0], texts[1], texts[2], separator);
+    const std::vector<korvane::Misreading> found = misreadingsOf(texts, separator, group);
+    int previous = -1;
+    for (const korvane::Misreading &m : found) {
+        if (m.box <= previous || m.box > 2 ||
+            !mayBeMisread(m.box, texts[m.box], korvane::ReadingOf(steps, m.box), separator) ||
+            korvane::MisreadingText(m, separator).empty())
+            return false;
+        previous = m.box;
+        for (const korvane::MeantValue &meant : m.meant) {
+            if (!meant.withinRange)
+                continue;
+            for (const std::u16string &suggestion : {meant.code, meant.engineering, meant.plain}) {
+                if (suggestion.empty())
+                    continue;
+                std::u16string typed[3] = {texts[0], texts[1], texts[2]};
+                typed[m.box] = suggestion;
+                const korvane::OscillatorSteps again =
+                    korvane::RunOscillatorSteps(typed[0], typed[1], typed[2], separator);
+                const korvane::BoxReading &reading = korvane::ReadingOf(again, m.box);
+                if (reading.fault() != korvane::Fault::None ||
+                    std::fabs(reading.value - meant.value) > std::fabs(meant.value) * 1e-15)
+                    return false;
+                for (const korvane::Misreading &other : misreadingsOf(typed, separator, group))
+                    if (other.box == m.box)
+                        return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size == 0)
         return 0;
     const std::uint8_t *end = data + size;
-    const char16_t separator = (*data++ & 1) ? u',' : u'.';
+    const char16_t separator = (*data & 1) ? u',' : u'.';
+    // A comma locale may group thousands with '.'.
+    const char16_t group = separator == u',' && (*data & 2) ? u'.' : u'\0';
+    ++data;
     std::u16string texts[3];
     for (std::u16string &text : texts)
         text = nextText(data, end);
@@ -191,5 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int box = 0; box < 3; ++box)
         if (!keepsEngineeringPromises(texts, box, separator, shown))
             std::abort();
+    if (!keepsMisreadingPromises(texts, separator, group))
+        std::abort();
     return 0;
 }

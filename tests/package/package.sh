@@ -40,6 +40,12 @@ for file in usr/bin/korvane "usr/share/applications/$app.desktop" "usr/share/met
     check_quietly "package holds $file" contains "$work/contents" "./$file"
 done
 check_quietly "lintian finds no errors" lintian --fail-on error "$deb"
+check_quietly "copyright: machine-readable, Korvane under MIT" \
+    grep -qzP 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n(.|\n)*Files: \*\n[^\n]*\nLicense: MIT\n' \
+    "$work/root/usr/share/doc/korvane/copyright"
+check_quietly "copyright: Qt's LGPL-3.0 named for the Windows build" \
+    contains "$work/root/usr/share/doc/korvane/copyright" "licensed under LGPL-3.0-only"
+check_quietly "metainfo: project licence MIT" contains "$share/metainfo/$app.metainfo.xml" '<project_license>MIT</project_license>'
 
 # The Windows resource
 x86_64-w64-mingw32-windres --preprocessor=cpp "$build/resources/korvane.rc" -O res -o "$work/korvane.res"

@@ -107,6 +107,18 @@ close_program() {
 }
 
 # Waits for the window manager to make the window active; sets active to yes or no.
+# Sets popup to the program's visible window other than its form, such as a tooltip or a
+# balloon; succeeds when there is one.
+popup_shown() {
+    popup=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -1) || true
+    [ -n "$popup" ]
+}
+no_popup() { ! popup_shown; }
+
+# What a screen reader hears of the running program (accessible.py; needs xsession_bus and
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1).
+accessible() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible.py" "$pid" "$@"; }
+
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 wait_until_active() {
     active=no

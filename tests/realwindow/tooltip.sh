@@ -11,16 +11,6 @@ here=$(dirname "$0")
 xsession_bus
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-accessible() { /usr/bin/python3 "$here/accessible.py" "$pid" "$@"; }
-
-# Sets tip to the program's visible window other than its form, the tooltip; succeeds when
-# there is one.
-tooltip_shown() {
-    tip=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -1) || true
-    [ -n "$tip" ]
-}
-no_tooltip() { ! tooltip_shown; }
-
 # The geometry "WIDTHxHEIGHT+X+Y" of a window on the screen.
 geometry() { # window
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
@@ -31,11 +21,11 @@ geometry() { # window
 # screen shows it.
 hover() { # box, expected text
     xdotool mousemove "$((${origin%,*} + 5))" "$((${origin#*,} + 300))" # off the boxes
-    wait_for 200 no_tooltip || true
+    wait_for 200 no_popup || true
     local before="$xsession_dir/before.png" shot="$out/korvane-tooltip-$1.png"
     settled_shot root "$before"
     xdotool mousemove $(control_point "$1")
-    if ! wait_for 200 tooltip_shown; then
+    if ! wait_for 200 popup_shown; then
         failed "the hint of $1 shows"
         return
     fi
@@ -55,7 +45,7 @@ hover() { # box, expected text
     # the screen and with text in it.
     settled_shot root "$shot" # the tooltip may fade in
     local area w h x y changed dark
-    area=$(geometry "$tip")
+    area=$(geometry "$popup")
     IFS=x+ read -r w h x y <<<"$area"
     check_that "the hint of $1 lies on the screen ($area)" \
         test "$x" -ge 0 -a "$y" -ge 0 -a "$((x + w))" -le 1024 -a "$((y + h))" -le 768
@@ -71,7 +61,7 @@ wait_until_active
 hover CT "如 103 = 10 nF"
 type_values 4n7 4k7 470R
 click_control Command1 # 计算
-hover F "56586.7 Hz"
+hover F "56.5867 kHz"
 hover RD "读作 470 Ω"
 hover T "死区时间 2.8717 μs"
 click_control F # into F, to read the result

@@ -30,6 +30,9 @@ run() {
 run --calc 103 10 100
 check "--calc into a pipe" "$status|$out|$err" "0|14.64 KHZ
 1.3 μs|"
+run --calc 4700 10 100
+check "--calc into a pipe: a likely misreading's warning on stderr" "$status|$out|$err" "0|3115. KHZ
+6.11 ns|⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
 run --version
 check "--version into a pipe" "$status|$out" "0|korvane 1.00"
 run --calc -- "" 10 100
@@ -46,7 +49,9 @@ on_console() {
 }
 check "--calc on wine's console" "$(on_console --calc 103 10 100)" "14.64 KHZ
 1.3 μs"
+# A fault text, and the warning that a likely misreading writes to stderr after it.
 check "a fault text on wine's console" "$(on_console --calc 0.5 10 100)" "超出范围
-超出范围"
+超出范围
+⚠ CT 按代码读：0.5 即 0 pF；0.5 μF 超出 CT 范围"
 
 checks_done

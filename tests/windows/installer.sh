@@ -1,66 +1,161 @@
 #!/bin/bash
-# Installs the Windows installer silently into a fresh wine prefix, checks what it put where,
-# uninstalls it silently and checks that nothing is left. Success is read from the files and
-# the registry, never from an exit status: an installer that exits 0 may have done nothing.
-# Usage: installer.sh INSTALLER DEPLOY_DIR WINEPREFIX
+# The installer as a person meets it, each case in its own copy of the run's clean wine
+# prefix: a first install for one user through every page (each in Chinese, each page's
+# picture in the screenshots folder), what it made, the uninstall entry's values, the
+# uninstaller from that entry leaving nothing but the user's own file; the English pages for
+# a user whose language is neither; a silent install for all users and its quiet uninstall.
+# Success is read from the screen, the files and the registry, never from an exit status.
+# Usage: installer.sh INSTALLER DEPLOY_DIR CLEAN_WINEPREFIX WINQUERY_EXE SCREENSHOTS_DIR
 set -euo pipefail
 installer=$(realpath "$1")
 deploy=$(cd "$2" && pwd)
-prefix=$(realpath -m "$3")
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-cleanup() {
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-run() { bash "$here/wine.sh" "$prefix" "$@"; }
-settle() { WINEPREFIX="$prefix" wineserver -w; } # until every program in the prefix has ended
+clean=$(realpath "$3")
+winquery=$4
+shots=$5
+. "$(dirname "$0")/desktop.sh"
 
-. "$(dirname "$0")/../checks.sh"
-# The prefix's files and registry keys, leaving out what wine itself rewrites as it runs.
-snapshot() {
-    (cd "$prefix/drive_c" && find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune \
-        -o -path './users/*/AppData/Local/Temp' -prune -o -print | sort)
-    grep -h '^\[' "$prefix"/*.reg | sed 's/ [0-9]*$//' | sort
-}
-# Names and sizes: stripping stamps the time into each PE header, so the bytes differ.
-listing() { (cd "$1" && find . -type f -printf '%s %p\n' | sort -k2); }
+name="Korvane SG3525A 振荡计算器"
+setup="$name 安装"
+version=1.00
 
-# The installer itself: 64-bit, since a 32-bit one does not install under a 64-bit-only wine,
-# and carrying the program's icon rather than NSIS's own.
+# The file itself: 64-bit, since a 32-bit one does not install under a 64-bit-only wine, and
+# with the program's icon rather than NSIS's own.
 icon_sizes() { wrestool -l -t 3 "$1" | sed -n 's/.*size=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' '; }
 check "64-bit installer" "$(x86_64-w64-mingw32-objdump -f "$installer" | grep -c 'file format pei-x86-64')" 1
 check "the installer carries the program's icon" "$(icon_sizes "$installer")" \
     "$(icon_sizes "$deploy/korvane.exe")"
 
-rm -rf "$prefix"
-run wineboot --init >/dev/null 2>&1 || true
-settle
+# The state of a control, as winquery reports it.
+state_of() { screen | TEXT=$1 awk -F'\t' '$1 == "control" && $3 == ENVIRON["TEXT"] { print $5; exit }'; }
+# The text of the first control of a class.
+text_of_class() { screen | awk -F'\t' -v kind="$1" '$1 == "control" && $2 == kind { print $3; exit }'; }
+# Waits for a page by a text it shows, checks that all of it is Chinese, and takes its picture.
+page() { # picture name, text
+    wait_for_control "$2" >/dev/null
+    check_that "page $1 is all in Chinese" all_chinese "$name"
+    shot "$1"
+}
+# Waits for the program's window and closes it with its close box.
+close_korvane() {
+    for _ in $(seq 300); do
+        screen | grep -q "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	" && break
+        sleep 0.2
+    done
+    check "Korvane runs from the finish page" \
+        "$(screen | grep -c "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	")" 1
+    w "$winquery" close >/dev/null || true
+}
+# Holds when a shortcut holds TEXT (its target, folder and comment are UTF-16 inside).
+lnk_holds() { # shortcut text
+    python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$1" "$2"
+}
+
 snapshot >"$work/before"
 
-run "$installer" /S || echo "note: the installer exited with status $?"
+# --- A first install for this user, through every page, in Chinese ---
+KORVANE_WINE_LOCALE=zh_CN.UTF-8 w_start "$installer"
+page installer-1-welcome "欢迎使用 $name 安装程序"
+check "the welcome page names the version" \
+    "$(screen | grep -c "安装 $name $version。")" 1
+check "no Nullsoft branding" "$(screen | grep -ci 'nullsoft' || true)" 0
+click "下一步(N) >"
+page installer-2-users "仅为我安装（无需管理员权限）"
+check "for this user only, unless chosen otherwise" "$(state_of "仅为我安装（无需管理员权限）")" checked
+check "all users offered to an administrator" "$(state_of "为这台电脑的所有用户安装（需要管理员权限）")" unchecked
+click "下一步(N) >"
+page installer-3-components "选择组件"
+check "the components: Korvane (required), desktop shortcut (off)" \
+    "$(screen | awk -F'\t' '$2 == "SysTreeView32" { print $5 }')" "items=5,1"
+click "下一步(N) >"
+page installer-4-folder "选择安装位置"
+check "into the user's own programs folder" "$(text_of_class Edit)" \
+    "C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Programs\\Korvane"
+click "安装(I)"
+page installer-5-finish "$name 安装程序结束"
+check "运行 Korvane offered, ticked" "$(state_of "运行 Korvane")" checked
+check "the licence linked from the finish page" "$(control_at "许可协议（MIT）与第三方声明" | wc -l)" 1
+click "完成(F)"
+close_korvane
 settle
-target="$prefix/drive_c/Program Files/Korvane"
-menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Korvane"
-check "installed into Program Files" "$(test -d "$target" && echo yes)" yes
+
+folder="$programs_dir/Korvane"
 listing "$deploy" >"$work/deployed"
-(listing "$target" | grep -v ' \./Uninstall\.exe$' || true) >"$work/installed"
+(listing "$folder" | grep -v ' \./Uninstall\.exe$' || true) >"$work/installed"
 check "the installed files are the deploy folder's" \
     "$(diff "$work/deployed" "$work/installed" >/dev/null && echo same || diff "$work/deployed" "$work/installed")" same
-check "Qt's Chinese texts installed, found through qt.conf" \
-    "$(test -s "$target/translations/qtbase_zh_CN.qm" && grep -c '^Translations = translations' "$target/qt.conf")" 1
-check "uninstaller installed" "$(test -s "$target/Uninstall.exe" && echo yes)" yes
-check "Start-menu entry in Chinese" "$(test -s "$menu/Korvane 振荡器计算器.lnk" && echo yes)" yes
-uninstall_key='Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Korvane'
-check "listed among installed programs" \
-    "$(grep -c "^\[$uninstall_key\]" "$prefix/system.reg" || true)" 1
+check "licence and notices installed" \
+    "$(test -s "$folder/LICENSE.txt" && test -s "$folder/THIRD-PARTY-NOTICES.txt" && echo yes)" yes
+check "uninstaller installed" "$(test -s "$folder/Uninstall.exe" && echo yes)" yes
+check "one Start-menu shortcut, Korvane, and no uninstaller shortcut" \
+    "$(cd "$start_menu" && find . -iname '*korvane*' -o -iname '*uninst*' | sort | tr '\n' ' ')" "./Korvane.lnk "
+check_that "the shortcut starts the installed program" \
+    lnk_holds "$start_menu/Korvane.lnk" 'AppData\Local\Programs\Korvane\korvane.exe'
+check_that "the shortcut says what Korvane does" \
+    lnk_holds "$start_menu/Korvane.lnk" "计算 SG3525A 的振荡频率和死区时间"
+check "no desktop shortcut unless chosen" "$(test -e "$desktop_dir/Korvane.lnk" && echo made || echo none)" none
 
-run "C:\\Program Files\\Korvane\\Uninstall.exe" /S || echo "note: the uninstaller exited with status $?"
+key=$uninstall_key
+windows_folder="C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Programs\\Korvane"
+kb=$(du -sk --apparent-size "$folder" | cut -f1)
+size=$(reg_value HKCU "$key" EstimatedSize)
+check "uninstall entry: DisplayName" "$(reg_value HKCU "$key" DisplayName)" "$name"
+check "uninstall entry: DisplayVersion" "$(reg_value HKCU "$key" DisplayVersion)" "$version"
+check "uninstall entry: DisplayIcon" "$(reg_value HKCU "$key" DisplayIcon)" "$windows_folder\\korvane.exe,0"
+check "uninstall entry: Publisher" "$(reg_value HKCU "$key" Publisher)" "Korvane developers"
+check "uninstall entry: InstallLocation" "$(reg_value HKCU "$key" InstallLocation)" "$windows_folder"
+check "uninstall entry: UninstallString" "$(reg_value HKCU "$key" UninstallString)" \
+    "\"$windows_folder\\Uninstall.exe\" /CurrentUser"
+check "uninstall entry: QuietUninstallString" "$(reg_value HKCU "$key" QuietUninstallString)" \
+    "\"$windows_folder\\Uninstall.exe\" /CurrentUser /S"
+check "uninstall entry: URLInfoAbout" "$(reg_value HKCU "$key" URLInfoAbout)" "https://korvane.org/"
+check "uninstall entry: NoModify, a DWORD" "$(reg_value HKCU "$key" NoModify)" dword:00000001
+check "uninstall entry: NoRepair, a DWORD" "$(reg_value HKCU "$key" NoRepair)" dword:00000001
+check "uninstall entry: EstimatedSize, a DWORD in KB within 5 % of the folder's $kb KB" \
+    "$(size=$((16#${size#dword:})); ((size * 20 >= kb * 19 && size * 20 <= kb * 21)) && echo yes)" yes
+check "nothing under the machine's key" "$(reg_values HKLM "$key" | wc -l)" 0
+
+# --- Uninstalling from the entry, as Windows's list of apps does ---
+echo "my own notes" >"$folder/我的笔记.txt"
+run_entry "$(reg_value HKCU "$key" UninstallString)" &
+page uninstaller-1-confirm "卸载(U)"
+click "卸载(U)"
+page uninstaller-2-done "卸载完成"
+click "关闭(L)"
 settle
-check "the program folder is gone" "$(test -e "$target" && echo left || echo gone)" gone
-check "the Start-menu folder is gone" "$(test -e "$menu" && echo left || echo gone)" gone
+check "the uninstaller leaves the user's own file, and nothing else" \
+    "$(cd "$programs_dir" && find . | sort | tr '\n' ' ')" ". ./Korvane ./Korvane/我的笔记.txt "
+rm -r "$folder"
+rmdir "$programs_dir" # which the user's own file kept
 snapshot >"$work/after"
-check "nothing else is left in the prefix" "$(diff "$work/before" "$work/after" || true)" ""
+check "nothing else is left: files, shortcuts, registry keys" "$(diff "$work/before" "$work/after" || true)" ""
+
+# --- English for a user whose language is neither Chinese nor English ---
+KORVANE_WINE_LOCALE=de_DE.UTF-8 w_start "$installer"
+wait_for_control "Welcome to Korvane SG3525A oscillator calculator Setup" >/dev/null
+shot installer-english
+check "the English pages speak English" "$(control_at "Next >" | wc -l)" 1
+click "Cancel"
+click "Ja" # Windows's own buttons, in the user's German
+
+settle
+snapshot >"$work/after"
+check "cancelled: nothing changed" "$(diff "$work/before" "$work/after" || true)" ""
+
+# --- For all users, silently, by an administrator (wine's user is one) ---
+w "$installer" /S /AllUsers || echo "note: the installer exited with status $?"
+settle
+machine_folder="$prefix/drive_c/Program Files/Korvane"
+(listing "$machine_folder" | grep -v ' \./Uninstall\.exe$' || true) >"$work/installed"
+check "for all users: into Program Files" \
+    "$(diff "$work/deployed" "$work/installed" >/dev/null && echo same || diff "$work/deployed" "$work/installed")" same
+check "for all users: the shortcut in the common Start menu" \
+    "$(test -s "$common_start_menu/Korvane.lnk" && echo yes)" yes
+check "for all users: the entry under the machine's key" \
+    "$(reg_value HKLM "$key" UninstallString)" '"C:\Program Files\Korvane\Uninstall.exe" /AllUsers'
+check "for all users: nothing under the user's key" "$(reg_values HKCU "$key" | wc -l)" 0
+run_entry "$(reg_value HKLM "$key" QuietUninstallString)"
+settle
+snapshot >"$work/after"
+check "for all users: the quiet uninstall leaves nothing" "$(diff "$work/before" "$work/after" || true)" ""
 
 checks_done

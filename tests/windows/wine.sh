@@ -6,8 +6,10 @@ set -euo pipefail
 export WINEPREFIX=$(realpath -m "$1")
 shift
 export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko: nothing here needs them, and wine would ask to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# No Mono or Gecko: nothing here needs them, and wine would ask to download them. No
+# winemenubuilder: shortcuts made in the prefix must not become entries in the user's own
+# desktop menu and file associations.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 wine=$(command -v wine)
 
 if [ ! -f "$WINEPREFIX/korvane-ready" ]; then
@@ -18,6 +20,14 @@ if [ ! -f "$WINEPREFIX/korvane-ready" ]; then
         rm -rf "$WINEPREFIX"
         "$wine" wineboot --init >/dev/null 2>&1
         wineserver -w
+        # wine links the user's Desktop, Documents and the like to the home folder; in a
+        # prefix of the tests they are folders of the prefix, so that nothing lands at home.
+        for link in "$WINEPREFIX"/drive_c/users/*/*; do
+            if [ -L "$link" ]; then
+                rm "$link"
+                mkdir "$link"
+            fi
+        done
         fonts=$WINEPREFIX/drive_c/windows/Fonts
         mkdir -p "$fonts"
         for face in /usr/share/fonts/truetype/arphic/*.tt[cf]; do
@@ -28,7 +38,20 @@ if [ ! -f "$WINEPREFIX/korvane-ready" ]; then
     exec 8>&-
 fi
 # The Windows user locale follows LC_ALL; KORVANE_WINE_LOCALE sets it for the program alone.
+# glibc must know that locale too, as wine takes from it the Linux side's character set for
+# file names and command lines: it is made once, into KORVANE_WINE_LOCALES (or beside the
+# prefix), since Debian ships none but C.
 if [ -n "${KORVANE_WINE_LOCALE:-}" ]; then
-    exec env LC_ALL="$KORVANE_WINE_LOCALE" "$wine" "$@"
+    locales=${KORVANE_WINE_LOCALES:-$(dirname "$WINEPREFIX")/locales}
+    if [ ! -d "$locales/$KORVANE_WINE_LOCALE" ]; then
+        mkdir -p "$locales"
+        exec 7>"$locales.lock"
+        flock 7
+        [ -d "$locales/$KORVANE_WINE_LOCALE" ] ||
+            localedef -i "${KORVANE_WINE_LOCALE%%.*}" -f UTF-8 "$locales/$KORVANE_WINE_LOCALE" ||
+            [ -d "$locales/$KORVANE_WINE_LOCALE" ]
+        exec 7>&-
+    fi
+    exec env LOCPATH="$locales" LC_ALL="$KORVANE_WINE_LOCALE" "$wine" "$@"
 fi
 exec "$wine" "$@"

@@ -1,22 +1,24 @@
 // The page's events over the compiled calculation: 计算 (or Enter in a box) reads the three
 // boxes, the module computes, and the results, hints and announcement are written. No rule of
-// the calculation lives here; typing recomputes nothing, as in the window.
+// the calculation lives here; typing recomputes nothing, as in the window. The design section
+// (design.js) starts with it.
 'use strict';
 
 (function () {
   const boxes = ['CT', 'RT', 'RD', 'F', 'T'];
   const element = (id) => document.getElementById(id);
 
-  // The decimal separator of the browser's language, as the desktop takes its locale's;
-  // the calculation reads '.' whatever it is.
-  function decimalSeparator() {
+  // The decimal separator of the browser's language, as the desktop takes its locale's (the
+  // calculation reads '.' whatever it is), and its digit-group separator, '' where it has none.
+  function separators() {
     const language = (navigator.languages && navigator.languages[0]) || navigator.language;
     try {
-      const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+      const parts = new Intl.NumberFormat(language).formatToParts(1234567.5);
       const decimal = parts.find((part) => part.type === 'decimal');
-      return decimal && decimal.value === ',' ? ',' : '.';
+      const group = parts.find((part) => part.type === 'group');
+      return { decimal: decimal && decimal.value === ',' ? ',' : '.', group: group ? group.value : '' };
     } catch (error) {
-      return '.';
+      return { decimal: '.', group: '' };
     }
   }
 
@@ -30,12 +32,29 @@
     }
   }
 
+  // As the window's balloon does: the warnings of the first box that was likely misread,
+  // beside it, until the next keystroke or click elsewhere.
+  function showWarnings(warnings) {
+    const first = ['CT', 'RT', 'RD'].find((name) => warnings[name] !== '');
+    for (const name of ['CT', 'RT', 'RD']) {
+      const balloon = element(name + '-warning');
+      balloon.textContent = name === first ? warnings[name] : '';
+      balloon.hidden = name !== first;
+    }
+    return first ? warnings[first] : '';
+  }
+
+  function hideWarnings() {
+    for (const name of ['CT', 'RT', 'RD']) element(name + '-warning').hidden = true;
+  }
+
   function show(result) {
     element('F').value = result.frequency;
     element('T').value = result.deadTime;
     showHints(result.hints);
+    const warning = showWarnings(result.warnings);
     element('announce').textContent =
-      '震荡频率 F：' + result.frequency + '；死区时间 T：' + result.deadTime;
+      '震荡频率 F：' + result.frequency + '；死区时间 T：' + result.deadTime + (warning ? '\n' + warning : '');
     if (performance.getEntriesByName('korvane-first-result').length === 0)
       performance.mark('korvane-first-result');
   }
@@ -49,19 +68,33 @@
   function start(korvane) {
     const form = element('Form1');
     const button = element('Command1');
-    const separator = decimalSeparator();
+    const { decimal: separator, group } = separators();
     const compute = () => {
       const ct = element('CT').value;
       const rt = element('RT').value;
       const rd = element('RD').value;
-      show(korvane.calculate(ct, rt, rd, separator));
+      show(korvane.calculate(ct, rt, rd, separator, group));
       remember(ct, rt, rd);
     };
+    form.addEventListener('input', hideWarnings);
+    document.addEventListener('pointerdown', (event) => {
+      if (!event.target.closest('.warning, #Command1')) hideWarnings();
+    });
+    document.addEventListener('keydown', (event) => { if (event.key === 'Escape') hideWarnings(); });
     form.addEventListener('submit', (event) => {
       event.preventDefault();
       compute();
     });
     button.disabled = false;
+
+    // A row of the design fills the three boxes and computes, as 计算 would.
+    korvaneDesign.start(korvane, separator, (row) => {
+      element('CT').value = row.ct;
+      element('RT').value = row.rt;
+      element('RD').value = row.rd;
+      compute();
+      form.scrollIntoView({ block: 'nearest' });
+    });
 
     const query = new URLSearchParams(location.search);
     if (query.has('ct') || query.has('rt') || query.has('rd')) {

@@ -103,7 +103,111 @@ async function checkHints(page) {
   check('the pointer over RD shows its hint', await seen('RD'), '读作 100 Ω');
   await page.focus('#F');
   const frequencyHint = await seen('F');
-  checkThat('the focus in F shows the frequency\'s hint', String(frequencyHint).startsWith('振荡频率 14641.3 Hz\n每路输出'), frequencyHint);
+  checkThat('the focus in F shows the frequency\'s hint', String(frequencyHint).startsWith('振荡频率 14.6413 kHz\n每路输出'), frequencyHint);
+}
+
+// A likely misreading: its warning in a balloon beside the box after 计算, at the head of the
+// box's hint, announced with the results; gone at the next keystroke.
+async function checkWarnings(page) {
+  const balloon = (id) => page.$eval(`#${id}-warning`, (b) => (b.hidden || getComputedStyle(b).display === 'none' ? null : b.textContent));
+  await calculate(page, '4700', '10', '100');
+  const warning = await balloon('CT');
+  checkThat('CT 4700 shows its warning', /^⚠ CT 按代码读：4700 即 47 pF；/.test(warning || ''), warning);
+  const place = await page.evaluate(() => {
+    const box = document.getElementById('CT').getBoundingClientRect();
+    const b = document.getElementById('CT-warning').getBoundingClientRect();
+    return { gap: b.top - box.bottom, overlap: Math.min(box.right, b.right) - Math.max(box.left, b.left) };
+  });
+  checkThat('beside CT: just under it', place.gap >= 0 && place.gap < 20 && place.overlap > 0, JSON.stringify(place));
+  checkThat('only there', (await balloon('RT')) === null && (await balloon('RD')) === null);
+  checkThat('the results are still computed', (await value(page, 'F')).endsWith('KHZ'));
+  checkThat('and announced with the warning', (await page.$eval('#announce', (e) => e.textContent)).endsWith('\n' + warning));
+  const snapshot = await page.accessibility.snapshot({ root: await page.$('#CT'), interestingOnly: false });
+  const description = (snapshot && snapshot.description) || '';
+  checkThat('CT\'s hint begins with it', description.startsWith(warning + ' '), description);
+  await page.type('#RT', '0');
+  check('a keystroke takes the balloon away', await balloon('CT'), null);
+  check('a plain code has none', (await calculate(page, '472', '10', '100')) && (await balloon('CT')), null);
+  await calculate(page, '103', '10000', '100');
+  checkThat('RT in ohms is warned of at RT', /^⚠ RT 以 kΩ 计：10000 即 10 MΩ/.test((await balloon('RT')) || ''), await balloon('RT'));
+  await page.keyboard.press('Escape');
+  check('Escape takes it away', await balloon('RT'), null);
+}
+
+// The design section's texts: a row's cells, the spread's lines, the picture's description.
+const rowTexts = (page, index) => page.$$eval('#design-list tbody tr', (rows, i) =>
+  rows[i] ? [...rows[i].cells].map((cell) => cell.textContent).join(' | ') : null, index);
+
+async function typeTarget(page, id, text) {
+  await page.$eval('#' + id, (box) => { box.value = ''; });
+  await page.type('#' + id, text);
+}
+
+async function checkDesign(page) {
+  const shown = (id) => page.$eval('#' + id, (e) => !e.hidden && e.getClientRects().length > 0);
+  checkThat('the design section asks for a frequency first', !(await shown('design-result')) &&
+            (await page.$eval('#design-reason', (e) => e.textContent)) === '频率未填写');
+  checkThat('and blames no box for it', await page.$eval('#design-frequency', (e) => !e.hasAttribute('aria-invalid')));
+  check('the series and tolerances start as the design\'s defaults',
+        await page.$$eval('#DesignForm select, #design-deviation, #design-ct-tolerance, #design-resistor-tolerance',
+          (boxes) => boxes.map((b) => b.value).join(' ')), '10 E12 5 E24 1');
+
+  // The list comes as the targets are typed: no button.
+  await typeTarget(page, 'design-frequency', '100k');
+  checkThat('a frequency alone asks for the dead time', (await page.$eval('#design-reason', (e) => e.textContent)) === '死区时间未填写');
+  await typeTarget(page, 'design-dead-time', '500n');
+  checkThat('with the dead time the list shows', await shown('design-result'));
+  check('the best row for 100 kHz and 0.5 μs', await rowTexts(page, 0),
+        '332 = 3.3 nF | 4.3 | 110 | 100.2 KHZ | 471. ns | +0.208 % | 50.1 kHz | 47.6 %');
+  check('the list holds ten rows', await page.$$eval('#design-list tbody tr', (rows) => rows.length), 10);
+  check('and the first is selected', await page.$eval('#design-list tbody tr[aria-selected="true"]', (r) => r.sectionRowIndex), 0);
+  check('its spread', await page.$$eval('#design-spread li', (items) => items.map((i) => i.textContent).join(' / ')),
+        '按 CT 误差 ±5%、电阻误差 ±1%： / 振荡频率 94.5–107 kHz / 每路输出频率 47.2–53.3 kHz / 死区时间 444–500 ns / 每路最大占空比 47.6–47.7 %');
+  const picture = await page.$eval('#design-waveform', (svg) => ({
+    traces: svg.querySelectorAll('polyline').length, dead: svg.querySelectorAll('rect.dead').length,
+    words: [...svg.querySelectorAll('text')].map((t) => t.textContent).join(' '),
+    label: svg.getAttribute('aria-label'),
+  }));
+  checkThat('its waveforms: CT, the clock, A and B, two dead times', picture.traces === 4 && picture.dead === 2, JSON.stringify(picture));
+  checkThat('with the period and the dead time marked', picture.words.includes('周期 9.9792 μs') && picture.words.includes('死区 471.9 ns'), picture.words);
+  checkThat('and said in words to a screen reader', picture.label.startsWith('两个振荡周期，每个 9.9792 μs'), picture.label);
+
+  // 代入计算器 fills the calculator's boxes and computes: F and T are the row's.
+  await page.click('#design-apply');
+  check('代入计算器 fills the three boxes', `${await value(page, 'CT')} ${await value(page, 'RT')} ${await value(page, 'RD')}`, '332 4.3 110');
+  check('and computes the row\'s F and T', `${await value(page, 'F')} | ${await value(page, 'T')}`, '100.2 KHZ | 471. ns');
+
+  // The keyboard: down a row, Enter hands it over; a double click does too.
+  await page.focus('#design-list tbody tr[aria-selected="true"]');
+  await page.keyboard.press('ArrowDown');
+  check('the down key selects the next row', await page.evaluate(() => document.activeElement.sectionRowIndex), 1);
+  await page.keyboard.press('Enter');
+  check('Enter on the list hands its row over', `${await value(page, 'RD')} | ${await value(page, 'T')}`, '120 | 514. ns');
+  await page.click('#design-list tbody tr:nth-child(3)', { clickCount: 2 });
+  check('so does a double click', `${await value(page, 'CT')} ${await value(page, 'RT')} ${await value(page, 'RD')}`, '472 3 82');
+
+  // Each output's frequency, and a CT the designer has.
+  await page.click('#design-per-output');
+  await typeTarget(page, 'design-frequency', '50k');
+  check('50 kHz per output is 100 kHz of the oscillator', (await rowTexts(page, 0)).split(' | ')[3], '100.2 KHZ');
+  await typeTarget(page, 'design-frequency', '100k');
+  await typeTarget(page, 'design-ct', '4n7');
+  checkThat('a CT the designer has fixes the list\'s CT', (await page.$$eval('#design-list tbody td.ct', (cells) => cells.map((c) => c.textContent)))
+    .every((text) => text === '472 = 4.7 nF'));
+  await typeTarget(page, 'design-ct', '');
+  await page.click('input[name="frequencyOf"][value="oscillator"]');
+
+  // Targets that cannot be met: a reason in place of the list, at the box concerned.
+  await typeTarget(page, 'design-dead-time', '20u');
+  check('a dead time as long as the period is refused', await page.$eval('#design-reason', (e) => e.textContent), '死区时间须短于振荡周期 10 μs');
+  checkThat('in place of the list', !(await shown('design-result')));
+  check('the dead-time box says so', await page.$eval('#design-dead-time', (b) => `${b.getAttribute('aria-invalid')} ${b.getAttribute('aria-describedby')}`),
+        'true design-reason design-dead-time-guide');
+  await typeTarget(page, 'design-dead-time', '500n');
+  await typeTarget(page, 'design-ct-tolerance', '100');
+  check('a tolerance the spread cannot take is named where the spread was', await page.$eval('#design-tolerance-reason', (e) => e.textContent), 'CT 误差超出范围');
+  checkThat('while the list stays', await shown('design-result') && (await rowTexts(page, 0)).startsWith('332 = 3.3 nF'));
+  await typeTarget(page, 'design-ct-tolerance', '5');
 }
 
 async function checkPrivacy(page, origin, requested) {
@@ -124,6 +228,15 @@ async function checkCommaLanguage(browser, origin) {
   check('in German the results take a comma', (await calculate(page, '103', '10', '100')).join(' | '), '14,64 KHZ | 1,3 μs');
   check('and a comma is read', (await calculate(page, '103', '1,5', '0')).join(' | '),
         (await calculate(page, '103', '1.5', '0')).join(' | '));
+  await calculate(page, '103', '10', '1.000');
+  const grouped = await page.$eval('#RD-warning', (b) => (b.hidden ? null : b.textContent));
+  check('where a point groups digits, 1.000 is asked about', grouped, '⚠ RD 1.000 读作 1；若指 1000，请写 1000');
+  await typeTarget(page, 'design-frequency', '0,1M');
+  await typeTarget(page, 'design-dead-time', '0,5u');
+  check('the design reads and writes a comma', await rowTexts(page, 0),
+        '332 = 3,3 nF | 4,3 | 110 | 100,2 KHZ | 471, ns | +0,208 % | 50,1 kHz | 47,6 %');
+  await page.click('#design-apply');
+  check('and hands its texts over as the boxes take them', `${await value(page, 'RT')} | ${await value(page, 'F')}`, '4,3 | 100,2 KHZ');
   await page.close();
 }
 
@@ -160,19 +273,34 @@ async function main() {
     await checkLikeTheWindow(page);
     await checkCalculation(page);
     await checkHints(page);
+    await checkWarnings(page);
+    await checkDesign(page);
     await checkPrivacy(page, origin, requested);
 
-    // The screenshots: the window's arrangement with a hint open, and a phone's column.
+    // The screenshots: the window's arrangement with a hint open beside the design of 100 kHz
+    // and 0.5 μs, and a phone's column, at its top with a warning and at the design's list.
     await calculate(page, '103', '10', '100');
     await page.hover('#CT');
     await page.screenshot({ path: path.join(shots, 'web-1366x768.png') });
+    const fits = await page.$eval('#design-waveform', (svg) => svg.getBoundingClientRect().bottom);
+    checkThat('on a 1366×768 screen the design\'s waveforms are in view', fits <= 768, `bottom at ${fits}`);
     await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+    await ready(page); // a phone's viewport loads the page again, from its link
+    await calculate(page, '4700', '10', '100');
     await page.mouse.move(0, 0);
-    await page.focus('#Command1');
+    checkThat('on a phone the warning is under CT', await page.$eval('#CT-warning', (b) => !b.hidden &&
+      b.getBoundingClientRect().top >= document.getElementById('CT').getBoundingClientRect().bottom));
     await page.screenshot({ path: path.join(shots, 'web-360x740.png') });
+    const warned = await page.evaluate(() => document.documentElement.scrollWidth);
+    checkThat('and the page still fits 360 pixels', warned <= 360, `${warned} px`);
+    await typeTarget(page, 'design-frequency', '100k');
+    await typeTarget(page, 'design-dead-time', '500n');
+    await page.$eval('#design-title', (title) => title.scrollIntoView());
+    await page.screenshot({ path: path.join(shots, 'web-360x740-design.png') });
     const width = await page.evaluate(() => document.documentElement.scrollWidth);
-    checkThat('the page fits a phone 360 pixels wide', width <= 360, `${width} px`);
+    checkThat('the page fits a phone 360 pixels wide, the design\'s list too', width <= 360, `${width} px`);
     await page.setViewport({ width: 1366, height: 768 });
+    await ready(page);
 
     await checkCommaLanguage(browser, origin);
 

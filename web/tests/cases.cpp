@@ -1,8 +1,13 @@
 // The desktop's side of the comparison with the web module: reads cases from stdin, one a
-// line, and writes for each the texts the calculation gives (korvane::web::CalculatorOutputs).
-// A case is its separator and its three texts, tab-separated; a text is written as its
-// UTF-16 code units, four hexadecimal digits each, so that any text, blanks and lone
-// surrogates included, fits on a line. The results are written the same way.
+// line, and writes for each the texts the page would show, tab-separated. Fields are apart by
+// tabs; a text is written as its UTF-16 code units, four hexadecimal digits each, so that any
+// text, blanks and lone surrogates included, fits on a line. A case is one of
+//   calc <separator> <CT> <RT> <RD> <group separator, or empty>
+//                                          korvane::web::CalculatorOutputs
+//   design <separator> <0 or 1> <texts>    korvane::web::DesignOutputs, perOutput and the
+//                                          eight texts in the order of DesignTexts
+//   defaults <separator>                   korvane::web::DesignDefaults
+#include "designoutputs.h"
 #include "outputs.h"
 
 #include <cstdio>
@@ -40,18 +45,43 @@ std::vector<std::string> fields(const std::string &line) {
     return parts;
 }
 
+// The texts for one case; none when the line is not a case.
+std::vector<std::u16string> answer(const std::vector<std::string> &parts) {
+    if (parts.size() < 2 || fromHex(parts[1]).size() != 1)
+        return {};
+    const char16_t separator = fromHex(parts[1])[0];
+    std::vector<std::u16string> texts;
+    for (std::size_t i = 2; i < parts.size(); ++i)
+        texts.push_back(fromHex(parts[i]));
+    if (parts[0] == "calc" && texts.size() == 4 && texts[3].size() <= 1)
+        return korvane::web::CalculatorOutputs(texts[0], texts[1], texts[2], separator,
+                                               texts[3].empty() ? u'\0' : texts[3][0]);
+    if (parts[0] == "defaults" && texts.empty())
+        return {korvane::web::DesignDefaults(separator)};
+    if (parts[0] != "design" || texts.size() != 9)
+        return {};
+    const korvane::web::DesignTexts design{.frequency = texts[1],
+                                           .perOutput = texts[0] == u"1",
+                                           .deadTime = texts[2],
+                                           .deviation = texts[3],
+                                           .capacitorSeries = texts[4],
+                                           .resistorSeries = texts[5],
+                                           .ctTolerance = texts[6],
+                                           .resistorTolerance = texts[7],
+                                           .fixedCt = texts[8]};
+    return {korvane::web::DesignOutputs(design, separator)};
+}
+
 } // namespace
 
 int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
-        const std::vector<std::string> parts = fields(line);
-        if (parts.size() != 4 || fromHex(parts[0]).size() != 1) {
+        const std::vector<std::u16string> texts = answer(fields(line));
+        if (texts.empty()) {
             std::cerr << "not a case: " << line << '\n';
             return 2;
         }
-        const std::vector<std::u16string> texts = korvane::web::CalculatorOutputs(
-            fromHex(parts[1]), fromHex(parts[2]), fromHex(parts[3]), fromHex(parts[0])[0]);
         std::string out;
         for (std::size_t i = 0; i < texts.size(); ++i)
             out.append(i > 0 ? "\t" : "").append(toHex(texts[i]));

@@ -17,6 +17,13 @@ const triples = [
   ['473J', '68', '220'], ['103 K', ' 10 ', '100\u3000'], ['１０３', '１０', '１００'],
   ['103', '1,5', '2,5'], ['1,5n', '4,7', '10'], ['103', '10.', '.5'], ['\ud800', '10', '100'],
   ['103', '10', '1e400'], ['99', '150', '500'], ['10', '2', '0'], ['47', '10', '100'],
+  // Likely misreadings: a value for a code, a code with a sign or a point, a thousandfold
+  // resistor, grouped digits, a discharge resistor below 1 Ω.
+  ['4700', '10', '100'], ['4.7', '10', '100'], ['-103', '10', '100'], ['1e3', '10', '100'],
+  ['0.01', '10', '100'], ['1000', '10', '100'], ['103', '10000', '100'], ['103', '0.01', '100'],
+  ['103', '4700', '100'], ['103', '10', '100000'], ['103', '10', '0.5'], ['103', '10', '0.1'],
+  ['103', '1.000', '100'], ['103', '10', '1.000'], ['103', '1,000', '1,500'], ['5', '10', '100'],
+  ['4700J', '10000', '0.5'], ['+472', '10', '100'], ['10n', '10', '100'], ['103', '10k', '100R'],
 ];
 
 // The text literals (u"…") of the calculation's tests, with their escapes read.
@@ -86,19 +93,88 @@ function randomTexts(count, seed) {
   return cases;
 }
 
-// Every case as [ct, rt, rd, separator].
+// The digit-group separator of a language that writes decimals with separator.
+const groupOf = (separator) => (separator === ',' ? '.' : ',');
+
+// Every case as [ct, rt, rd, separator, group separator].
 function allCases(testsDir) {
   const cases = [];
   for (const separator of ['.', ',']) {
-    for (const [ct, rt, rd] of triples) cases.push([ct, rt, rd, separator]);
+    const group = groupOf(separator);
+    for (const [ct, rt, rd] of triples) cases.push([ct, rt, rd, separator, group]);
     for (const text of testLiterals(testsDir)) {
-      cases.push([text, '10', '100', separator]);
-      cases.push(['103', text, '100', separator]);
-      cases.push(['103', '10', text, separator]);
+      cases.push([text, '10', '100', separator, group]);
+      cases.push(['103', text, '100', separator, group]);
+      cases.push(['103', '10', text, separator, group]);
     }
   }
-  randomTexts(1500, 18).forEach(([ct, rt, rd], i) => cases.push([ct, rt, rd, i % 2 ? ',' : '.']));
+  // Languages that group digits with a blank, or not at all.
+  for (const group of ['', ' ', '\u00a0', '\u202f', "'"])
+    for (const [ct, rt, rd] of triples) cases.push([ct, rt, rd, ',', group]);
+  randomTexts(1500, 18).forEach(([ct, rt, rd], i) => cases.push([ct, rt, rd, i % 2 ? ',' : '.', groupOf(i % 2 ? ',' : '.')]));
   return cases;
 }
 
-module.exports = { allCases };
+// The design section's targets: each box of a plain target through texts of every kind, one
+// at a time, for both frequencies and both separators; a grid of targets across the range
+// and the series; and seeded random targets. Every case as the texts of DesignTexts.
+const designBase = {
+  frequency: '100k', perOutput: false, deadTime: '500n', deviation: '10', capacitorSeries: 'E12',
+  resistorSeries: 'E24', ctTolerance: '5', resistorTolerance: '1', fixedCt: '',
+};
+const designTexts = {
+  frequency: ['100k', '100kHz', '0.1M', '100 kHz', '100000', '14.64 KHZ', '4k7', '１００ｋ', '100', '99.9',
+    '400k', '400001', '150', '40k', '200k', '1M', '', '   ', 'abc', '500n', '1e400', '-100k', '100,5k',
+    '0x10', '100kk', '\ud800'],
+  deadTime: ['500n', '0.5u', '0.5μs', '0.5 µs', '500 ns', '0', '50p', '20u', '1.3ms', '-1n', '1m', '',
+    '100k', 'abc', '5e-7', '0,5u', '１ｕ'],
+  deviation: ['10', '±10%', '± 10 %', '0', '0.5', '1', '50', '1000', '', '-5', 'abc', '0,5', '1e999'],
+  ctTolerance: ['5', '±5%', '0', '0.25', '20', '99.9', '100', '150', '-1', 'abc', '', '0,5'],
+  resistorTolerance: ['1', '±1%', '0', '0.1', '5', '100', '-0.5', 'x', '', '2,5'],
+  fixedCt: ['', '  ', '472', '473J', '103K', '4n7', '4,7n', '4.7nF', '100n', '0.2u', '204', '205',
+    '105', '101', '102', 'abc', '4700', '-.5', '5', '47', '\u3000472\u3000', '\ud800', '０．１ｕ'],
+};
+
+function designCases() {
+  const cases = [];
+  for (const separator of ['.', ',']) {
+    for (const perOutput of [false, true]) {
+      for (const [box, texts] of Object.entries(designTexts))
+        for (const text of texts) cases.push([{ ...designBase, perOutput, [box]: unescape(text) }, separator]);
+      for (const capacitorSeries of ['E6', 'E12', 'E24', 'E7', ''])
+        for (const resistorSeries of ['E12', 'E24', 'E96', 'e96 ', 'E48'])
+          cases.push([{ ...designBase, perOutput, capacitorSeries, resistorSeries }, separator]);
+    }
+  }
+  // Across the range: low, high, tight and loose deviations, no dead time, each series.
+  const grid = { frequency: ['100', '1k', '10k', '65k', '150k', '399k'], deadTime: ['0', '200n', '2u', '40u'],
+    deviation: ['1', '30'], series: [['E6', 'E12'], ['E24', 'E96']] };
+  for (const frequency of grid.frequency)
+    for (const deadTime of grid.deadTime)
+      for (const deviation of grid.deviation)
+        for (const [capacitorSeries, resistorSeries] of grid.series)
+          for (const perOutput of [false, true])
+            cases.push([{ ...designBase, frequency, deadTime, deviation, capacitorSeries, resistorSeries, perOutput }, '.']);
+  // Random targets: mostly plausible, with a random CT now and then.
+  const random = generator(1518);
+  const pick = (items) => items[Math.floor(random() * items.length)];
+  const number = (low, high) => String(+(low * Math.pow(high / low, random())).toPrecision(1 + Math.floor(random() * 4)));
+  for (let i = 0; i < 300; ++i) {
+    const separator = i % 2 ? ',' : '.';
+    const comma = (text) => (separator === ',' && random() < 0.5 ? text.replace('.', ',') : text);
+    cases.push([{
+      frequency: comma(number(50, 500000)) + pick(['', 'Hz', ' Hz']),
+      perOutput: random() < 0.3,
+      deadTime: comma(number(0.01, 50)) + pick(['u', 'μs', 'µs', 'us']),
+      deviation: comma(number(0.1, 60)),
+      capacitorSeries: pick(['E6', 'E12', 'E24']),
+      resistorSeries: pick(['E12', 'E24', 'E96']),
+      ctTolerance: comma(number(0.1, 30)),
+      resistorTolerance: comma(number(0.05, 10)),
+      fixedCt: random() < 0.2 ? pick(['1', '2', '3', '4', '6', '8']) + pick(['0', '2', '5', '7']) + pick(['2', '3', '4']) + pick(['', 'J', 'K']) : '',
+    }, separator]);
+  }
+  return cases;
+}
+
+module.exports = { allCases, designCases };

@@ -1,0 +1,151 @@
+#include "misreadingtext.h"
+
+#include "sentence.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+// A meant value in the unit its number was typed in: "4700 pF", "1.5 μF", "10 kΩ".
+std::u16string inItsUnit(const MeantValue &meant, int box, char16_t separator) {
+    std::u16string_view unit;
+    switch (meant.unitPower) {
+    case -12:
+        unit = u" pF";
+        break;
+    case -9:
+        unit = u" nF";
+        break;
+    case -6:
+        unit = u" μF";
+        break;
+    case 3:
+        unit = u" kΩ";
+        break;
+    default:
+        return WithUnit(meant.value, box == 0 ? Unit::Farad : Unit::Ohm, separator);
+    }
+    return Join({SixDigits(meant.value / std::pow(10.0, meant.unitPower), separator), unit});
+}
+
+// "4700 pF 应写作 472 或 4n7", or "1.5 μF 超出 CT 范围".
+std::u16string meaningText(const MeantValue &meant, int box, char16_t separator) {
+    const std::u16string value = inItsUnit(meant, box, separator);
+    if (!meant.withinRange && box == 0)
+        return Join({value, u" 超出 CT 范围"});
+    const std::u16string_view first = meant.code.empty() ? meant.plain : meant.code;
+    if (first.empty())
+        return Join({value, u" 应写作 ", meant.engineering});
+    if (meant.engineering.empty())
+        return Join({value, u" 应写作 ", first});
+    return Join({value, u" 应写作 ", first, u" 或 ", meant.engineering});
+}
+
+std::u16string meaningsText(const Misreading &m, char16_t separator) {
+    std::u16string text;
+    for (const MeantValue &meant : m.meant) {
+        if (!text.empty())
+            text += u", ";
+        text += meaningText(meant, m.box, separator);
+    }
+    return text;
+}
+
+// "CT 按代码读：4700 即 47 pF", "RT 以 kΩ 计：10000 即 10 MΩ".
+std::u16string readText(const Misreading &m, char16_t separator) {
+    static constexpr std::array<std::u16string_view, 3> rules = {u"CT 按代码读：", u"RT 以 kΩ 计：",
+                                                                 u"RD 以 Ω 计："};
+    const std::u16string_view rule = rules[static_cast<std::size_t>(m.box)];
+    if (!m.read)
+        return Join({rule, m.typed, u" 无法解读"});
+    const Unit unit = m.box == 0 ? Unit::Farad : Unit::Ohm;
+    return Join({rule, m.typed, u" 即 ", WithUnit(*m.read, unit, separator)});
+}
+
+} // namespace
+
+std::u16string MisreadingText(const Misreading &m, char16_t separator) {
+    const std::u16string read = readText(m, separator);
+    const std::u16string meanings = meaningsText(m, separator);
+    switch (m.kind) {
+    case MisreadingKind::OneCharacterCode:
+        return Join({read, u"（一位代码既作数字也作幂）"});
+    case MisreadingKind::CodeWithSign:
+        return meanings.empty() ? Join({read, u"；代码不带符号"})
+                                : Join({read, u"；代码不带符号，", meanings});
+    case MisreadingKind::CodeNotPlain:
+        return Join({read, u"；", meanings.empty() ? u"代码为两位数字加一位幂，如 103" : meanings});
+    case MisreadingKind::GroupedDigits: {
+        const double unit = m.box == 1 ? 1e3 : 1.0;
+        const std::u16string plain = m.meant.empty() ? std::u16string() : m.meant.front().plain;
+        return Join({BoxNames[static_cast<std::size_t>(m.box)], u" ", m.typed, u" 读作 ",
+                     SixDigits(m.read.value_or(0.0) / unit, separator), u"；若指 ", plain,
+                     u"，请写 ", plain});
+    }
+    case MisreadingKind::RdBelowOneOhm:
+        if (meanings.empty())
+            return Join({read, u"；没有这样小的放电电阻，直连应写作 0"});
+        break;
+    case MisreadingKind::RtThousandfold:
+    case MisreadingKind::RdThousandfold:
+        break;
+    }
+    return Join({read, u"；", meanings});
+}
+
+std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misreadings,
+                                            char16_t separator) {
+    std::vector<std::u16string> lines;
+    lines.reserve(misreadings.size());
+    for (const Misreading &m : misreadings)
+        lines.push_back(MisreadingText(m, separator));
+    return lines;
+}
+
+namespace {
+
+std::u16string linesOf(const std::vector<Misreading> &misreadings, int box,
+                       MisreadingSeverity severity, std::u16string_view mark, char16_t separator) {
+    std::u16string text;
+    for (const Misreading &m : misreadings) {
+        if (m.box != box || m.severity != severity)
+            continue;
+        if (!text.empty())
+            text += u'\n';
+        text.append(mark).append(MisreadingText(m, separator));
+    }
+    return text;
+}
+
+} // namespace
+
+std::u16string WarningLines(const std::vector<Misreading> &misreadings, int box,
+                            char16_t separator) {
+    return linesOf(misreadings, box, MisreadingSeverity::Warning, warningMark, separator);
+}
+
+std::u16string NoteLines(const std::vector<Misreading> &misreadings, int box, char16_t separator) {
+    return linesOf(misreadings, box, MisreadingSeverity::Note, {}, separator);
+}
+
+CircuitHints HintsWithMisreadings(const Circuit &circuit,
+                                  const std::vector<Misreading> &misreadings, char16_t separator) {
+    CircuitHints hints = HintsFor(circuit, separator);
+    std::u16string *const boxes[] = {&hints.ct, &hints.rt, &hints.rd};
+    for (int box = 0; box < 3; ++box) {
+        std::u16string &hint = *boxes[box];
+        if (std::u16string warnings = WarningLines(misreadings, box, separator); !warnings.empty())
+            hint = std::move(warnings.append(1, u'\n').append(hint));
+        if (const std::u16string notes = NoteLines(misreadings, box, separator); !notes.empty())
+            hint += u'\n' + notes;
+    }
+    return hints;
+}
+
+} // namespace korvane

@@ -1,0 +1,39 @@
+// The Simplified Chinese sentences that tell the user of a likely misreading and how the box
+// should then be filled.
+#pragma once
+
+#include "hinttext.h"
+#include "misreading.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// One line: "RT 以 kΩ 计：10000 即 10 MΩ；10 kΩ 应写作 10 或 10k".
+std::u16string MisreadingText(const Misreading &misreading, char16_t decimalSeparator);
+
+// The lines of misreadings, in their order.
+std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misreadings,
+                                            char16_t decimalSeparator);
+
+// The mark before a warning's line wherever it is shown.
+inline constexpr std::u16string_view warningMark = u"⚠ ";
+
+// The warnings about box 0, 1 or 2, each line marked: "⚠ CT 按代码读：…"; lines separated by
+// '\n', empty where there are none.
+std::u16string WarningLines(const std::vector<Misreading> &misreadings, int box,
+                            char16_t decimalSeparator);
+
+// The notes about the box, lines separated by '\n', empty where there are none.
+std::u16string NoteLines(const std::vector<Misreading> &misreadings, int box,
+                         char16_t decimalSeparator);
+
+// The hints of the five boxes as the window and the command line show them: the hint of each
+// box that was likely misread begins with its warnings and ends with its notes.
+CircuitHints HintsWithMisreadings(const Circuit &circuit,
+                                  const std::vector<Misreading> &misreadings,
+                                  char16_t decimalSeparator);
+
+} // namespace korvane

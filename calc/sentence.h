@@ -1,0 +1,23 @@
+// What every unit that writes the program's Chinese sentences builds them from: the boxes'
+// names and the joining of pieces.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// The names of the boxes 0, 1 and 2, as the labels and the hints call them.
+inline constexpr std::array<std::u16string_view, 3> BoxNames = {u"CT", u"RT", u"RD"};
+
+// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
+inline std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
+    std::u16string text;
+    for (const std::u16string_view piece : pieces)
+        text.append(piece);
+    return text;
+}
+
+} // namespace korvane

@@ -1,0 +1,90 @@
+#!/bin/bash
+# What the deploy folder holds against what the program loads from it: the deployed program
+# runs in a copy of the run's clean wine prefix, in Chinese and in English, with Qt's plugin
+# debugging on and wine tracing every DLL it loads and every file it opens. Every deployed
+# file must be opened by one of the runs (the licence and the notices are for people), no
+# plugin may fail to load, no Qt or run-time DLL may come from anywhere else, and the
+# notices must name every file.
+# Usage: deploy.sh DEPLOY_DIR CLEAN_WINEPREFIX WINQUERY_EXE SCREENSHOTS_DIR
+set -euo pipefail
+deploy=$(cd "$1" && pwd)
+clean=$(realpath "$2")
+winquery=$3
+shots=$4
+. "$(dirname "$0")/desktop.sh"
+
+korvane_window() { screen | grep -c "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	" || true; }
+
+# wine hands no QT_ variable of Linux to Windows programs, so cmd sets them.
+for locale in zh_CN.UTF-8 en_US.UTF-8; do
+    log=$work/run-$locale.log
+    (cd "$deploy" && KORVANE_WINE_LOCALE=$locale WINEDEBUG=+loaddll,+file \
+        w cmd /c "set QT_DEBUG_PLUGINS=1&& set QT_FORCE_STDERR_LOGGING=1&& korvane.exe") >"$log" 2>&1 &
+    run=$!
+    for _ in $(seq 300); do
+        [ "$(korvane_window)" = 1 ] && break
+        kill -0 "$run" 2>/dev/null || break
+        sleep 0.2
+    done
+    check "the deployed program opens its window ($locale)" "$(korvane_window)" 1
+    w "$winquery" close >/dev/null || true
+    wait "$run" || true
+done
+settle
+
+# Every file the runs opened or loaded in the deploy folder, relative to it, and those they
+# looked for there in vain; from the traces' L"…" paths.
+python3 - "$deploy" "$work"/run-*.log >"$work/opened" 3>"$work/absent" 4>"$work/elsewhere" <<'PY'
+import os, re, sys
+deploy = "z:" + sys.argv[1].replace("/", "\\").lower() + "\\"
+opened, absent, elsewhere = set(), set(), set()
+for log in sys.argv[2:]:
+    for line in open(log, encoding="utf-8", errors="replace"):
+        load = "trace:loaddll:" in line and " Loaded " in line
+        if not (load or "trace:file:CreateFileW" in line or "trace:file:NtCreateFile" in line):
+            continue
+        for raw in re.findall(r'L"((?:[^"\\]|\\.)*)"', line):
+            path = raw.replace("\\\\", "\\")
+            for start in ("\\\\?\\", "\\??\\"):
+                if path.startswith(start):
+                    path = path[len(start):]
+            low = path.lower()
+            if low.startswith(deploy):
+                name = path[len(deploy):].replace("\\", "/")
+                if not name or name.endswith("/"):
+                    continue
+                if "not found" in line or "status c0000034" in line:
+                    absent.add(name)
+                else:
+                    opened.add(name)
+            elif load and not low.startswith("c:\\windows\\"):
+                elsewhere.add(path)
+print("\n".join(sorted(opened)))
+os.write(3, ("\n".join(sorted(absent)) + "\n").encode())
+os.write(4, ("\n".join(sorted(elsewhere)) + "\n").encode())
+PY
+(cd "$deploy" && find . -type f | sed 's|^\./||' | grep -v -x -e LICENSE.txt -e THIRD-PARTY-NOTICES.txt |
+    sort) >"$work/deployed"
+check "every deployed file is opened by the program" \
+    "$(comm -23 "$work/deployed" <(sort "$work/opened") | tr '\n' ' ')" ""
+check "no DLL loaded from outside the folder and Windows" "$(grep -c . "$work/elsewhere" || true)" 0
+check "Qt's Chinese texts read in Chinese, its English ones in English" \
+    "$(grep -c -F 'translations\\qtbase_zh_CN.qm' "$work/run-zh_CN.UTF-8.log" >/dev/null && echo zh),$(
+       grep -c -F 'translations\\qtbase_en.qm' "$work/run-en_US.UTF-8.log" >/dev/null && echo en)" zh,en
+check "the platform and style plugins loaded" \
+    "$(grep -h -c -E '"[^"]*/(platforms/qwindows|styles/qwindowsvistastyle)\.dll" loaded library' \
+        "$work"/run-*.log | paste -sd,)" 2,2
+check "no plugin failed to load" \
+    "$(grep -h -i -E 'cannot load|could not load|failed to load|not a valid Qt plugin' "$work"/run-*.log | head -3)" ""
+
+# The notices name every file in the folder, themselves included.
+named=$(tr -d '\r' <"$deploy/THIRD-PARTY-NOTICES.txt" | sed -n '/^What the files/,/^=/p' |
+    sed -n 's/^    //p' | tr ',' '\n' | sed 's/^ *//; s|\\|/|g' | sort -u)
+check "THIRD-PARTY-NOTICES.txt names every deployed file" \
+    "$(cd "$deploy" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(echo "$named") | tr '\n' ' ')" ""
+check "THIRD-PARTY-NOTICES.txt carries the licences in full" \
+    "$(grep -c -e 'GNU LESSER GENERAL PUBLIC LICENSE' -e 'GCC RUNTIME LIBRARY EXCEPTION' \
+        "$deploy/THIRD-PARTY-NOTICES.txt")" 2
+check "LICENSE.txt is the MIT licence" "$(grep -c '^MIT License' "$deploy/LICENSE.txt")" 1
+
+checks_done

@@ -1,0 +1,227 @@
+#include "designoutputs.h"
+
+#include "chars.h"
+#include "design.h"
+#include "designinput.h"
+#include "designtext.h"
+#include "json.h"
+#include "numbertext.h"
+#include "series.h"
+#include "steps.h"
+#include "timeline.h"
+
+#include <optional>
+#include <vector>
+
+namespace korvane::web {
+
+namespace {
+
+using json::Member;
+
+// A reason, about the box named input; empty when that box is empty, which the page shows as
+// what is still to be typed rather than as a fault.
+std::u16string reasonOf(std::u16string_view input, const std::u16string &text, bool empty = false) {
+    return json::Object({{u"input", json::String(input)},
+                         {u"text", json::String(text)},
+                         {u"empty", json::Bool(empty)}});
+}
+
+// One target's value; the reason when its text does not read.
+std::optional<std::u16string> readTarget(InputReading reading, DesignInput input,
+                                         std::u16string_view box, double &value) {
+    if (!reading.isValue())
+        return reasonOf(box, InputFaultText(reading.fault, input),
+                        reading.fault == InputFault::Empty);
+    value = reading.value;
+    return std::nullopt;
+}
+
+// The box whose target a refusal is about.
+std::u16string_view refusedBox(DesignRefusal refusal) {
+    switch (refusal) {
+    case DesignRefusal::FrequencyOutOfRange:
+    case DesignRefusal::FrequencyUnreachable:
+        return u"frequency";
+    case DesignRefusal::DeadTimeNegative:
+    case DesignRefusal::DeadTimeTooLong:
+        return u"deadTime";
+    case DesignRefusal::DeviationOutOfRange:
+        return u"deviation";
+    case DesignRefusal::CtUnreadable:
+    case DesignRefusal::CtOutOfRange:
+        return u"fixedCt";
+    case DesignRefusal::None:
+    case DesignRefusal::CountOutOfRange:
+        break;
+    }
+    return u"";
+}
+
+std::u16string withoutList(const std::u16string &reason) {
+    return json::Object({{u"reason", reason},
+                         {u"noneWithin", json::String(u"")},
+                         {u"toleranceReason", json::Null},
+                         {u"rows", u"[]"}});
+}
+
+// The targets of the texts; the reason, as JSON, when one of them does not read.
+std::optional<std::u16string> readTargets(const DesignTexts &texts, DesignTargets &targets) {
+    const char16_t s = targets.decimalSeparator;
+    if (auto reason = readTarget(ReadFrequency(texts.frequency, s), DesignInput::Frequency,
+                                 u"frequency", targets.frequency))
+        return reason;
+    targets.frequencyOf =
+        texts.perOutput ? FrequencyTarget::EachOutput : FrequencyTarget::Oscillator;
+    if (auto reason = readTarget(ReadTime(texts.deadTime, s), DesignInput::DeadTime, u"deadTime",
+                                 targets.deadTime))
+        return reason;
+    if (auto reason = readTarget(ReadPercent(texts.deviation, s), DesignInput::Deviation,
+                                 u"deviation", targets.deviation))
+        return reason;
+    // The page offers only the series' own names; another keeps the design's own choice.
+    if (const auto series = CapacitorSeriesNamed(texts.capacitorSeries))
+        targets.capacitorSeries = *series;
+    if (const auto series = ResistorSeriesNamed(texts.resistorSeries))
+        targets.resistorSeries = *series;
+    // A box of blanks holds no CT.
+    if (!TrimBlanks(texts.fixedCt).empty())
+        targets.fixedCt = texts.fixedCt;
+    return std::nullopt;
+}
+
+struct Tolerances {
+    PercentTolerance ct, resistors;
+};
+
+// A tolerance that reads as a number the spread cannot take is out of its range: the spread
+// of a circuit in the datasheets' ranges, which has one for every tolerance it takes, says so.
+std::optional<std::u16string> readTolerance(std::u16string_view text, DesignInput input,
+                                            std::u16string_view box, bool ofCt, char16_t s,
+                                            PercentTolerance &tolerance) {
+    double value = 0.0;
+    if (auto reason = readTarget(ReadPercent(text, s), input, box, value))
+        return reason;
+    const PercentTolerance read{value, value};
+    const PercentTolerance none{};
+    const bool usable = ofCt ? SpreadOf(1e-9, 1e3, 0.0, read, none).has_value()
+                             : SpreadOf(1e-9, 1e3, 0.0, none, read).has_value();
+    if (!usable)
+        return reasonOf(box, InputFaultText(InputFault::OutOfRange, input));
+    tolerance = read;
+    return std::nullopt;
+}
+
+std::u16string textsOf(const CandidateTexts &t) {
+    return json::Object({{u"ct", json::String(t.ctValue)},
+                         {u"rt", json::String(t.rt)},
+                         {u"rd", json::String(t.rd)},
+                         {u"frequency", json::String(t.frequency)},
+                         {u"deadTime", json::String(t.deadTime)},
+                         {u"frequencyError", json::String(t.frequencyError)},
+                         {u"outputFrequency", json::String(t.outputFrequency)},
+                         {u"maxDuty", json::String(t.maxDuty)}});
+}
+
+std::u16string valuesOf(const DesignCandidate &c) {
+    return json::Object({{u"C", json::Number(c.C)},
+                         {u"R", json::Number(c.R)},
+                         {u"RD", json::Number(c.RD)},
+                         {u"f", json::Number(c.f)},
+                         {u"d", json::Number(c.d)},
+                         {u"frequencyError", json::Number(c.frequencyError)},
+                         {u"outputFrequency", json::Number(c.outputFrequency)},
+                         {u"maxDuty", json::Number(c.maxDuty)}});
+}
+
+std::u16string timelineOf(const DesignCandidate &c, char16_t s) {
+    const std::optional<Timeline> timeline = TimelineOf(c.C, c.R, WeightedDischarge(c.RD));
+    if (!timeline)
+        return json::Null;
+    const TimelineTexts t = TimelineTextsOf(*timeline, s);
+    return json::Object(
+        {{u"charge", json::Number(timeline->charge)},
+         {u"deadTime", json::Number(timeline->deadTime)},
+         {u"period", json::Number(timeline->period)},
+         {u"end", json::Number(timeline->end)},
+         {u"ticks", json::Numbers(timeline->ticks)},
+         {u"texts", json::Object({{u"ctVoltage", json::String(t.ctVoltage)},
+                                  {u"clock", json::String(t.clock)},
+                                  {u"outputA", json::String(t.outputA)},
+                                  {u"outputB", json::String(t.outputB)},
+                                  {u"ticks", json::Strings(t.ticks)},
+                                  {u"axis", json::String(t.axis)},
+                                  {u"deadTime", json::String(t.deadTime)},
+                                  {u"period", json::String(t.period)},
+                                  {u"description", json::String(t.description)}})}});
+}
+
+std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
+                     char16_t s) {
+    const CandidateTexts texts = CandidateRowTexts(c, s);
+    std::vector<std::u16string> spread;
+    if (tolerances)
+        if (const std::optional<Spread> range =
+                SpreadOf(c.C, c.R, c.RD, tolerances->ct, tolerances->resistors))
+            spread = SpreadTexts(*range, tolerances->ct, tolerances->resistors, s);
+    return json::Object({{u"ct", json::String(texts.ct)},
+                         {u"rt", json::String(texts.rt)},
+                         {u"rd", json::String(texts.rd)},
+                         {u"texts", textsOf(texts)},
+                         {u"values", valuesOf(c)},
+                         {u"spread", json::Strings(spread)},
+                         {u"timeline", timelineOf(c, s)}});
+}
+
+} // namespace
+
+std::u16string DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator) {
+    const char16_t s = decimalSeparator;
+    DesignTargets targets;
+    targets.decimalSeparator = s;
+    if (const auto reason = readTargets(texts, targets))
+        return withoutList(*reason);
+    const DesignResult result = DesignOscillator(targets);
+    if (result.refusal != DesignRefusal::None)
+        return withoutList(reasonOf(refusedBox(result.refusal), RefusalText(result, targets, s)));
+
+    Tolerances tolerances;
+    std::optional<std::u16string> toleranceReason = readTolerance(
+        texts.ctTolerance, DesignInput::CtTolerance, u"ctTolerance", true, s, tolerances.ct);
+    if (!toleranceReason)
+        toleranceReason = readTolerance(texts.resistorTolerance, DesignInput::ResistorTolerance,
+                                        u"resistorTolerance", false, s, tolerances.resistors);
+    const std::optional<Tolerances> spreadTolerances =
+        toleranceReason ? std::nullopt : std::optional<Tolerances>(tolerances);
+
+    std::vector<std::u16string> rows;
+    rows.reserve(result.candidates.size());
+    for (const DesignCandidate &candidate : result.candidates)
+        rows.push_back(rowOf(candidate, spreadTolerances, s));
+    return json::Object({{u"reason", json::Null},
+                         {u"noneWithin", json::String(NoneWithinText(result, targets, s))},
+                         {u"toleranceReason", toleranceReason ? *toleranceReason : json::Null},
+                         {u"rows", json::Array(rows)}});
+}
+
+std::u16string DesignDefaults(char16_t decimalSeparator) {
+    const DesignTargets targets;
+    const auto seriesOf = [](std::initializer_list<std::u16string_view> names,
+                             std::u16string_view chosen) {
+        std::vector<std::u16string> all(names.begin(), names.end());
+        return json::Object({{u"names", json::Strings(all)}, {u"chosen", json::String(chosen)}});
+    };
+    return json::Object(
+        {{u"deviation", json::String(NumberToText(targets.deviation, decimalSeparator))},
+         {u"ctTolerance", json::String(NumberToText(DefaultCtTolerance.plus, decimalSeparator))},
+         {u"resistorTolerance",
+          json::String(NumberToText(DefaultResistorTolerance.plus, decimalSeparator))},
+         {u"capacitorSeries", seriesOf({NameOf(CapacitorSeries::E6), NameOf(CapacitorSeries::E12),
+                                        NameOf(CapacitorSeries::E24)},
+                                       NameOf(targets.capacitorSeries))},
+         {u"resistorSeries", seriesOf({NameOf(ResistorSeries::E12), NameOf(ResistorSeries::E24),
+                                       NameOf(ResistorSeries::E96)},
+                                      NameOf(targets.resistorSeries))}});
+}
+
+} // namespace korvane::web

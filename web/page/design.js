@@ -1,0 +1,147 @@
+// The design section's events over the compiled design search: every keystroke in a target
+// asks the module again, and its answer is shown: a reason in place of the list, or the list
+// with the selected row's spread and waveforms. "代入计算器" (a double click on a row, Enter
+// on the list) hands the row's three texts to the calculator. No rule of the search lives here.
+'use strict';
+
+window.korvaneDesign = (function () {
+  const element = (id) => document.getElementById(id);
+  // The list's columns: the name of each text in a row's texts, and its cell's class.
+  const columns = [['ct', 'ct'], ['rt', 'rt'], ['rd', 'rd'], ['frequency', 'frequency'],
+    ['deadTime', 'dead-time'], ['frequencyError', 'error'], ['outputFrequency', 'output'],
+    ['maxDuty', 'duty']];
+  // The boxes a reason may be about, by the name the module gives them.
+  const boxes = {
+    frequency: 'design-frequency', deadTime: 'design-dead-time', deviation: 'design-deviation',
+    fixedCt: 'design-ct', ctTolerance: 'design-ct-tolerance', resistorTolerance: 'design-resistor-tolerance',
+  };
+
+  function fillSeries(select, series) {
+    for (const name of series.names) {
+      const option = document.createElement('option');
+      option.value = name;
+      option.textContent = name;
+      select.appendChild(option);
+    }
+    select.value = series.chosen;
+  }
+
+  function start(korvane, separator, apply) {
+    const defaults = korvane.designDefaults(separator);
+    fillSeries(element('design-capacitor-series'), defaults.capacitorSeries);
+    fillSeries(element('design-resistor-series'), defaults.resistorSeries);
+    element('design-deviation').value = defaults.deviation;
+    element('design-ct-tolerance').value = defaults.ctTolerance;
+    element('design-resistor-tolerance').value = defaults.resistorTolerance;
+
+    const body = element('design-list').querySelector('tbody');
+    const labels = [...element('design-list').querySelectorAll('thead th')].map((th) => th.textContent);
+    const svg = element('design-waveform');
+    let rows = [];
+    let selected = -1;
+
+    function targets() {
+      return {
+        frequency: element('design-frequency').value,
+        perOutput: element('design-per-output').checked,
+        deadTime: element('design-dead-time').value,
+        deviation: element('design-deviation').value,
+        capacitorSeries: element('design-capacitor-series').value,
+        resistorSeries: element('design-resistor-series').value,
+        ctTolerance: element('design-ct-tolerance').value,
+        resistorTolerance: element('design-resistor-tolerance').value,
+        fixedCt: element('design-ct').value,
+      };
+    }
+
+    // The box a reason is about says so, and is described by it.
+    function markBoxes(reasons) {
+      for (const [name, id] of Object.entries(boxes)) {
+        const box = element(id);
+        const reason = reasons.find((r) => r && r.input === name && !r.empty);
+        const guide = box.getAttribute('aria-describedby') || '';
+        const own = guide.split(' ').filter((part) => part && !part.endsWith('reason')).join(' ');
+        if (reason) {
+          box.setAttribute('aria-invalid', 'true');
+          const by = name.endsWith('Tolerance') ? 'design-tolerance-reason' : 'design-reason';
+          box.setAttribute('aria-describedby', (by + ' ' + own).trim());
+        } else {
+          box.removeAttribute('aria-invalid');
+          if (own) box.setAttribute('aria-describedby', own); else box.removeAttribute('aria-describedby');
+        }
+      }
+    }
+
+    function select(index, focus) {
+      selected = index;
+      [...body.rows].forEach((tr, i) => {
+        tr.setAttribute('aria-selected', String(i === index));
+        tr.tabIndex = i === index ? 0 : -1;
+      });
+      const row = rows[index];
+      const spread = element('design-spread');
+      spread.textContent = '';
+      for (const line of row ? row.spread : []) {
+        const item = document.createElement('li');
+        item.textContent = line;
+        spread.appendChild(item);
+      }
+      element('design-apply').disabled = !row;
+      korvaneWaveform.draw(svg, row ? row.timeline : null);
+      if (row && focus) body.rows[index].focus();
+    }
+
+    function show(answer) {
+      element('design-reason').textContent = answer.reason ? answer.reason.text : '';
+      // A target still to be typed is asked for, not blamed.
+      element('design-reason').classList.toggle('to-type', !!(answer.reason && answer.reason.empty));
+      element('design-result').hidden = !!answer.reason;
+      element('design-none-within').textContent = answer.noneWithin;
+      element('design-tolerance-reason').textContent = answer.toleranceReason ? answer.toleranceReason.text : '';
+      markBoxes([answer.reason, answer.toleranceReason]);
+
+      // The same parts stay selected while they are in the list.
+      const before = rows[selected];
+      rows = answer.rows;
+      body.textContent = '';
+      for (const row of rows) {
+        const tr = body.insertRow();
+        columns.forEach(([name, className], i) => {
+          const cell = tr.insertCell();
+          cell.className = className;
+          cell.dataset.label = labels[i];
+          cell.textContent = row.texts[name];
+        });
+      }
+      const kept = before ? rows.findIndex((r) => r.ct === before.ct && r.rt === before.rt && r.rd === before.rd) : -1;
+      select(Math.max(kept, rows.length ? 0 : -1), false);
+    }
+
+    const update = () => show(korvane.design(targets(), separator));
+    const applySelected = () => { if (rows[selected]) apply(rows[selected]); };
+
+    element('DesignForm').addEventListener('input', update);
+    element('DesignForm').addEventListener('submit', (event) => event.preventDefault());
+    body.addEventListener('click', (event) => {
+      const tr = event.target.closest('tr');
+      if (tr) select(tr.sectionRowIndex, true);
+    });
+    body.addEventListener('dblclick', (event) => { if (event.target.closest('tr')) applySelected(); });
+    body.addEventListener('keydown', (event) => {
+      const moves = { ArrowDown: selected + 1, ArrowUp: selected - 1, Home: 0, End: rows.length - 1 };
+      if (event.key in moves) {
+        event.preventDefault();
+        select(Math.min(Math.max(moves[event.key], 0), rows.length - 1), true);
+      } else if (event.key === 'Enter') {
+        event.preventDefault();
+        applySelected();
+      }
+    });
+    element('design-apply').addEventListener('click', applySelected);
+    // The picture is drawn in its own pixels: again when its width changes.
+    new ResizeObserver(() => { if (rows[selected]) korvaneWaveform.draw(svg, rows[selected].timeline); }).observe(svg);
+    update();
+  }
+
+  return { start };
+})();
