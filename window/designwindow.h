@@ -32,7 +32,8 @@ public:
     void placeBeside(const QWidget *other);
 
 signals:
-    // The selected row's texts for the calculator's CT, RT and RD, as the list shows them.
+    // The selected row's texts for the calculator's boxes: CT's code ("332"), RT and RD as the
+    // list shows them.
     void chosen(const QString &ct, const QString &rt, const QString &rd);
 
 private:
