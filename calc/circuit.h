@@ -44,18 +44,18 @@ struct RangeChecks {
 
 // Why the steps stop.
 enum class FaultReason {
-    Empty,             // a box's text is empty
-    NotANumber,        // ... is no number
-    OutOfRange,        // ... is beyond a double, or is once scaled to ohms
-    Zero,              // CT or RT is zero
-    CodeUnreadable,    // CT's code has no digits or power that read as numbers
-    CodeOutOfRange,    // CT's code decodes beyond a double
-    WeightedDischarge, // 1.3 × RD is beyond a double
-    ZeroCapacitance,   // CT's code decodes to 0 pF, which makes the denominator zero
-    Denominator,       // 0.67 × RT × CT + 1.3 × RD × CT is zero
+    Empty,                 // a box's text is empty
+    NotANumber,            // ... is no number
+    OutOfRange,            // ... is beyond a double, or is once scaled to ohms
+    Zero,                  // CT or RT is zero
+    CodeUnreadable,        // CT's code has no digits or power that read as numbers
+    CodeOutOfRange,        // CT's code decodes beyond a double
+    WeightedDischarge,     // 1.3 × RD is beyond a double
+    ZeroCapacitance,       // CT's code decodes to 0 pF, which makes the denominator zero
+    Denominator,           // 0.67 × RT × CT + 1.3 × RD × CT is zero
     DenominatorOutOfRange, // ... is beyond a double
-    Frequency,         // the frequency, or its text, is beyond a double
-    DeadTime,          // the dead time is beyond a double
+    Frequency,             // the frequency, or its text, is beyond a double
+    DeadTime,              // the dead time is beyond a double
 };
 
 struct CircuitFault {

@@ -4,8 +4,8 @@
 // top-level window with its controls, their texts and where they are, as UTF-8.
 // Usage: winquery describe | close    (the top-level window captioned "Korvane")
 //        winquery windows             (tab-separated lines, see listWindows)
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,7 +24,8 @@ std::string utf8(const wchar_t *text, int length) {
 std::string windowText(HWND window) {
     wchar_t buffer[4096] = {};
     // WM_GETTEXT reaches the controls of other processes, which GetWindowText does not.
-    const auto length = SendMessageW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
+    const auto length =
+        SendMessageW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
     std::string text = utf8(buffer, static_cast<int>(length));
     std::string out;
     for (char c : text) {
@@ -87,13 +88,15 @@ BOOL CALLBACK listControl(HWND control, LPARAM) {
         const auto type = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
         if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
             type == BS_AUTORADIOBUTTON)
-            state = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "unchecked";
+            state =
+                SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "unchecked";
     } else if (kind == "SysTreeView32") {
         state = "items=";
-        auto item = reinterpret_cast<HTREEITEM>(SendMessageW(control, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        auto item =
+            reinterpret_cast<HTREEITEM>(SendMessageW(control, TVM_GETNEXTITEM, TVGN_ROOT, 0));
         for (bool first = true; item != nullptr; first = false) {
-            const auto itemState = SendMessageW(control, TVM_GETITEMSTATE,
-                                                reinterpret_cast<WPARAM>(item), TVIS_STATEIMAGEMASK);
+            const auto itemState = SendMessageW(
+                control, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_STATEIMAGEMASK);
             state += (first ? "" : ",") + std::to_string((itemState & TVIS_STATEIMAGEMASK) >> 12);
             item = reinterpret_cast<HTREEITEM>(
                 SendMessageW(control, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)));
