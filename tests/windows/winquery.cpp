@@ -4,8 +4,10 @@
 // top-level window with its controls, their texts and where they are, as UTF-8.
 // Usage: winquery describe | close    (the top-level window captioned "Korvane")
 //        winquery windows             (tab-separated lines, see listWindows)
-#include <commctrl.h>
+// windows.h first: commctrl.h builds on its types.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstring>
