@@ -13,20 +13,16 @@ winquery=$3
 shots=$4
 . "$(dirname "$0")/desktop.sh"
 
-korvane_window() { screen | grep -c "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	" || true; }
 
 # wine hands no QT_ variable of Linux to Windows programs, so cmd sets them.
+shown_or_ended() { korvane_shown || ! kill -0 "$run" 2>/dev/null; }
 for locale in zh_CN.UTF-8 en_US.UTF-8; do
     log=$work/run-$locale.log
     (cd "$deploy" && KORVANE_WINE_LOCALE=$locale WINEDEBUG=+loaddll,+file \
         w cmd /c "set QT_DEBUG_PLUGINS=1&& set QT_FORCE_STDERR_LOGGING=1&& korvane.exe") >"$log" 2>&1 &
     run=$!
-    for _ in $(seq 300); do
-        [ "$(korvane_window)" = 1 ] && break
-        kill -0 "$run" 2>/dev/null || break
-        sleep 0.2
-    done
-    check "the deployed program opens its window ($locale)" "$(korvane_window)" 1
+    wait_for 1200 shown_or_ended || true
+    check "the deployed program opens its window ($locale)" "$(korvane_windows)" 1
     w "$winquery" close >/dev/null || true
     wait "$run" || true
 done

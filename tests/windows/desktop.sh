@@ -54,11 +54,9 @@ programs() {
     done
 }
 # Waits until the uninstaller's copy in the temporary folder has ended.
+uninstaller_ended() { ! programs | grep -qF '\Temp\'; }
 wait_for_uninstaller() {
-    for _ in $(seq 600); do
-        programs | grep -qF '\Temp\' || return 0
-        sleep 0.2
-    done
+    wait_for 2400 uninstaller_ended && return 0
     echo "not ok - the uninstaller did not end" >&2
     return 1
 }
@@ -73,14 +71,12 @@ control_at() { # text [listing]
     TEXT=$1 awk -F'\t' '$1 == "control" && $3 == ENVIRON["TEXT"] && $5 !~ /disabled/ {
         split($4, p, ","); print p[1], p[2]; exit }' <<<"$listing"
 }
+# Sets at to the centre of a control that shows TEXT; succeeds when there is one.
+control_shown() { at=$(control_at "$1"); [ -n "$at" ]; } # text
 # Waits until a control shows TEXT; the bound only guards against a hang.
 wait_for_control() { # text
     local at=""
-    for _ in $(seq 300); do
-        at=$(control_at "$1")
-        [ -n "$at" ] && { echo "$at"; return 0; }
-        sleep 0.2
-    done
+    wait_for 1200 control_shown "$1" && { echo "$at"; return 0; }
     echo "not ok - nothing on the screen shows '$1'" >&2
     screen >&2
     return 1
@@ -91,6 +87,9 @@ click() { # text
     at=$(wait_for_control "$1") || return 1
     xdotool mousemove ${at% *} ${at#* } click 1
 }
+# How many windows of Korvane's own the screen shows, and whether it shows the one.
+korvane_windows() { screen | grep -c "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	" || true; }
+korvane_shown() { [ "$(korvane_windows)" = 1 ]; }
 shot() { import -window root "$shots/$1.png" || echo "note: no screenshot $1"; }
 
 # Holds when every text of the windows whose caption starts with CAPTION is Chinese: each

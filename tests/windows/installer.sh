@@ -37,12 +37,8 @@ page() { # picture name, text
 }
 # Waits for the program's window and closes it with its close box.
 close_korvane() {
-    for _ in $(seq 300); do
-        screen | grep -q "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	" && break
-        sleep 0.2
-    done
-    check "Korvane runs from the finish page" \
-        "$(screen | grep -c "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	")" 1
+    wait_for 1200 korvane_shown || true
+    check "Korvane runs from the finish page" "$(korvane_windows)" 1
     w "$winquery" close >/dev/null || true
 }
 # Holds when a shortcut holds TEXT (its target, folder and comment are UTF-16 inside).

@@ -19,14 +19,10 @@ folder="$programs_dir/Korvane"
 
 # The folder's files with their times: a file removed or written again shows.
 files() { (cd "$folder" && find . -printf '%T@ %s %p\n' | sort -k3); }
-korvane_windows() { screen | grep -c "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	" || true; }
 start_korvane() {
     w_start "$folder/korvane.exe"
     korvane=$started
-    for _ in $(seq 300); do
-        [ "$(korvane_windows)" = 1 ] && return
-        sleep 0.2
-    done
+    wait_for 1200 korvane_shown && return
     echo "not ok - Korvane's window did not appear"
     exit 1
 }

@@ -37,7 +37,6 @@ registry() {
         awk '/^\[/ { device = /^\[System\\\\CurrentControlSet\\\\(Control\\\\Class|Enum)\\\\/ } !device'
 }
 files() { (cd "$place" && find . -printf '%s %p\n' | sort -k2); }
-korvane_window() { screen | grep -c "^window	Qt[0-9]*QWindow[A-Za-z]*	Korvane	" || true; }
 # Wine writes its own font associations when a program first draws text; a first program
 # that is not Korvane makes them, so that what follows is Korvane's alone.
 w "$winquery" windows >/dev/null
@@ -47,11 +46,8 @@ files >"$work/files"
 
 w_start "$folder/korvane.exe"
 korvane=$started
-for _ in $(seq 300); do
-    [ "$(korvane_window)" = 1 ] && break
-    sleep 0.2
-done
-check "Korvane runs from $(basename "$(dirname "$place")")/$(basename "$place")" "$(korvane_window)" 1
+wait_for 1200 korvane_shown || true
+check "Korvane runs from $(basename "$(dirname "$place")")/$(basename "$place")" "$(korvane_windows)" 1
 w "$winquery" describe | tr -d '\r' >"$work/window"
 origin=$(sed -n 's/^origin=//p' "$work/window")
 check "its window as designed" "$(sed -n 's/^client=//p' "$work/window")" 331x254

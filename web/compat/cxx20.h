@@ -305,18 +305,18 @@ inline to_chars_result to_chars(char *first, char *last, double value, chars_for
         return to_chars(first, last, value, fmt);
     if (fmt == chars_format::hex && isSubnormal(value))
         return subnormalHex(first, last, value, precision);
-    const char *spec = fmt == chars_format::scientific ? "%.*e"
+    const char *format = fmt == chars_format::scientific ? "%.*e"
                        : fmt == chars_format::fixed    ? "%.*f"
                        : fmt == chars_format::hex      ? "%.*a"
                                                        : "%.*g";
-    const int size = std::snprintf(nullptr, 0, spec, precision, value);
+    const int size = std::snprintf(nullptr, 0, format, precision, value);
     if (size >= last - first)
         return {last, errc::value_too_large};
     // snprintf writes a terminating zero that the range may not hold: write into a copy.
     char *text = static_cast<char *>(std::malloc(static_cast<std::size_t>(size) + 1));
     if (text == nullptr)
         return {last, errc::value_too_large};
-    std::snprintf(text, static_cast<std::size_t>(size) + 1, spec, precision, value);
+    std::snprintf(text, static_cast<std::size_t>(size) + 1, format, precision, value);
     const to_chars_result result = fmt == chars_format::hex
                                        ? hexOut(first, last, text, size)
                                        : copyOut(first, last, text, static_cast<std::size_t>(size));

@@ -1,5 +1,5 @@
 // The table of cases that the desktop's calculation and the web module must answer alike:
-// the spec-like triples below, every text literal of the calculation's tests in each box,
+// the worked examples below, every text literal of the calculation's tests in each box,
 // engineering notations, faults, both separators, and seeded random texts. The same table
 // every run: the random texts come from a fixed seed.
 'use strict';
