@@ -4,6 +4,7 @@
 #include "design.h"
 #include "designinput.h"
 #include "designtext.h"
+#include "echo.h"
 #include "misreading.h"
 #include "misreadingtext.h"
 #include "oscillator.h"
@@ -26,16 +27,29 @@ namespace {
 
 constexpr int usageStatus = 2;
 
-void out(const QString &text) {
-    writeText(stdout, text);
-}
-
-void err(const QString &text) {
-    writeText(stderr, text);
-}
+constexpr int unwrittenStatus = 1;
 
 QString fromU16(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Nothing the program writes steers the terminal: a control character that came in with an
+// argument goes out as its picture.
+QString visible(const QString &text) {
+    return fromU16(VisibleControls(text.toStdU16String()));
+}
+
+void out(const QString &text) {
+    writeText(stdout, visible(text));
+}
+
+void err(const QString &text) {
+    writeText(stderr, visible(text));
+}
+
+// An argument repeated in a message: cut to a readable length, its control characters shown.
+QString echo(const QString &text) {
+    return fromU16(EchoOf(text.toStdU16String()));
 }
 
 // Every option the program takes; the defaults named are the design's own.
@@ -76,9 +90,14 @@ struct Options {
                              QStringLiteral("列出几组，默认 %1").arg(defaults.count),
                              QStringLiteral("n")};
 
+    [[nodiscard]] QList<const QCommandLineOption *> all() const {
+        return {&help,      &version,  &calc,      &explain,        &design,          &frequency,
+                &perOutput, &deadTime, &deviation, &resistorSeries, &capacitorSeries, &count};
+    }
+
     void addTo(QCommandLineParser &parser) const {
-        parser.addOptions({help, version, calc, explain, design, frequency, perOutput, deadTime,
-                           deviation, resistorSeries, capacitorSeries, count});
+        for (const QCommandLineOption *option : all())
+            parser.addOption(*option);
     }
 
     // The options that only --design reads.
@@ -100,10 +119,15 @@ QString description() {
         "                                     以 # 开头的行是说明，其余每行一组，用制表符分隔");
 }
 
-// A minus sign before a digit: a negative value that the parser took for options.
+// A minus sign before a digit, or before inf or nan: a negative value, or a value the
+// parser took for options all the same.
 bool looksNegative(const QString &argument) {
-    return argument.size() > 1 && argument.front() == u'-' &&
-           (argument.at(1).isDigit() || argument.at(1) == u'.' || argument.at(1) == u',');
+    if (argument.size() < 2 || argument.front() != u'-')
+        return false;
+    const QStringView rest = QStringView(argument).mid(1);
+    return rest.front().isDigit() || rest.front() == u'.' || rest.front() == u',' ||
+           rest.startsWith(u"inf", Qt::CaseInsensitive) ||
+           rest.startsWith(u"nan", Qt::CaseInsensitive);
 }
 
 // A command line the program cannot use: the reason, then the usage, on stderr.
@@ -176,7 +200,8 @@ std::optional<QString> readTarget(const QCommandLineParser &parser,
     const InputReading reading = read(text.toStdU16String(), separator);
     if (!reading.isValue())
         return QStringLiteral("--%1 “%2”：%3")
-            .arg(option.names().constFirst(), text, fromU16(InputFaultText(reading.fault, input)));
+            .arg(option.names().constFirst(), echo(text),
+                 fromU16(InputFaultText(reading.fault, input)));
     value = reading.value;
     return std::nullopt;
 }
@@ -292,7 +317,7 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
     if (parser.isSet(o.explain))
         return usageError(parser, QStringLiteral("--explain 只与 --calc 一起用"));
     if (!values.isEmpty())
-        return usageError(parser, QStringLiteral("多余的参数“%1”").arg(values.front()));
+        return usageError(parser, QStringLiteral("多余的参数“%1”").arg(echo(values.front())));
     if (!design)
         return usageError(parser, QStringLiteral("请选 --calc 或 --design"));
     if (!parser.isSet(o.frequency) || !parser.isSet(o.deadTime))
@@ -300,9 +325,21 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
     return designMode(parser, o);
 }
 
-} // namespace
+// The first option given more than once, if any: each is meant once, and which of two
+// values counts would be a guess.
+const QCommandLineOption *repeatedOption(const QCommandLineParser &parser, const Options &o) {
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption *option : o.all()) {
+        const auto times =
+            std::count_if(given.cbegin(), given.cend(),
+                          [option](const QString &name) { return option->names().contains(name); });
+        if (times > 1)
+            return option;
+    }
+    return nullptr;
+}
 
-int runCommandLine(int argc, char *argv[]) {
+int runCommandLineModes(int argc, char *argv[]) {
     attachParentConsole();
     const QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korvane"));
@@ -320,6 +357,9 @@ int runCommandLine(int argc, char *argv[]) {
         QStringLiteral("[CT RT RD]"));
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser, parser.errorText());
+    if (const QCommandLineOption *repeated = repeatedOption(parser, options))
+        return usageError(parser,
+                          QStringLiteral("--%1 只能给一次").arg(repeated->names().constLast()));
     if (parser.isSet(options.help)) {
         out(parser.helpText());
         return 0;
@@ -329,6 +369,24 @@ int runCommandLine(int argc, char *argv[]) {
         return 0;
     }
     return runMode(parser, options);
+}
+
+// Output that could not be written is a failure, as in coreutils: said on stderr if that can
+// still be written, and exit status 1. A reader that closes the pipe early ends the program
+// by SIGPIPE before this, quietly, as it ends other programs.
+int withOutputChecked(int status) {
+    const QString reason = unwrittenReason();
+    if (reason.isEmpty())
+        return status;
+    writeText(stderr, QStringLiteral("korvane: 无法写出输出：") + visible(reason) + u'\n');
+    std::fflush(stderr);
+    return unwrittenStatus;
+}
+
+} // namespace
+
+int runCommandLine(int argc, char *argv[]) {
+    return withOutputChecked(runCommandLineModes(argc, argv));
 }
 
 } // namespace korvane

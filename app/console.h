@@ -1,6 +1,8 @@
-// Text out to the terminal the program was started from, on every platform.
+// Text out to the terminal the program was started from, on every platform, and whether all
+// of it got there.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <cstdio>
@@ -8,11 +10,18 @@
 namespace korvane {
 
 // Makes stdout and stderr reach the console of the process that started the program, where a
-// window program has none of its own (Windows); elsewhere they already do.
+// window program has none of its own (Windows); elsewhere they already do. A stream that the
+// starting process closed stays closed: writing to it fails, and nothing the program opens
+// later takes its place.
 void attachParentConsole();
 
 // Writes the text to stdout or stderr: as the console's own characters when the stream is a
-// Windows console, as UTF-8 to everything else.
-void writeText(std::FILE *stream, QStringView text);
+// Windows console, as UTF-8 to everything else. False when the stream took less than all of
+// it, now or at an earlier write.
+bool writeText(std::FILE *stream, QStringView text);
+
+// Flushes stdout and stderr. Empty when everything written to both reached them; else why
+// not, in the C library's words.
+QString unwrittenReason();
 
 } // namespace korvane

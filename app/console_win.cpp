@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -24,6 +26,14 @@ bool leadsSomewhere(DWORD which) {
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
+// The first error met on stdout or stderr, as errno gave it.
+int firstError = 0;
+
+void note(int error) {
+    if (firstError == 0)
+        firstError = error != 0 ? error : EIO;
+}
+
 } // namespace
 
 void attachParentConsole() {
@@ -41,8 +51,11 @@ void attachParentConsole() {
         (void)std::freopen("CONOUT$", "w", stderr);
 }
 
-void writeText(std::FILE *stream, QStringView text) {
-    std::fflush(stream);
+bool writeText(std::FILE *stream, QStringView text) {
+    if (std::fflush(stream) != 0) {
+        note(errno);
+        return false;
+    }
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
@@ -53,15 +66,32 @@ void writeText(std::FILE *stream, QStringView text) {
         while (left > 0) {
             DWORD written = 0;
             const auto chunk = static_cast<DWORD>(std::min<qsizetype>(left, 4096));
-            if (!WriteConsoleW(handle, chars, chunk, &written, nullptr) || written == 0)
-                return;
+            if (!WriteConsoleW(handle, chars, chunk, &written, nullptr) || written == 0) {
+                note(EIO);
+                return false;
+            }
             chars += written;
             left -= written;
         }
-        return;
+        return true;
     }
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    errno = 0;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::ferror(stream) != 0) {
+        note(errno);
+        return false;
+    }
+    return true;
+}
+
+QString unwrittenReason() {
+    for (std::FILE *stream : {stdout, stderr}) {
+        errno = 0;
+        if (std::fflush(stream) != 0 || std::ferror(stream) != 0)
+            note(errno);
+    }
+    return firstError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(firstError));
 }
 
 } // namespace korvane

@@ -42,6 +42,8 @@ CircuitFault faultOf(const BoxReading &reading, int box) {
         return {reading.conversion == Fault::NotANumber ? FaultReason::CodeUnreadable
                                                         : FaultReason::CodeOutOfRange,
                 box};
+    if (reading.fault() == Fault::Zero && reading.tooSmall)
+        return {FaultReason::TooSmall, box};
     return {reasonOf(reading.fault()), box};
 }
 

@@ -48,6 +48,7 @@ enum class FaultReason {
     NotANumber,            // ... is no number
     OutOfRange,            // ... is beyond a double, or is once scaled to ohms
     Zero,                  // CT or RT is zero
+    TooSmall,              // CT or RT is too small for a double, and so read as zero
     CodeUnreadable,        // CT's code has no digits or power that read as numbers
     CodeOutOfRange,        // CT's code decodes beyond a double
     WeightedDischarge,     // 1.3 × RD is beyond a double

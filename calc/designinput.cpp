@@ -85,11 +85,14 @@ InputReading ReadCount(std::u16string_view text) {
     text = TrimBlanks(text);
     if (text.empty())
         return {InputFault::Empty, 0.0};
-    const InputReading reading = fromNumber(TextToNumber(text, u'.'));
+    const NumberReading number = TextToNumber(text, u'.');
+    // A count beyond a double is beyond every limit a count has, and is refused by that limit
+    // like any other count too large.
+    if (number.kind == NumberReading::Kind::OutOfRange)
+        return {InputFault::None, AsciiForm(text.front()) == u'-' ? -HUGE_VAL : HUGE_VAL};
+    const InputReading reading = fromNumber(number);
     if (!reading.isValue())
         return reading;
-    if (std::fabs(reading.value) > 1e9)
-        return {InputFault::OutOfRange, 0.0};
     if (reading.value != std::floor(reading.value))
         return {InputFault::NotWhole, 0.0};
     return reading;

@@ -13,7 +13,7 @@ enum class InputFault {
     Empty,      // nothing but blanks
     NotANumber, // not a number in any form the box takes
     WrongUnit,  // a time where a frequency is wanted, or the other way round
-    OutOfRange, // beyond a double, or for a count beyond any count
+    OutOfRange, // beyond a double
     NotWhole,   // a count with a fraction
 };
 
@@ -37,7 +37,8 @@ InputReading ReadTime(std::u16string_view text, char16_t decimalSeparator);
 // A percentage: a number with, if at all, '±' before it and '%' after it ("10", "±5 %").
 InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 
-// A whole number such as a count of candidates ("10").
+// A whole number such as a count of candidates ("10"); one beyond a double reads as an infinite
+// count, for the count's limit to refuse.
 InputReading ReadCount(std::u16string_view text);
 
 } // namespace korvane

@@ -15,6 +15,9 @@ namespace korvane {
 
 namespace {
 
+// A value other than zero that a double cannot hold, which the steps therefore read as zero.
+constexpr std::u16string_view tooSmallText = u"太小，超出可表示的范围";
+
 // A tolerance on a capacitor of that many farads as parts lists print it, with a full stop
 // whatever the locale: "±0.25 pF", "±5%", "+80%/−20%".
 std::u16string toleranceText(const Tolerance &tolerance, double farads) {
@@ -56,6 +59,8 @@ std::u16string codeText(const BoxReading &reading, char16_t separator) {
 std::u16string readText(const BoxReading &reading, int box, char16_t separator, bool withForm) {
     const Unit unit = box == 0 ? Unit::Farad : Unit::Ohm;
     std::u16string text = Join({u"读作 ", WithUnit(reading.value, unit, separator)});
+    if (reading.tooSmall)
+        text = Join({tooSmallText, u"，", text});
     if (!withForm)
         return text;
     if (reading.form == BoxReading::Form::Code)
@@ -204,6 +209,8 @@ std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
         return Join({box, u" 超出范围"});
     case FaultReason::Zero:
         return Join({box, u" 为零"});
+    case FaultReason::TooSmall:
+        return Join({box, u" ", tooSmallText});
     case FaultReason::CodeUnreadable:
         return Join({box, u" 的代码不能解读：前两位和末位须是数字"});
     case FaultReason::CodeOutOfRange:

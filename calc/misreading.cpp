@@ -79,6 +79,32 @@ std::optional<Decimal> decimalOf(std::u16string_view text, char16_t separator) {
     return d;
 }
 
+// A suggestion has the digits a part is chosen by, as the hints write values: six significant
+// digits at most, the rest rounded half up ("0.111…1" with 47 digits suggests 111.111).
+constexpr std::size_t suggestedDigits = 6;
+
+Decimal suggested(Decimal d) {
+    if (d.digits.size() <= suggestedDigits)
+        return d;
+    const bool up = d.digits[suggestedDigits] >= u'5';
+    d.exponent += static_cast<std::int64_t>(d.digits.size() - suggestedDigits);
+    d.digits.resize(suggestedDigits);
+    if (up) {
+        std::size_t i = d.digits.size();
+        while (i > 0 && d.digits[i - 1] == u'9')
+            d.digits[--i] = u'0';
+        if (i == 0)
+            d.digits.insert(d.digits.begin(), u'1');
+        else
+            ++d.digits[i - 1];
+    }
+    while (d.digits.back() == u'0') {
+        d.digits.pop_back();
+        ++d.exponent;
+    }
+    return d;
+}
+
 // d × 10^power, rounded once from its decimal form.
 double valueOf(const Decimal &d, std::int64_t power) {
     if (d.digits.empty())
@@ -212,7 +238,7 @@ std::optional<Misreading> capacitorMisreading(std::u16string_view text, const Bo
                                capacitanceEngineering(value, -12),
                                {}});
     } else if (const std::optional<Decimal> number = decimalOf(rest, separator)) {
-        found.meant = meantCapacitances(*number, ct.tolerance);
+        found.meant = meantCapacitances(suggested(*number), ct.tolerance);
     }
     return found;
 }
@@ -237,9 +263,10 @@ std::optional<Misreading> resistorMisreading(int box, std::u16string_view text,
     std::u16string number = folded(TrimBlanks(text));
     if (number.starts_with(u'+'))
         number.erase(0, 1);
-    const std::optional<Decimal> d = decimalOf(number, separator);
+    std::optional<Decimal> d = decimalOf(number, separator);
     if (!d)
         return std::nullopt; // negative: no thousandfold of it is inside a range
+    d = suggested(*d);
     Misreading found;
     found.box = box;
     found.typed = TrimBlanks(text);

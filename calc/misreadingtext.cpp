@@ -1,5 +1,6 @@
 #include "misreadingtext.h"
 
+#include "echo.h"
 #include "sentence.h"
 
 #include <array>
@@ -63,9 +64,9 @@ std::u16string readText(const Misreading &m, char16_t separator) {
                                                                  u"RD 以 Ω 计："};
     const std::u16string_view rule = rules[static_cast<std::size_t>(m.box)];
     if (!m.read)
-        return Join({rule, m.typed, u" 无法解读"});
+        return Join({rule, EchoOf(m.typed), u" 无法解读"});
     const Unit unit = m.box == 0 ? Unit::Farad : Unit::Ohm;
-    return Join({rule, m.typed, u" 即 ", WithUnit(*m.read, unit, separator)});
+    return Join({rule, EchoOf(m.typed), u" 即 ", WithUnit(*m.read, unit, separator)});
 }
 
 } // namespace
@@ -84,7 +85,7 @@ std::u16string MisreadingText(const Misreading &m, char16_t separator) {
     case MisreadingKind::GroupedDigits: {
         const double unit = m.box == 1 ? 1e3 : 1.0;
         const std::u16string plain = m.meant.empty() ? std::u16string() : m.meant.front().plain;
-        return Join({BoxNames[static_cast<std::size_t>(m.box)], u" ", m.typed, u" 读作 ",
+        return Join({BoxNames[static_cast<std::size_t>(m.box)], u" ", EchoOf(m.typed), u" 读作 ",
                      SixDigits(m.read.value_or(0.0) / unit, separator), u"；若指 ", plain,
                      u"，请写 ", plain});
     }

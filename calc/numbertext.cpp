@@ -117,7 +117,7 @@ NumberReading convertScanned(const Scanned &s) {
     const auto [end, error] = std::from_chars(s.ascii.data(), last, value);
     if (error == std::errc::result_out_of_range)
         return tooLarge(s) ? NumberReading{Kind::OutOfRange, 0.0}
-                           : NumberReading{Kind::Number, s.negative ? -0.0 : 0.0};
+                           : NumberReading{Kind::Number, s.negative ? -0.0 : 0.0, true};
     if (error != std::errc() || end != last)
         return {Kind::NotANumber, 0.0};
     return {Kind::Number, value};

@@ -11,7 +11,8 @@ namespace korvane {
 struct NumberReading {
     enum class Kind { Number, NotANumber, OutOfRange };
     Kind kind = Kind::NotANumber;
-    double value = 0.0; // meaningful only for Kind::Number
+    double value = 0.0;    // meaningful only for Kind::Number
+    bool tooSmall = false; // a number other than zero, too small for a double: read as 0
 
     [[nodiscard]] bool isNumber() const { return kind == Kind::Number; }
 };
@@ -20,7 +21,7 @@ struct NumberReading {
 // Blanks (space, tab, ideographic space) may surround it; full-width digits, signs, full stop,
 // the ideographic full stop and E count as their ASCII forms (AsciiForm); '.' is a decimal
 // separator whatever decimalSeparator is. A magnitude beyond a double is OutOfRange; one too small
-// for a double reads as 0.
+// for a double reads as 0, marked tooSmall.
 NumberReading TextToNumber(std::u16string_view text, char16_t decimalSeparator);
 
 // The default text of a double: 15 significant digits at most, as printf's "%.15G" writes

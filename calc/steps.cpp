@@ -47,6 +47,7 @@ BoxReading readCT(std::u16string_view ct, char16_t separator) {
         reading.form = BoxReading::Form::Engineering;
         reading.validation = zeroTest(farads);
         reading.value = farads.value;
+        reading.tooSmall = farads.tooSmall;
         return reading;
     }
     reading.form = BoxReading::Form::Code;
@@ -78,6 +79,7 @@ BoxReading readResistor(std::u16string_view text, double ohmsPerUnit, bool zeroT
         reading.form = BoxReading::Form::Engineering;
         scale = 1.0; // an engineering value is in ohms already
     }
+    reading.tooSmall = number.tooSmall;
     if (zeroTested)
         reading.validation = zeroTest(number);
     else

@@ -24,6 +24,7 @@ struct BoxReading {
     double codeDigits = 0.0;        // a code's digits, in pF
     double codePower = 0.0;         // a code's power of ten
     char16_t tolerance = 0;         // a code's tolerance letter, 0 when it has none
+    bool tooSmall = false;          // the number was too small for a double, and read as 0
 
     [[nodiscard]] Fault fault() const {
         return validation != Fault::None ? validation : conversion;

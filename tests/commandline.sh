@@ -212,6 +212,93 @@ a design without its dead time|--dead-time|--design --frequency 100k
 a design with values|多余的参数|--design --frequency 100k --dead-time 500n 103
 EOF
 
+# Output that cannot be written is a failure: one line on stderr where that can be written,
+# exit status 1. stdout to a full disk, stdout closed, stderr full with something for it.
+write_fails() { # description, expected reason ('' where stderr is the one that fails), how...
+    local what=$1 said=$2 how=$3
+    shift 3
+    status=0
+    case $how in
+    full) "$korvane" "$@" >/dev/full 2>"$work/stderr" </dev/null || status=$? ;;
+    closed) "$korvane" "$@" >&- 2>"$work/stderr" </dev/null || status=$? ;;
+    stderr-full) "$korvane" "$@" >"$work/stdout" 2>/dev/full </dev/null || status=$? ;;
+    esac
+    check "$what ($how): exit status" "$status" 1
+    if [ "$how" = stderr-full ]; then return; fi
+    check "$what ($how): one line on stderr, saying why" \
+        "$(wc -l <"$work/stderr"):$(grep -c "^korvane: 无法写出输出：$said\$" "$work/stderr")" "1:1"
+}
+for how in full closed; do
+    said=$([ $how = full ] && echo 'No space left on device' || echo 'Bad file descriptor')
+    write_fails "--calc" "$said" $how --calc 103 10 100
+    write_fails "--help" "$said" $how --help
+    write_fails "--version" "$said" $how --version
+    write_fails "--design, 1000 rows" "$said" $how --design --frequency 100k --dead-time 500n \
+        --count 1000
+done
+write_fails "--calc with a warning" "" stderr-full --calc 4700 10 100
+write_fails "a usage error" "" stderr-full --bogus
+# A reader that stops early ends the program quietly: by SIGPIPE (141), nothing on stderr. The
+# pipe's reading end is closed before the program starts, so that it meets a closed pipe.
+status=$(python3 -c '
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+p = subprocess.run(sys.argv[1:], stdout=w, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+print(f"{-p.returncode + 128 if p.returncode < 0 else p.returncode}:{p.stderr.decode()}")
+' "$korvane" --calc 103 10 100)
+check "a pipe closed early: SIGPIPE, nothing said" "$status" "141:"
+
+# What the program repeats of an argument is cut to a readable length and never steers the
+# terminal: control characters go out as their pictures, on stderr and stdout alike.
+controls() { # the number of lines of the files with a control character other than the tab
+    cat "$@" | LC_ALL=C grep -c $'[\x01-\x08\x0b-\x1f\x7f]' || true
+}
+run --design --frequency $'\e]0;pwned\a\e[31mX' --dead-time 500n
+check "an escape sequence in an option: refused, no control character written" \
+    "$status:$(controls "$work/stdout" "$work/stderr")" "2:0"
+check_that "an escape sequence in an option: shown as pictures" grep -qF '␛]0;pwned␇␛[31mX' <<<"$err"
+run --calc -- $'1\e[2J03' 10 100
+check "a control character in --calc's value: none on stdout or stderr" \
+    "$(controls "$work/stdout" "$work/stderr")" 0
+run $'\e[2J'
+check_that "an argument that is not an option: its control characters shown" \
+    grep -qF '␛[2J' <<<"$err"
+digits=$(printf '1%.0s' {1..1000})
+run --calc "4.7$digits" 10 100
+check "a 1000-digit CT: its echo is cut" "$err" \
+    "⚠ CT 按代码读：4.711111111111111111… 即 40 pF；4.71111 nF 应写作 4n71111"
+run --calc 103 10 "0.${digits:0:47}"
+check "a 47-digit RD: the value suggested with six digits" "$err" \
+    "⚠ RD 以 Ω 计：0.111111111111111111… 即 0.111111 Ω；111.111 Ω 应写作 111.111"
+
+# Values too small for a double: said so, not called zero.
+run --calc --explain 103 1e-400 1e-400
+check "RT and RD of 1e-400: the hints say they are too small" \
+    "$(sed -n 4,5p <<<"$out")" "RT  RT 太小，超出可表示的范围
+RD  太小，超出可表示的范围，读作 0 Ω"
+
+# Every value that reads as options gets the word on where a negative value belongs; a count
+# beyond any count gets the count's range; an option is given once.
+run --calc nan inf -inf
+check_that "--calc nan inf -inf: where a negative value belongs" grep -q -- '负数请写在 -- 之后' <<<"$err"
+for count in 1e9 9223372036854775808 1e400 -1e400; do
+    run --design --frequency 100k --dead-time 500n --count "$count"
+    check "--count $count: the count's range" "$status|$err" "2|korvane: 数目须在 1 到 1000 之间"
+done
+while IFS='|' read -r name arguments; do
+    read -ra argv <<<"$arguments"
+    run "${argv[@]}"
+    check "--$name given twice: refused" "$status|$out|$(head -1 <<<"$err")" \
+        "2||korvane: --$name 只能给一次"
+done <<'EOF'
+frequency|--design --frequency 100k --frequency 50k --dead-time 500n
+dead-time|--design --frequency 100k --dead-time 500n --dead-time=1u
+count|--design --frequency 100k --dead-time 500n --count 3 --count=3
+calc|--calc --calc 103 10 100
+help|-h --help
+EOF
+
 # The window without a display: one line in both languages, exit status 1, no core dump.
 no_display() { # description, environment...
     local what=$1

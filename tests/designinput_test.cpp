@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <string>
 
@@ -135,8 +136,10 @@ TEST(ReadCount, WholeNumbersOnly) {
         {u"2.5", InputFault::NotWhole, 0},
         {u"", InputFault::Empty, 0},
         {u"abc", InputFault::NotANumber, 0},
-        {u"1e10", InputFault::OutOfRange, 0},
-        {u"1e400", InputFault::OutOfRange, 0},
+        {u"1e10", ok, 1e10},
+        {u"9223372036854775808", ok, 9223372036854775808.0},
+        {u"1e400", ok, HUGE_VAL},
+        {u"-1e400", ok, -HUGE_VAL},
     };
     for (const auto &c : cases) {
         const InputReading reading = ReadCount(c.text);

@@ -1,6 +1,7 @@
 // The likely misreadings of the boxes: what is said for the values people type the way they
 // write them on a schematic, nothing for the forms the boxes were made for, and suggestions
 // that, typed in, give the meant value.
+#include "echo.h"
 #include "misreading.h"
 #include "misreadingtext.h"
 
@@ -167,6 +168,48 @@ TEST(LikelyMisreadings, WarningLinesAreMarkedAndNotesAreNot) {
     const std::vector<Misreading> note = misreadingsOf({u"5", u"10", u"100"});
     EXPECT_EQ(WarningLines(note, 0, u'.'), u"");
     EXPECT_EQ(utf8(NoteLines(note, 0, u'.')), "CT 按代码读：5 即 500 nF（一位代码既作数字也作幂）");
+}
+
+// A long text is echoed cut, and what is suggested for it has the six digits a part needs.
+TEST(LikelyMisreadings, LongTextsAreEchoedCutAndSuggestedWithSixDigits) {
+    const std::u16string ones(1000, u'1');
+    struct {
+        std::u16string ct, rt, rd;
+        std::string line;
+    } const cases[] = {
+        {u"4.7" + ones, u"10", u"100",
+         "CT 按代码读：4.711111111111111111… 即 40 pF；4.71111 nF 应写作 4n71111"},
+        {u"103", u"10", u"0." + ones.substr(0, 47),
+         "RD 以 Ω 计：0.111111111111111111… 即 0.111111 Ω；111.111 Ω 应写作 111.111"},
+        {u"103", u"10", u"0.99999999", "RD 以 Ω 计：0.99999999 即 1 Ω；1 kΩ 应写作 1000"},
+        {u"103", u"0.0" + ones.substr(0, 30), u"100",
+         "RT 以 kΩ 计：0.011111111111111111… 即 11.1111 Ω；11.1111 kΩ 应写作 11.1111 或 11k1111"},
+    };
+    for (const auto &c : cases) {
+        const std::vector<std::u16string> lines =
+            MisreadingTexts(LikelyMisreadings({c.ct, c.rt, c.rd},
+                                              RunOscillatorSteps(c.ct, c.rt, c.rd, u'.'), u'.', 0),
+                            u'.');
+        ASSERT_EQ(lines.size(), 1U) << c.line;
+        EXPECT_EQ(utf8(lines.front()), c.line);
+    }
+}
+
+TEST(EchoOf, CutsLongTextsAndShowsControlCharacters) {
+    const std::u16string sevens(20, u'7');
+    struct {
+        std::u16string text, echo;
+    } const cases[] = {
+        {u"4700", u"4700"},
+        {sevens, sevens},
+        {sevens + u"7", sevens + u"…"},
+        {sevens.substr(1) + u"\U0001F600", sevens.substr(1) + u"…"}, // not half a pair
+        {sevens.substr(2) + u"\U0001F600", sevens.substr(2) + u"\U0001F600"},
+        {u"\u001b]0;x\u0007\t\n\u007f\u0085", u"␛]0;x␇␉␊␡<85>"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EchoOf(c.text), c.echo) << utf8(c.echo);
+    EXPECT_EQ(VisibleControls(u"a\tb\nc\u001b"), u"a\tb\nc␛"); // the layout stays
 }
 
 TEST(LocaleGroupSeparator, TheCLocaleGroupsNoDigits) {
