@@ -38,6 +38,7 @@ int main(int argc, char *argv[]) {
     korvane::translateToolkitTexts(app);
     Form1 form;
     korvane::keepOffTaskbar(&form);
+    korvane::quitWhenDestroyedFromOutside(&form);
     korvane::setIconAfterFirstPaint(&form);
     korvane::showCentred(&form);
     return korvane::exitBeforeWaylandTeardown(QApplication::exec());

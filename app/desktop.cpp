@@ -48,6 +48,12 @@ void showCentred(QWidget *window) {
     window->activateWindow();
 }
 
+void quitWhenDestroyedFromOutside([[maybe_unused]] QWidget *window) {
+#if QT_CONFIG(xcb)
+    x11::quitWhenDestroyed(window);
+#endif
+}
+
 int exitBeforeWaylandTeardown(int status) {
     // Qt's Wayland client, as Debian 12 ships it, now and then waits forever for its event
     // thread while it disconnects from the compositor, so the closed window would leave the

@@ -15,6 +15,10 @@ void keepOffTaskbar(QWidget *window);
 // active window so that the keyboard goes to its focus widget at once.
 void showCentred(QWidget *window);
 
+// Ends the program, as closing the window would, when another program destroys the top-level
+// window (on X11 any client may); elsewhere the window's own close is the only way it goes.
+void quitWhenDestroyedFromOutside(QWidget *window);
+
 // Ends the process at once with the event loop's status where Qt's own teardown can hang,
 // on Wayland; elsewhere returns the status, for main() to return through Qt's usual teardown.
 int exitBeforeWaylandTeardown(int status);

@@ -5,6 +5,7 @@
 // Built on X11 platforms only, and only where Qt itself has its xcb platform.
 #if QT_CONFIG(xcb)
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -132,6 +133,37 @@ std::optional<QMargins> frameExtents(QWidget *window) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     } while (Clock::now() < deadline);
     return std::nullopt;
+}
+
+namespace {
+
+// Watches Qt's xcb events for the destruction of one window.
+class DestroyWatch : public QAbstractNativeEventFilter {
+public:
+    explicit DestroyWatch(xcb_window_t window) : window(window) {}
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
+            reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == window)
+            QCoreApplication::quit();
+        return false;
+    }
+
+private:
+    xcb_window_t window;
+};
+
+} // namespace
+
+void quitWhenDestroyed(QWidget *window) {
+    if (!connection())
+        return;
+    // Qt asks for the structure events of its top-level windows, the destruction among them.
+    static DestroyWatch watch(static_cast<xcb_window_t>(window->winId()));
+    qApp->installNativeEventFilter(&watch);
 }
 
 } // namespace korvane::x11

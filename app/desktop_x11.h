@@ -17,4 +17,8 @@ void keepOffTaskbar(QWidget *window);
 // manager does not answer such a request.
 std::optional<QMargins> frameExtents(QWidget *window);
 
+// Quits the application when the X server says the window was destroyed, which only another
+// client can have done while the application runs.
+void quitWhenDestroyed(QWidget *window);
+
 } // namespace korvane::x11

@@ -238,6 +238,12 @@ void Form1::openDesignWindow() {
     if (!designWindow) {
         designWindow = new DesignWindow(this);
         connect(designWindow, &DesignWindow::chosen, this, &Form1::calculateChosen);
+        // A window manager may give the keyboard to no window when a dialog goes (openbox
+        // does): the calculator takes it back, as a click on it would.
+        connect(designWindow, &QDialog::finished, this, [this] {
+            raise();
+            activateWindow();
+        });
         designWindow->resize(designWindow->sizeHint());
         designWindow->placeBeside(this);
     }

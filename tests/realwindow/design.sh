@@ -128,7 +128,25 @@ wait_for 200 design_shown || true
 wait_for 200 design_active || true
 check "a second F8 raises it and makes no other" "$(design_active && design_count)" 1
 
+# Closing the design window gives the keyboard back to the calculator, with no click or
+# activation in between: twice in a row, typing into CT after each. The calculator's focus was
+# left on 计算 by the five Tabs above.
 window=$form
+for round in 1 2; do
+    xdotool key Escape
+    wait_for 200 design_hidden || true
+    check "Escape $round: the calculator is the active window again" \
+        "$(wait_for 200 is_active && echo yes)" yes
+    [ "$round" = 1 ] && xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+    xdotool key ctrl+a
+    xdotool type --delay 20 "47$round"
+    check "Escape $round: typing goes into CT" "$(copy_focused_box)" "47$round"
+    xdotool key F8
+    wait_for 200 design_shown || true
+    check "F8 after Escape $round: the design window takes the keyboard" \
+        "$(wait_for 200 design_active && echo yes)" yes
+done
+
 close_program
 check "the calculator's close box ends the program with the design window open" "$status" 0
 checks_done

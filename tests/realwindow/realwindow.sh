@@ -135,4 +135,15 @@ QT_SCALE_FACTOR=1.5 start_program
 check "the window, frame included, is centred at scale 1.5" "$(frame_centred)" yes
 close_program
 
+# The window destroyed by another program ends the program, as its close box would; so does
+# the loss of its X connection (xdotool windowkill closes the client's connection).
+start_program
+xdotool windowclose "$window"
+wait_for_exit
+check "the window destroyed from outside ends the program" "$status" 0
+start_program
+xdotool windowkill "$window"
+wait_for_exit
+check "the X connection killed ends the program" "$([ "$status" != running ] && echo yes)" yes
+
 checks_done
