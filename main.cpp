@@ -28,6 +28,7 @@ int main(int argc, char *argv[]) {
         korvane::writeText(stderr, display.noDisplayLine());
         return 1;
     }
+    korvane::keepScaleAtLeastOne();
     korvane::FontconfigStart fontconfig;
     QApplication app(qtArgc, argv);
     display.release();

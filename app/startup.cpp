@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QtGui/qtguiglobal.h>
 
+#include <cstdio>
 #include <system_error>
 
 #if QT_CONFIG(fontconfig)
@@ -31,6 +32,17 @@ FontconfigStart::~FontconfigStart() {
 void FontconfigStart::join() {
     if (thread.joinable())
         thread.join();
+}
+
+void keepScaleAtLeastOne() {
+    bool read = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&read);
+    if (!read || factor >= 1.0 || factor <= 0.0)
+        return; // Qt itself ignores a factor that does not read or is not positive
+    qputenv("QT_SCALE_FACTOR", "1");
+    std::fputs("korvane: QT_SCALE_FACTOR 小于 1 时窗口画不全，改用 1 (below 1 the window is drawn "
+               "incompletely; using 1)\n",
+               stderr);
 }
 
 QIcon windowIcon() {

@@ -27,6 +27,11 @@ private:
     std::thread thread;
 };
 
+// Raises a scale factor below 1 asked for with QT_SCALE_FACTOR to 1, before Qt starts: Qt 6.4
+// repaints only the part of a window that its size in device pixels covers in its own pixels,
+// so at 0.5 it draws a piece of one label and nothing else. Says so on stderr.
+void keepScaleAtLeastOne();
+
 // The program's icon at the sizes the Windows icon holds, read from the committed PNGs.
 QIcon windowIcon();
 

@@ -135,6 +135,39 @@ QT_SCALE_FACTOR=1.5 start_program
 check "the window, frame included, is centred at scale 1.5" "$(frame_centred)" yes
 close_program
 
+# Every label is drawn whole at every scale: the ink in each label's place spans, in the
+# window's own pixels, what it spans at scale 1. A scale below 1 is drawn at 1, since Qt
+# paints only part of such a window.
+labels="Label1 Label2 Label3 Label4 Label5 Label6 Label7 Label8"
+label_place() { # name: "left top width height" at scale 1 (the table, in pixels)
+    case $1 in
+    Label1) echo 8 8 121 41 ;; Label2) echo 8 56 135 41 ;; Label3) echo 8 104 135 41 ;; # clear of RT, RD
+    Label4) echo 8 160 129 41 ;; Label5) echo 8 208 121 41 ;; *) control "$1" ;;
+    esac
+}
+not_lavender='abs(r - 0.753) > 0.1 || abs(g - 0.753) > 0.1 || abs(b - 1) > 0.1'
+declare -A span_at_one
+for scale in 1 0.5 2 3; do
+    QT_SCALE_FACTOR=$scale start_program
+    wait_until_active
+    shot="$out/korvane-labels-scale$scale.png"
+    settled_shot "$window" "$shot" || true
+    got=$(identify -format '%w' "$shot" | awk '{printf "%g", $1 / 331}')
+    cut=""
+    for name in $labels; do
+        read -r l t w h < <(scaled_area "$got" $(label_place "$name"))
+        span=$(ink_bounds "$shot" "$l" "$t" "$w" "$h" "$not_lavender" |
+            awk -v s="$got" '{ split($0, p, /[x+]/); printf "%.1f %.1f", p[1] / s, p[2] / s }')
+        [ "$scale" = 1 ] && span_at_one[$name]=$span
+        cut+=$(awk -v a="$span" -v b="${span_at_one[$name]}" -v n="$name" 'BEGIN {
+            split(a, x, " "); split(b, y, " ")
+            if (x[1] < 0.85 * y[1] || x[1] > 1.15 * y[1] + 2 || x[2] < 0.85 * y[2] || x[2] > 1.15 * y[2] + 2)
+                printf "%s %s (at 1: %s) ", n, a, b }')
+    done
+    check "every label is whole at scale $scale (drawn at $got)" "${cut:-yes}" yes
+    close_program
+done
+
 # The window destroyed by another program ends the program, as its close box would; so does
 # the loss of its X connection (xdotool windowkill closes the client's connection).
 start_program
