@@ -1,5 +1,8 @@
 // Time of a huge paste into an input box and the click of "计算" that answers it, in the
 // window itself (offscreen): the paste is cut to the box's length, laid out and calculated.
+// First, the resident memory after 1, 60 and 120 pastes of a megabyte into the calculator's CT
+// and the design window's frequency, each replacing the box's whole text as Ctrl+A, Ctrl+V do.
+#include "designwindow.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -7,9 +10,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QFile>
+#include <QTest>
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +50,36 @@ void pasteAndCalculate(benchmark::State &state, const QString &pasted, const cha
     benchmark::DoNotOptimize(box->text().size());
 }
 
+double residentMB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+void reportPasteMemory(const char *what, QLineEdit *box) {
+    QApplication::clipboard()->setText(QString(1'000'000, u'7'));
+    box->setFocus();
+    std::printf("%-40s", what);
+    for (int i = 1; i <= 120; ++i) {
+        QTest::keySequence(box, QKeySequence::SelectAll);
+        QTest::keySequence(box, QKeySequence::Paste);
+        if (i == 1 || i == 60 || i == 120)
+            std::printf("  after %3d: %6.1f MB", i, residentMB());
+    }
+    std::printf("\n");
+}
+
+void reportPasteMemory() {
+    Form1 form;
+    form.show();
+    reportPasteMemory("Pastes of 1 MB into CT, resident", form.findChild<QLineEdit *>("CT"));
+    DesignWindow design(&form);
+    design.show();
+    reportPasteMemory("Pastes of 1 MB into 频率, resident",
+                      design.findChild<QLineEdit *>(QStringLiteral("frequency")));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -50,6 +89,7 @@ int main(int argc, char **argv) {
     QApplication app(qtArgc, argv);
     // The offscreen platform warns at every window shown; the figures are what is wanted.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    reportPasteMemory();
     const std::pair<const char *, QString> texts[] = {
         {"digits", QString(100000, u'7')},
         {"mixed", mixedText(100000)},

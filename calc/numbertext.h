@@ -7,6 +7,10 @@
 
 namespace korvane {
 
+// The longest text a box holds, in UTF-16 code units: any double written out in full fits, all
+// its digits and zeros (the smallest takes 342), with room for blanks and a unit.
+inline constexpr int MaxTextLength = 400;
+
 // What reading a text as a number gave.
 struct NumberReading {
     enum class Kind { Number, NotANumber, OutOfRange };

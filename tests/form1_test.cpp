@@ -12,6 +12,7 @@
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <unistd.h>
@@ -288,7 +289,8 @@ private slots:
         QCOMPARE(text(form, "T"), QString::fromUtf16(u"非数字"));
     }
 
-    // A paste far longer than any number is cut to the box's length and still answered.
+    // A paste far longer than any number is cut to the box's length, said so beside the box,
+    // and still answered.
     // Only Qt Test's watchdog (QTEST_FUNCTION_TIMEOUT, five minutes) guards against a hang;
     // the time a paste takes is measured by bench/paste_bench.
     void hugePastesGetTheirAnswer_data() {
@@ -318,8 +320,9 @@ private slots:
             target->setFocus();
             QApplication::clipboard()->setText(pasted);
             QTest::keySequence(target, QKeySequence::Paste);
+            QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("只留下了前 400 个")));
             click(form, "Command1");
-            QCOMPARE(target->text(), pasted.left(32767));
+            QCOMPARE(target->text(), pasted.left(400));
             QCOMPARE(text(form, "F"), answer);
             QCOMPARE(text(form, "T"), answer);
         }
@@ -339,6 +342,31 @@ private slots:
         const long growth = residentKiB() - before;
         QVERIFY2(growth <= 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
         QCOMPARE(text(form, "F"), QStringLiteral("14.64 KHZ"));
+    }
+
+    // Pastes of a megabyte, the whole text selected and replaced each time: neither the box nor
+    // its undo history keeps more than the box holds.
+    void manyHugePastesKeepMemoryFlat() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer holds freed memory in quarantine, so resident memory grows");
+#endif
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit *box = control<QLineEdit>(form, "CT");
+        box->setFocus();
+        QApplication::clipboard()->setText(QString(1 << 20, u'7'));
+        const auto paste = [box] {
+            QTest::keySequence(box, QKeySequence::SelectAll);
+            QTest::keySequence(box, QKeySequence::Paste);
+        };
+        paste();
+        const long before = residentKiB();
+        for (int i = 0; i < 120; ++i)
+            paste();
+        const long growth = residentKiB() - before;
+        QVERIFY2(growth <= 5 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+        QCOMPARE(box->text().size(), 400);
     }
 
     void strangeTextsAreNotNumbers_data() {

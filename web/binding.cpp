@@ -2,6 +2,7 @@
 // come out as UTF-16 code units in the module's memory, which the page's side of the binding
 // (module.js) reads and writes as JavaScript strings, lone surrogates and all.
 #include "designoutputs.h"
+#include "numbertext.h"
 #include "outputs.h"
 
 #include <emscripten/emscripten.h>
@@ -29,6 +30,11 @@ const std::u16string &outputAt(int index) {
 } // namespace
 
 extern "C" {
+
+// The longest text a box holds, as in the desktop's boxes.
+EMSCRIPTEN_KEEPALIVE int korvane_max_text_length() {
+    return korvane::MaxTextLength;
+}
 
 // Room for input text number index, units code units long: the page writes it there. The
 // texts a call reads are those written since the call before.

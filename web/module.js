@@ -3,9 +3,14 @@
 // comes back the same way, so what the page shows is what the calculation wrote, code unit
 // for code unit.
 
+// The longest text a box holds; a longer one is cut to it before it reaches the module.
+Module['maxTextLength'] = function () {
+  return Module['_korvane_max_text_length']();
+};
+
 function korvaneWriteTexts(texts) {
   for (var t = 0; t < texts.length; ++t) {
-    var text = texts[t];
+    var text = texts[t].slice(0, Module['maxTextLength']());
     // The call may grow the memory: HEAPU16 is read after it.
     var at = Module['_korvane_input'](t, text.length) >> 1;
     for (var k = 0; k < text.length; ++k) HEAPU16[at++] = text.charCodeAt(k);

@@ -3,6 +3,7 @@
 #include "designinput.h"
 #include "designtext.h"
 #include "oscillator.h"
+#include "pastelimit.h"
 #include "series.h"
 #include "steps.h"
 #include "timeline.h"
@@ -47,6 +48,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     switch (c.kind) {
     case Kind::TextBox: {
         auto *box = new QLineEdit(parent);
+        korvane::limitPastes(box);
         if (c.placeholder)
             box->setPlaceholderText(QString::fromUtf16(c.placeholder));
         return box;

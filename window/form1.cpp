@@ -6,6 +6,7 @@
 #include "misreading.h"
 #include "misreadingtext.h"
 #include "oscillator.h"
+#include "pastelimit.h"
 #include "resultbox.h"
 #include "steps.h"
 
@@ -26,11 +27,6 @@ using namespace korvane::controls;
 constexpr std::size_t ct = place("CT"), rt = place("RT"), rd = place("RD"), f = place("F"),
                       t = place("T"), command1 = place("Command1"), command2 = place("Command2");
 
-// A number may be written with hundreds of digits (the largest double has 309 before the
-// point), and a longer text still gets its answer (out of range, or not a number); a shorter
-// limit would silently change what a pasted number stands for. QLineEdit's own limit is kept:
-// a paste that long is still answered at once (bench/paste_bench measures it).
-constexpr int maxInputLength = 32767;
 // A result is cut by the calculation to ten characters and its unit; the room left is for
 // what a person types into a result box, which nothing reads.
 constexpr int maxResultLength = 64;
@@ -60,7 +56,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     case Kind::TextBox: {
         auto *box = new QLineEdit(parent);
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(maxInputLength);
+        korvane::limitPastes(box);
         return box;
     }
     case Kind::ResultBox: {
@@ -228,6 +224,9 @@ void Form1::contextMenuEvent(QContextMenuEvent *event) {
 
 void Form1::showBoxMenu(QLineEdit *box, const QPoint &at) {
     QMenu *menu = box->createStandardContextMenu();
+    if (korvane::pasteWouldBeCut(box))
+        if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste")))
+            connect(paste, &QAction::triggered, box, [box] { korvane::sayPasteCut(box); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(designAction);

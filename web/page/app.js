@@ -96,11 +96,17 @@
       form.scrollIntoView({ block: 'nearest' });
     });
 
+    // No box holds more than any value needs, as in the desktop's window.
+    for (const box of document.querySelectorAll('input.box, input.entry'))
+      box.maxLength = korvane.maxTextLength();
+
+    // A parameter given twice counts with its last value, as an option would on a command line.
     const query = new URLSearchParams(location.search);
+    const last = (name) => (query.getAll(name).at(-1) || '').slice(0, korvane.maxTextLength());
     if (query.has('ct') || query.has('rt') || query.has('rd')) {
-      element('CT').value = query.get('ct') || '';
-      element('RT').value = query.get('rt') || '';
-      element('RD').value = query.get('rd') || '';
+      element('CT').value = last('ct');
+      element('RT').value = last('rt');
+      element('RD').value = last('rd');
       compute();
     }
     performance.mark('korvane-ready');
@@ -114,6 +120,6 @@
   });
 
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn(error));
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch((error) => console.warn(error));
   }
 })();

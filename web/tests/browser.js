@@ -268,6 +268,18 @@ async function main() {
     const firstResult = await page.evaluate(() => performance.getEntriesByName('korvane-first-result')[0].startTime);
     console.log(`# load to first result: ${firstResult.toFixed(0)} ms`);
 
+    // A parameter given twice counts with its last value; no box holds more than a value needs.
+    await page.goto(origin + '/?ct=472&ct=103&rt=10&rd=100');
+    await ready(page);
+    check('a parameter given twice takes its last value', `${await value(page, 'CT')} | ${await value(page, 'F')}`,
+          '103 | 14.64 KHZ');
+    await page.$eval('#CT', (box) => { box.value = ''; });
+    await page.type('#CT', '7'.repeat(450));
+    check('a box takes no more than 400 characters', (await value(page, 'CT')).length, 400);
+    await page.goto(origin + '/?ct=' + '7'.repeat(5000) + '&rt=10&rd=100');
+    await ready(page);
+    check('nor from a link', (await value(page, 'CT')).length, 400);
+
     await page.goto(origin + '/');
     await ready(page);
     await checkLikeTheWindow(page);

@@ -29,6 +29,9 @@ check_that "the web module answers the cases as the desktop does" \
 check_that "the page in headless Chromium" \
     env NODE_PATH="$here/../node_modules" node "$here/browser.js" "$site" "$out" "$here/../.."
 
+check_that "a returning visitor gets the new version" \
+    env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site"
+
 # What a visitor loads, compressed as a server would send it.
 total=0
 for f in "$site"/*; do total=$((total + $(gzip -9 -c "$f" | wc -c))); done

@@ -1,0 +1,66 @@
+#include "pastelimit.h"
+
+#include "numbertext.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace korvane {
+
+namespace {
+
+// The length of the box's text once the clipboard's (or the selection's) text replaces what
+// is selected.
+qsizetype lengthAfterPaste(const QLineEdit *box, QClipboard::Mode mode) {
+    return box->text().size() - box->selectedText().size() +
+           QApplication::clipboard()->text(mode).size();
+}
+
+// Without a limit, each paste into a line edit leaves its whole text in the box's undo
+// history, a megabyte for a megabyte; at this limit a paste costs a few kilobytes at most.
+class PasteWatch : public QObject {
+public:
+    explicit PasteWatch(QLineEdit *box) : QObject(box), box(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        bool cut = false;
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+            cut = pasteWouldBeCut(box);
+        else if (event->type() == QEvent::MouseButtonRelease &&
+                 static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
+                 QApplication::clipboard()->supportsSelection())
+            cut = lengthAfterPaste(box, QClipboard::Selection) > box->maxLength();
+        if (cut) // after the box has taken the event
+            QMetaObject::invokeMethod(
+                box, [box = box] { sayPasteCut(box); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QLineEdit *box;
+};
+
+} // namespace
+
+void limitPastes(QLineEdit *box) {
+    box->setMaxLength(MaxTextLength);
+    new PasteWatch(box);
+}
+
+bool pasteWouldBeCut(const QLineEdit *box) {
+    return lengthAfterPaste(box, QClipboard::Clipboard) > box->maxLength();
+}
+
+void sayPasteCut(QLineEdit *box) {
+    QToolTip::showText(
+        box->mapToGlobal(QPoint(0, box->height())),
+        QStringLiteral("粘贴的文字超过 %1 个字符，只留下了前 %1 个").arg(box->maxLength()), box);
+}
+
+} // namespace korvane

@@ -1,0 +1,19 @@
+// A text box that holds no more than any value needs: a longer paste is cut to that length,
+// and the box's tooltip says so at once.
+#pragma once
+
+class QLineEdit;
+
+namespace korvane {
+
+// Limits the box to MaxTextLength characters and watches its pastes, from the keyboard, the
+// middle button and its standard menu, for one that the limit cuts.
+void limitPastes(QLineEdit *box);
+
+// Whether pasting the clipboard into the box now would be cut by the box's limit.
+[[nodiscard]] bool pasteWouldBeCut(const QLineEdit *box);
+
+// Says beside the box that the paste was cut, and how long a text the box holds.
+void sayPasteCut(QLineEdit *box);
+
+} // namespace korvane
