@@ -42,6 +42,18 @@ run --bogus
 check "an unknown option: exit status" "$status" 2
 check_that "an unknown option: the usage on stderr" grep -q -- '--calc' <<<"$err"
 
+# Output that cannot be written fails with status 1 and a line on stderr: to a full disk, and
+# into a closed stdout.
+for how in full closed; do
+    status=0
+    case $how in
+    full) bash "$here/wine.sh" "$prefix" ./korvane.exe --calc 103 10 100 >/dev/full 2>"$work/stderr" || status=$? ;;
+    closed) bash "$here/wine.sh" "$prefix" ./korvane.exe --calc 103 10 100 >&- 2>"$work/stderr" || status=$? ;;
+    esac
+    check "--calc with stdout $how: exit status 1 and the reason" \
+        "$status|$(grep -c '^korvane: 无法写出输出：' "$work/stderr")" "1|1"
+done
+
 # On wine's console: only what the program wrote, without the console's cursor controls.
 on_console() {
     script -qec "bash $here/wine.sh $prefix ./korvane.exe $*" /dev/null </dev/null |
