@@ -225,7 +225,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event) {
 void Form1::showBoxMenu(QLineEdit *box, const QPoint &at) {
     QMenu *menu = box->createStandardContextMenu();
     if (korvane::pasteWouldBeCut(box))
-        if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste")))
+        if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste")))
             connect(paste, &QAction::triggered, box, [box] { korvane::sayPasteCut(box); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
