@@ -85,14 +85,18 @@ InputReading ReadCount(std::u16string_view text) {
     text = TrimBlanks(text);
     if (text.empty())
         return {InputFault::Empty, 0.0};
+    // A count beyond a billion, a double's range too, is beyond every limit a count has: it
+    // reads as a billion of its sign, for that limit to refuse like any other count too large.
+    constexpr double beyondAnyCount = 1e9;
     const NumberReading number = TextToNumber(text, u'.');
-    // A count beyond a double is beyond every limit a count has, and is refused by that limit
-    // like any other count too large.
     if (number.kind == NumberReading::Kind::OutOfRange)
-        return {InputFault::None, AsciiForm(text.front()) == u'-' ? -HUGE_VAL : HUGE_VAL};
+        return {InputFault::None,
+                AsciiForm(text.front()) == u'-' ? -beyondAnyCount : beyondAnyCount};
     const InputReading reading = fromNumber(number);
     if (!reading.isValue())
         return reading;
+    if (std::fabs(reading.value) > beyondAnyCount)
+        return {InputFault::None, std::copysign(beyondAnyCount, reading.value)};
     if (reading.value != std::floor(reading.value))
         return {InputFault::NotWhole, 0.0};
     return reading;

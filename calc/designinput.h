@@ -37,8 +37,8 @@ InputReading ReadTime(std::u16string_view text, char16_t decimalSeparator);
 // A percentage: a number with, if at all, '±' before it and '%' after it ("10", "±5 %").
 InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 
-// A whole number such as a count of candidates ("10"); one beyond a double reads as an infinite
-// count, for the count's limit to refuse.
+// A whole number such as a count of candidates ("10"), within ±1e9: one beyond, a double's range
+// too, reads as 1e9 of its sign, for the count's limit to refuse.
 InputReading ReadCount(std::u16string_view text);
 
 } // namespace korvane

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <span>
 #include <string>
 
@@ -136,10 +135,11 @@ TEST(ReadCount, WholeNumbersOnly) {
         {u"2.5", InputFault::NotWhole, 0},
         {u"", InputFault::Empty, 0},
         {u"abc", InputFault::NotANumber, 0},
-        {u"1e10", ok, 1e10},
-        {u"9223372036854775808", ok, 9223372036854775808.0},
-        {u"1e400", ok, HUGE_VAL},
-        {u"-1e400", ok, -HUGE_VAL},
+        {u"1e10", ok, 1e9},
+        {u"9223372036854775808", ok, 1e9},
+        {u"1e400", ok, 1e9},
+        {u"-1e400", ok, -1e9},
+        {u"1e10.5", InputFault::NotANumber, 0},
     };
     for (const auto &c : cases) {
         const InputReading reading = ReadCount(c.text);
