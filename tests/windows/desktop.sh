@@ -38,7 +38,8 @@ w_start() {
 }
 settle() { WINEPREFIX="$prefix" wineserver -w; } # until every program in the prefix has ended
 # Runs a command line as an uninstall entry holds it, "C:\…\Uninstall.exe" /Option …, as
-# Windows does: it returns once the uninstaller has copied itself away and started the copy.
+# Windows does, with its exit status: the interactive entry returns once the uninstaller has
+# copied itself away and started the copy, the quiet one (_?=) once it has ended.
 run_entry() { # command line
     local exe=${1#\"}
     exe=${exe%%\"*}

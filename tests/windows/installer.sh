@@ -102,7 +102,7 @@ check "uninstall entry: InstallLocation" "$(reg_value HKCU "$key" InstallLocatio
 check "uninstall entry: UninstallString" "$(reg_value HKCU "$key" UninstallString)" \
     "\"$windows_folder\\Uninstall.exe\" /CurrentUser"
 check "uninstall entry: QuietUninstallString" "$(reg_value HKCU "$key" QuietUninstallString)" \
-    "\"$windows_folder\\Uninstall.exe\" /CurrentUser /S"
+    "\"$windows_folder\\Uninstall.exe\" /CurrentUser /S _?=$windows_folder"
 check "uninstall entry: URLInfoAbout" "$(reg_value HKCU "$key" URLInfoAbout)" "https://korvane.org/"
 check "uninstall entry: NoModify, a DWORD" "$(reg_value HKCU "$key" NoModify)" dword:00000001
 check "uninstall entry: NoRepair, a DWORD" "$(reg_value HKCU "$key" NoRepair)" dword:00000001

@@ -72,8 +72,10 @@ check_that "the uninstaller ends on cancel" wait_for_uninstaller
 check "cancelled: every file in place" "$(files | diff "$work/files" - || true)" ""
 check_that "Korvane keeps running" still_running
 
-# --- A quiet uninstall, while Korvane runs, cannot ask, so it removes nothing ---
-run_entry "$(reg_value HKCU "$key" QuietUninstallString)"
+# --- A quiet uninstall, while Korvane runs, cannot ask, so it removes nothing and says so ---
+status=0
+run_entry "$(reg_value HKCU "$key" QuietUninstallString)" || status=$?
+check "the quiet uninstall gives up with exit status 2" "$status" 2
 check_that "the quiet uninstall gives up" wait_for_uninstaller
 check "gave up: every file in place" "$(files | diff "$work/files" - || true)" ""
 check_that "Korvane keeps running" still_running
