@@ -25,6 +25,23 @@ bool within(double x, Range range) {
     return x >= range.low && x <= range.high;
 }
 
+// Dead times and frequency errors that are equal in decimal arithmetic come out of the doubles
+// a few units in the last place apart (1.3 · 82 Ω · 4.7 nF and 1.3 · 8.2 Ω · 47 nF): within
+// that much of each other they count as equal.
+constexpr double ulpsApart = 8 * std::numeric_limits<double>::epsilon();
+
+bool nearlyEqual(double a, double b, double scale) {
+    return std::fabs(a - b) <= ulpsApart * scale;
+}
+bool nearlyEqual(double a, double b) {
+    return nearlyEqual(a, b, std::max(std::fabs(a), std::fabs(b)));
+}
+
+// a < b by more than rounding.
+bool clearlyBelow(double a, double b) {
+    return a < b && !nearlyEqual(a, b);
+}
+
 // The steps' arithmetic on the values of the parts, so that a search ranks by the very f and
 // d that the steps give for the parts' texts.
 struct Timing {
@@ -133,13 +150,18 @@ struct Pair {
 // A candidate as the ranking sees it, and where in its pair's RT list the next one lies.
 struct Ranked {
     double error, distance, C, R, RD;
+    double d; // the dead time that distance is measured from
     std::size_t ct, rt, rd;
     int step; // -1 towards smaller RT (higher f), +1 towards larger RT
 };
 
+// Errors |f - f*| / f* are as exact as f / f*, 1 + error; distances |d - d*| as d.
 bool rankedBefore(const Ranked &a, const Ranked &b) {
-    return std::tie(a.error, a.distance, a.C, a.R, a.RD) <
-           std::tie(b.error, b.distance, b.C, b.R, b.RD);
+    if (!nearlyEqual(a.error, b.error, 1.0 + std::max(a.error, b.error)))
+        return a.error < b.error;
+    if (!nearlyEqual(a.distance, b.distance, std::max(a.d, b.d)))
+        return a.distance < b.distance;
+    return std::tie(a.C, a.R, a.RD) < std::tie(b.C, b.R, b.RD);
 }
 
 struct Search {
@@ -163,6 +185,7 @@ struct Search {
                       .C = ct.value,
                       .R = R,
                       .RD = rd.value,
+                      .d = timing.d,
                       .ct = pair.ct,
                       .rt = rt,
                       .rd = pair.rd,
@@ -207,8 +230,9 @@ std::vector<Pair> pairsWithin(const std::vector<Pair> &pairs, double centre, dou
     const double low = centre * (1.0 - deviation / 100.0);
     const double high = centre * (1.0 + deviation / 100.0);
     std::vector<Pair> chosen;
-    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(chosen),
-                 [&](const Pair &pair) { return pair.d >= low && pair.d <= high; });
+    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(chosen), [&](const Pair &pair) {
+        return !clearlyBelow(pair.d, low) && !clearlyBelow(high, pair.d);
+    });
     return chosen;
 }
 
@@ -226,7 +250,7 @@ std::vector<Pair> pairsToSearch(const DesignParts &parts, const DesignTargets &t
         return chosen;
     const auto nearest =
         std::min_element(pairs.begin(), pairs.end(), [&](const Pair &a, const Pair &b) {
-            return std::fabs(a.d - targets.deadTime) < std::fabs(b.d - targets.deadTime);
+            return clearlyBelow(std::fabs(a.d - targets.deadTime), std::fabs(b.d - targets.deadTime));
         });
     result.noneWithinDeadTime = true;
     result.nearestDeadTime = nearest->d;
