@@ -129,7 +129,15 @@ BruteResult bruteForce(const DesignTargets &t) {
         result.nearest = nearest;
         collect(nearest);
     }
-    const auto key = [](const Brute &b) { return std::tie(b.error, b.distance, b.C, b.R, b.RD); };
+    // Errors and distances that agree to 12 digits of the numbers they are measured from (f/f*,
+    // about 1, and the dead time) are the same in decimal arithmetic, rounded apart: they tie,
+    // and the smaller parts come first.
+    const double scale = result.noneWithin ? result.nearest : t.deadTime;
+    const auto key = [&](const Brute &b) {
+        return std::tuple(std::round(b.error * 1e12),
+                          std::round(b.distance / (scale > 0 ? scale : 1.0) * 1e12), b.C, b.R,
+                          b.RD);
+    };
     std::sort(result.candidates.begin(), result.candidates.end(),
               [&](const Brute &a, const Brute &b) { return key(a) < key(b); });
     if (result.candidates.size() > static_cast<std::size_t>(t.count))
