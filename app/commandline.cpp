@@ -89,10 +89,15 @@ struct Options {
     QCommandLineOption count{QStringLiteral("count"),
                              QStringLiteral("列出几组，默认 %1").arg(defaults.count),
                              QStringLiteral("n")};
+    QCommandLineOption ct{
+        QStringLiteral("ct"),
+        QStringLiteral("已有的 CT，写法与窗口的 CT 框相同（如 472、4n7）；不给则从电容系列中选"),
+        QStringLiteral("CT")};
 
     [[nodiscard]] QList<const QCommandLineOption *> all() const {
         return {&help,      &version,  &calc,      &explain,        &design,          &frequency,
-                &perOutput, &deadTime, &deviation, &resistorSeries, &capacitorSeries, &count};
+                &perOutput, &deadTime, &deviation, &resistorSeries, &capacitorSeries, &count,
+                &ct};
     }
 
     void addTo(QCommandLineParser &parser) const {
@@ -103,7 +108,7 @@ struct Options {
     // The options that only --design reads.
     [[nodiscard]] QList<const QCommandLineOption *> ofDesign() const {
         return {&frequency,      &perOutput,       &deadTime, &deviation,
-                &resistorSeries, &capacitorSeries, &count};
+                &resistorSeries, &capacitorSeries, &count,    &ct};
     }
 };
 
@@ -116,7 +121,15 @@ QString description() {
         "  korvane --calc 103 10 100          CT 103（10 nF）、RT 10 kΩ、RD 100 Ω\n"
         "  korvane --calc -- 103 -10 100      负数写在 -- 之后\n"
         "  korvane --design --frequency 100k --dead-time 500n\n"
-        "                                     以 # 开头的行是说明，其余每行一组，用制表符分隔");
+        "                                     以 # 开头的行是说明，其余每行一组，用制表符分隔\n"
+        "\n"
+        "--design 在这些元件中找：CT 取电容系列（E6、E12 或 E24）在 1 nF–0.2 μF 之内的值，"
+        "写作三位代码；\n"
+        "RT 取电阻系列（E12、E24 或 E96）在 2–150 kΩ 之内的值；RD 取 0（直连）和电阻系列在 "
+        "1–500 Ω 之内的值。\n"
+        "振荡频率在数据手册的 100 Hz–400 kHz 之外的组合不列出。死区时间在目标 ± 偏差之内的"
+        "组合（没有时取最接近的死区时间）\n"
+        "按频率误差 |f − f*| / f* 排序，相同时按 |d − d*|，再按较小的 CT、RT、RD。");
 }
 
 // A minus sign before a digit, or before inf or nan: a negative value, or a value the
@@ -240,6 +253,8 @@ std::optional<QString> readTargets(const QCommandLineParser &parser, const Optio
             return QStringLiteral("--r-series 只能是 E12、E24 或 E96");
         targets.resistorSeries = *series;
     }
+    if (parser.isSet(o.ct))
+        targets.fixedCt = parser.value(o.ct).toStdU16String();
     if (parser.isSet(o.capacitorSeries)) {
         const auto series = CapacitorSeriesNamed(parser.value(o.capacitorSeries).toStdU16String());
         if (!series)
@@ -267,7 +282,8 @@ QString candidateLine(const DesignCandidate &c, char16_t separator) {
                                fromU16(c.frequencyText),
                                fromU16(c.deadTimeText),
                                number(errorPercent, std::chars_format::fixed, 3),
-                               number(c.d, std::chars_format::general, 6)}
+                               number(c.d, std::chars_format::general, 6),
+                               number(c.datasheetFrequency, std::chars_format::general, 6)}
                        .join(u'\t');
     // The design writes every number with '.'; here, as in the window, they take the locale's
     // separator, which the window's boxes read as well as '.'.
@@ -284,10 +300,18 @@ int designMode(const QCommandLineParser &parser, const Options &options) {
     if (result.refusal != DesignRefusal::None)
         return refusal(fromU16(RefusalText(result, targets, targets.decimalSeparator)));
     QString text;
-    if (const std::u16string none = NoneWithinText(result, targets, targets.decimalSeparator);
-        !none.empty())
-        text += QStringLiteral("# ") + fromU16(none) + u'\n';
-    text += QStringLiteral("# CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\n");
+    const char16_t s = targets.decimalSeparator;
+    for (const std::u16string &line :
+         {NoneWithinText(result, targets, s), FarFromTargetText(result, targets, s),
+          LeftOutText(result, s)})
+        if (!line.empty())
+            text += QStringLiteral("# ") + fromU16(line) + u'\n';
+    const auto wireLink = std::find_if(result.candidates.cbegin(), result.candidates.cend(),
+                                       [](const DesignCandidate &c) { return c.RD == 0.0; });
+    if (wireLink != result.candidates.cend())
+        text += QStringLiteral("# ") + fromU16(WireLinkNote(*wireLink)) + u'\n';
+    text +=
+        QStringLiteral("# CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\n");
     for (const DesignCandidate &candidate : result.candidates)
         text += candidateLine(candidate, targets.decimalSeparator);
     out(text);

@@ -168,6 +168,8 @@ struct Search {
     const DesignParts &parts;
     double f;        // the oscillator's target
     double deadTime; // the target
+    // The best of the candidates met at the walks' ends whose frequency lies beyond the range.
+    mutable std::optional<Ranked> closestBeyond;
 
     // The candidate of a pair and an RT, unless its frequency leaves the datasheet's range or
     // the RT is beyond the list's ends (an index below 0 wraps beyond the end).
@@ -178,18 +180,21 @@ struct Search {
         const DesignPart &rd = parts.rd[pair.rd];
         const double R = parts.rt[rt].value;
         const Timing timing = timingOf(ct.value, R, rd.weighted);
-        if (!within(timing.f, frequencyRange))
-            return std::nullopt;
-        return Ranked{.error = std::fabs(timing.f - f) / f,
-                      .distance = std::fabs(timing.d - deadTime),
-                      .C = ct.value,
-                      .R = R,
-                      .RD = rd.value,
-                      .d = timing.d,
-                      .ct = pair.ct,
-                      .rt = rt,
-                      .rd = pair.rd,
-                      .step = step};
+        const Ranked candidate{.error = std::fabs(timing.f - f) / f,
+                               .distance = std::fabs(timing.d - deadTime),
+                               .C = ct.value,
+                               .R = R,
+                               .RD = rd.value,
+                               .d = timing.d,
+                               .ct = pair.ct,
+                               .rt = rt,
+                               .rd = pair.rd,
+                               .step = step};
+        if (within(timing.f, frequencyRange))
+            return candidate;
+        if (!closestBeyond || rankedBefore(candidate, *closestBeyond))
+            closestBeyond = candidate;
+        return std::nullopt;
     }
 
     // The first `count` candidates of the pairs. For each pair f falls with RT, so its
@@ -250,7 +255,8 @@ std::vector<Pair> pairsToSearch(const DesignParts &parts, const DesignTargets &t
         return chosen;
     const auto nearest =
         std::min_element(pairs.begin(), pairs.end(), [&](const Pair &a, const Pair &b) {
-            return clearlyBelow(std::fabs(a.d - targets.deadTime), std::fabs(b.d - targets.deadTime));
+            return clearlyBelow(std::fabs(a.d - targets.deadTime),
+                                std::fabs(b.d - targets.deadTime));
         });
     result.noneWithinDeadTime = true;
     result.nearestDeadTime = nearest->d;
@@ -276,7 +282,16 @@ DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, doub
     candidate.frequencyError = (candidate.f - f) / f;
     candidate.outputFrequency = circuit.outputFrequency;
     candidate.maxDuty = circuit.maxDuty;
+    candidate.datasheetFrequency = circuit.datasheetFrequency;
     return candidate;
+}
+
+// Whether the target lies beyond what the best candidate's parts can give anywhere within the
+// default tolerances.
+bool farFrom(const DesignCandidate &best, double f) {
+    const std::optional<Spread> spread =
+        SpreadOf(best.C, best.R, best.RD, DefaultCtTolerance, DefaultResistorTolerance);
+    return spread && (f < spread->frequency.low || f > spread->frequency.high);
 }
 
 // The targets' own faults, before any part is looked at.
@@ -361,9 +376,19 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     }
     result.oscillatorFrequency = f;
     const std::vector<Pair> chosen = pairsToSearch(parts, targets, result);
-    const Search search{parts, f, targets.deadTime};
-    for (const Ranked &ranked : search.best(chosen, targets.count))
+    const Search search{parts, f, targets.deadTime, std::nullopt};
+    const std::vector<Ranked> best = search.best(chosen, targets.count);
+    for (const Ranked &ranked : best)
         result.candidates.push_back(candidateOf(parts, ranked, f));
+    if (!result.candidates.empty())
+        result.farFromTarget = farFrom(result.candidates.front(), f);
+    if (search.closestBeyond &&
+        (best.empty() || rankedBefore(*search.closestBeyond, best.front()))) {
+        const Ranked &beyond = *search.closestBeyond;
+        const DesignCandidate left = candidateOf(parts, beyond, f);
+        result.closerLeftOut =
+            LeftOutCandidate{left.ct, left.rt, left.rd, left.f, left.frequencyError};
+    }
     return result;
 }
 

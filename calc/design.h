@@ -51,6 +51,14 @@ struct DesignCandidate {
     double frequencyError = 0.0;                // (f - f*) / f*, f* the oscillator's target
     double outputFrequency = 0.0;               // each output's frequency, f / 2
     double maxDuty = 0.0;                       // each output's largest duty cycle, (1 - d·f) / 2
+    // What the datasheets' approximation 1 / (CT · (0.7 · RT + 3 · RD)) gives for the parts.
+    double datasheetFrequency = 0.0;
+};
+
+// A candidate left out for its frequency beyond the datasheet's range.
+struct LeftOutCandidate {
+    std::u16string ct, rt, rd;
+    double f = 0.0, frequencyError = 0.0;
 };
 
 struct DesignResult {
@@ -65,13 +73,20 @@ struct DesignResult {
     // same deviation of the dead time nearest to the target, nearestDeadTime.
     bool noneWithinDeadTime = false;
     double nearestDeadTime = 0.0;
+    // The best candidate misses the frequency by more than its parts' tolerances (the defaults)
+    // can make up: nothing in the list is close.
+    bool farFromTarget = false;
+    // A candidate nearer the target than the best one, left out as its frequency lies beyond
+    // the datasheet's range.
+    std::optional<LeftOutCandidate> closerLeftOut;
     std::vector<DesignCandidate> candidates; // best first, at most targets.count
 };
 
 // The candidates, the parts of PartsOf whose frequency lies within the datasheet's range:
 // those whose dead time lies within d*·(1 ± p/100), or where none does, within the same
 // deviation of the nearest dead time; by their frequency error |f - f*| / f*, ties by
-// |d - d*|, then the smaller CT, RT and RD.
+// |d - d*|, then the smaller CT, RT and RD. Dead times and errors a few units in the last place
+// apart count as equal: they are equal in decimal arithmetic.
 DesignResult DesignOscillator(const DesignTargets &targets);
 
 // One part a search may take: the text for its box in Form1 and what the steps read it as.

@@ -192,7 +192,46 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
     texts.frequencyError = errorText(candidate.frequencyError, s);
     texts.outputFrequency = inUnit(candidate.outputFrequency, Unit::Hertz, 4, s);
     texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
+    texts.datasheetFrequency = inUnit(candidate.datasheetFrequency, Unit::Hertz, 4, s);
     return texts;
+}
+
+std::u16string FarFromTargetText(const DesignResult &result, const DesignTargets &targets,
+                                 char16_t decimalSeparator) {
+    if (result.refusal != DesignRefusal::None || !result.farFromTarget || result.candidates.empty())
+        return {};
+    const char16_t s = decimalSeparator;
+    const DesignCandidate &best = result.candidates.front();
+    const double deadTime = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
+    return Join({u"最接近的组合仍差 ", errorText(best.frequencyError, s),
+                 u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
+                 SixDigits(targets.deviation, s), u"% 时，",
+                 targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
+                 best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
+                 withSeparator(best.frequencyText, s)});
+}
+
+std::u16string LeftOutText(const DesignResult &result, char16_t decimalSeparator) {
+    if (result.refusal != DesignRefusal::None || !result.closerLeftOut)
+        return {};
+    const char16_t s = decimalSeparator;
+    const LeftOutCandidate &left = *result.closerLeftOut;
+    return Join({u"已略去更接近目标的 ", left.ct, u" / ", withSeparator(left.rt, s), u" / ",
+                 withSeparator(left.rd, s), u"（", inUnit(left.f, Unit::Hertz, 4, s),
+                 u"）：振荡频率超出数据手册的 ",
+                 rangeText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
+}
+
+std::u16string DatasheetText(const DesignCandidate &candidate, char16_t decimalSeparator) {
+    return Join({DatasheetFormula, u"：",
+                 inUnit(candidate.datasheetFrequency, Unit::Hertz, 4, decimalSeparator)});
+}
+
+std::u16string WireLinkNote(const DesignCandidate &candidate) {
+    if (candidate.RD != 0.0)
+        return {};
+    return u"RD 为 0：公式给出死区时间 0，实际死区由芯片自身给 CT 放电的时间决定，并不为 0；"
+           u"死区时间要用放电电阻 RD 来设定";
 }
 
 std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance ct,

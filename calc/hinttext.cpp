@@ -124,7 +124,7 @@ std::u16string datasheetLines(const Circuit &circuit, char16_t separator) {
     std::u16string text = u"\n本程序公式 f = 1 / (CT · (0.67 · RT + 1.3 · RD))";
     if (!std::isfinite(circuit.datasheetFrequency))
         return text;
-    return Join({text, u"\n数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：",
+    return Join({text, u"\n", DatasheetFormula, u"：",
                  WithUnit(circuit.datasheetFrequency, Unit::Hertz, separator),
                  u"（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）"});
 }

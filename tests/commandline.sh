@@ -121,13 +121,13 @@ if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
 1,3 μs|⚠ RT 1.000 读作 1；若指 1000，请写 1000"
     comma --design --frequency 100k --dead-time 0,5u --count 1
     check "--design in de_DE" "$status|$(tail -1 <<<"$out")" \
-        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07"
+        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07	90727,6"
 else
     failed "localedef could not make the de_DE.UTF-8 locale"
 fi
 
 # A design: '#' lines first, the last of them naming the columns, then one line per candidate
-# with seven fields apart by tabs. Checks what a designer relies on: as many lines as asked,
+# with eight fields apart by tabs. Checks what a designer relies on: as many lines as asked,
 # within the dead time's deviation, best first by frequency error, and each line's F and T
 # what --calc (and the window) give for its CT, RT and RD. Sets listing, all that it wrote,
 # and data, the candidates' lines.
@@ -144,7 +144,9 @@ design() { # description, low and high bound of the dead time in s, options...
         "$(grep -n -v '^#' <<<"$listing" | head -1 | cut -d: -f1)" \
         "$(($(grep -c '^#' <<<"$listing") + 1))"
     data=$(grep -v '^#' <<<"$listing")
-    check "$what: seven fields a line" "$(awk -F'\t' 'NF != 7' <<<"$data")" ""
+    check "$what: eight fields a line" "$(awk -F'\t' 'NF != 8' <<<"$data")" ""
+    check "$what: the last field is the datasheets' approximation" \
+        "$(tail -c +3 <<<"$header" | cut -f8)" "数据手册近似式频率/Hz"
     check "$what: dead times within $low–$high s" "$(awk -F'\t' -v lo="$low" -v hi="$high" \
         '$7 < lo * 0.999999 || $7 > hi * 1.000001' <<<"$data")" ""
     check "$what: best first" "$(awk -F'\t' \
@@ -171,6 +173,28 @@ check "E12: every RT's digits in E12" "$(cut -f2 <<<"$data" | tr -d . | sed 's/^
     cut -c1-2 | grep -cvE '^(10|12|15|18|22|27|33|39|47|56|68|82)$')" 0
 design "a deviation nothing meets" 0 1 --frequency 100k --dead-time 500n --deviation 0.1 --count 3
 check_that "a deviation nothing meets: the line that says so" grep -q '^# 没有死区时间在' <<<"$listing"
+
+# What a designer is told over the list: that nothing is close, and why; that a closer candidate
+# was left out for its frequency beyond the datasheet's range; that RD 0 does not make the dead
+# time 0. And a CT the designer has, in any form the CT box takes.
+design "nothing close" 1.8e-6 2.2e-6 --frequency 400k --dead-time 2u
+check "nothing close: said, with the error and the frequency reached" "$(grep -c \
+    '^# 最接近的组合仍差 -60.107 %，元件误差也补不上：.*振荡频率最高只能到 159.5 KHZ$' <<<"$listing")" 1
+design "a closer one beyond the range" 0.18e-6 0.22e-6 --frequency 400k --dead-time 0.2u
+check "a closer one beyond the range: named" "$(grep '^# 已略去' <<<"$listing")" \
+    "# 已略去更接近目标的 152 / 2.2 / 110（412.3 kHz）：振荡频率超出数据手册的 100 Hz–400 kHz"
+check "within the range and near: no such lines" \
+    "$(run --design --frequency 100k --dead-time 500n; grep -c '^# \(最接近\|已略去\|RD 为 0\)' <<<"$out")" 0
+design "RD 0" 0 1e-9 --frequency 1k --dead-time 0
+check_that "RD 0: the note" grep -q '^# RD 为 0：.*死区时间要用放电电阻 RD 来设定$' <<<"$listing"
+for ct in 472 472J 4n7 4.7nF; do
+    design "--ct $ct" 0.45e-6 0.55e-6 --frequency 100k --dead-time 500n --ct "$ct"
+    check "--ct $ct: only 4.7 nF rows" "$(cut -f1 <<<"$data" | sort -u)" 472
+done
+run --design --frequency 100k --dead-time 500n --ct 5u
+check "--ct beyond the range: refused" "$status|$err" "2|korvane: CT 超出数据手册推荐范围 1 nF–200 nF"
+run --calc --ct 472 103 10 100
+check "--ct with --calc: refused" "$status" 2
 
 # A design refused: its reason alone on stderr, nothing on stdout, exit status 2.
 while IFS='|' read -r what reason arguments; do
