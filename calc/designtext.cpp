@@ -250,7 +250,7 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
     const char16_t s = decimalSeparator;
     // The axis in the unit that suits its step, so that every tick is a short number.
     const UnitStep &step = UnitStepFor(timeline.tickStep, Unit::Second);
-    TimelineTexts texts{u"CT 电压", u"时钟", u"输出 A", u"输出 B", {}, {}, {}, {}, {}};
+    TimelineTexts texts{u"CT 电压", u"时钟", u"输出 A", u"输出 B", {}, {}, {}, {}, {}, {}};
     for (const double tick : timeline.ticks)
         texts.ticks.push_back(SixDigits(tick / step.size, s));
     // The unit's name without the blank before it.
@@ -259,9 +259,10 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
     const std::u16string period = WithUnit(timeline.period, Unit::Second, s);
     texts.deadTime = Join({u"死区 ", deadTime});
     texts.period = Join({u"周期 ", period});
+    texts.legend = u"输出 A、B 按最大占空比画出";
     constexpr std::u16string_view duringDischarge =
         u"；放电期间时钟输出脉冲，两路输出均关断（死区）；输出 A 在第一个周期充电时导通，"
-        u"输出 B 在第二个周期充电时导通";
+        u"输出 B 在第二个周期充电时导通，均按最大占空比画出";
     texts.description =
         Join({u"两个振荡周期，每个 ", period, u"：CT 充电 ",
               WithUnit(timeline.charge, Unit::Second, s), u"，放电 ", deadTime, duringDischarge});

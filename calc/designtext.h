@@ -75,6 +75,7 @@ struct TimelineTexts {
     std::u16string axis;               // "时间（μs）"
     std::u16string deadTime;           // "死区 0.5 μs"
     std::u16string period;             // "周期 10 μs"
+    std::u16string legend;             // how the outputs are drawn: at their largest duty cycle
     std::u16string description;        // the picture in words, for whoever cannot see it
 };
 

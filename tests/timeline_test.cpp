@@ -99,10 +99,12 @@ TEST(TimelineTexts, TheExamplesPicture) {
     EXPECT_EQ(utf8(texts.axis), "时间（μs）");
     EXPECT_EQ(utf8(texts.deadTime), "死区 471.9 ns");
     EXPECT_EQ(utf8(texts.period), "周期 9.9792 μs");
+    EXPECT_EQ(utf8(texts.legend), "输出 A、B 按最大占空比画出");
     EXPECT_EQ(
         utf8(texts.description),
         "两个振荡周期，每个 9.9792 μs：CT 充电 9.5073 μs，放电 471.9 ns；放电期间时钟输出脉冲，"
-        "两路输出均关断（死区）；输出 A 在第一个周期充电时导通，输出 B 在第二个周期充电时导通");
+        "两路输出均关断（死区）；输出 A 在第一个周期充电时导通，输出 B 在第二个周期充电时导通，"
+        "均按最大占空比画出");
     EXPECT_EQ(utf8(TimelineTextsOf(*t, u',').period), "周期 9,9792 μs");
 
     // An axis of half-microsecond steps: ticks in the unit of the step.

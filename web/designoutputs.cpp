@@ -120,7 +120,8 @@ std::u16string textsOf(const CandidateTexts &t) {
                          {u"deadTime", json::String(t.deadTime)},
                          {u"frequencyError", json::String(t.frequencyError)},
                          {u"outputFrequency", json::String(t.outputFrequency)},
-                         {u"maxDuty", json::String(t.maxDuty)}});
+                         {u"maxDuty", json::String(t.maxDuty)},
+                         {u"datasheetFrequency", json::String(t.datasheetFrequency)}});
 }
 
 std::u16string valuesOf(const DesignCandidate &c) {
@@ -153,7 +154,16 @@ std::u16string timelineOf(const DesignCandidate &c, char16_t s) {
                                   {u"axis", json::String(t.axis)},
                                   {u"deadTime", json::String(t.deadTime)},
                                   {u"period", json::String(t.period)},
+                                  {u"legend", json::String(t.legend)},
                                   {u"description", json::String(t.description)}})}});
+}
+
+// Under the spread: what the datasheets' approximation gives, and the note on RD 0.
+std::vector<std::u16string> notesOf(const DesignCandidate &c, char16_t s) {
+    std::vector<std::u16string> notes{DatasheetText(c, s)};
+    if (std::u16string note = WireLinkNote(c); !note.empty())
+        notes.push_back(std::move(note));
+    return notes;
 }
 
 std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
@@ -170,7 +180,19 @@ std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &
                          {u"texts", textsOf(texts)},
                          {u"values", valuesOf(c)},
                          {u"spread", json::Strings(spread)},
+                         {u"notes", json::Strings(notesOf(c, s))},
                          {u"timeline", timelineOf(c, s)}});
+}
+
+// Over the list, after the line on the dead time: that nothing is close, that a closer one was
+// left out.
+std::vector<std::u16string> listNotesOf(const DesignResult &result, const DesignTargets &targets,
+                                        char16_t s) {
+    std::vector<std::u16string> notes;
+    for (std::u16string line : {FarFromTargetText(result, targets, s), LeftOutText(result, s)})
+        if (!line.empty())
+            notes.push_back(std::move(line));
+    return notes;
 }
 
 } // namespace
@@ -200,6 +222,7 @@ std::u16string DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator
         rows.push_back(rowOf(candidate, spreadTolerances, s));
     return json::Object({{u"reason", json::Null},
                          {u"noneWithin", json::String(NoneWithinText(result, targets, s))},
+                         {u"notes", json::Strings(listNotesOf(result, targets, s))},
                          {u"toleranceReason", toleranceReason ? *toleranceReason : json::Null},
                          {u"rows", json::Array(rows)}});
 }

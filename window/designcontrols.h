@@ -51,9 +51,11 @@ inline constexpr Control design[] = {
     {"resistorTolerance", Kind::TextBox, u"电阻误差", nullptr,
         u"RT 和 RD 的误差百分数，用于算出频率和死区时间的范围，如 ±1%"},
     {"candidates", Kind::List, u"候选组合", nullptr,
-        u"最接近目标的标准 CT、RT、RD，最好的在前；回车或双击把所选一行代入计算器"},
+        u"最接近目标的标准 CT、RT、RD，最好的在前；回车或双击把所选一行代入计算器；"
+        u"点击列标题或在右键菜单中按该列排序，Ctrl+C 复制所选一行"},
     {"noneWithin", Kind::Note, u"说明", nullptr,
-        u"没有组合的死区时间在允许偏差之内时，说明下面列出的是哪些组合"},
+        u"说明下面列出的是哪些组合：死区时间都不在允许偏差之内时，最接近的组合仍离目标很远时，"
+        u"或略去了频率超出数据手册范围的更接近的组合时"},
     {"reason", Kind::Note, u"无法选出", nullptr,
         u"目标读不出或达不到时，说明原因"},
     {"spread", Kind::Note, u"误差范围", nullptr,
@@ -69,8 +71,17 @@ inline constexpr Control design[] = {
 
 // The list's columns, left to right.
 inline constexpr const char16_t *columns[] = {
-    u"CT", u"RT/kΩ", u"RD/Ω", u"F", u"T", u"频率误差", u"每路输出", u"最大占空比",
+    u"CT", u"RT/kΩ", u"RD/Ω", u"F", u"T", u"频率误差", u"每路输出", u"最大占空比", u"数据手册近似",
 };
+
+// The list's menu: copy the selected row or the whole list, with the columns' names first, and
+// sort by a column, which a click on its header does too.
+inline constexpr const char16_t *copyRow = u"复制";
+inline constexpr const char16_t *copyAll = u"复制全部";
+inline constexpr const char16_t *sortBy = u"排序";
+inline constexpr const char16_t *ranking = u"按推荐顺序";
+inline constexpr const char16_t *ascending = u"升序";
+inline constexpr const char16_t *descending = u"降序";
 
 // The place in the table of the control of that name. As a constant, a name that is not in
 // the table does not build.

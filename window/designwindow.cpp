@@ -9,12 +9,17 @@
 #include "timeline.h"
 #include "waveform.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -86,12 +91,39 @@ void setUpList(QTreeWidget *list) {
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(false);
+    list->header()->setSectionsClickable(true);
+    list->header()->setSortIndicatorShown(false);
+    // Every column is whole at the window's width: no scroll bar takes the last one away.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 QStringList cellsOf(const korvane::CandidateTexts &row) {
     return {text(row.ctValue),         text(row.rt),       text(row.rd),
             text(row.frequency),       text(row.deadTime), text(row.frequencyError),
-            text(row.outputFrequency), text(row.maxDuty)};
+            text(row.outputFrequency), text(row.maxDuty),  text(row.datasheetFrequency)};
+}
+
+QString columnsLine() {
+    QStringList titles;
+    for (const char16_t *title : columns)
+        titles.append(QString::fromUtf16(title));
+    return titles.join(u'\t');
+}
+
+// What a column sorts by: the number its cells show.
+double sortKey(const korvane::DesignCandidate &c, int column) {
+    const double keys[] = {c.C,
+                           c.R,
+                           c.RD,
+                           c.f,
+                           c.d,
+                           c.frequencyError,
+                           c.outputFrequency,
+                           c.maxDuty,
+                           c.datasheetFrequency};
+    static_assert(std::size(keys) == std::size(columns));
+    return keys[static_cast<std::size_t>(column)];
 }
 
 korvane::PercentTolerance symmetric(double percent) {
@@ -225,6 +257,13 @@ void DesignWindow::connectInputs() {
     auto *list = control<QTreeWidget>(candidates);
     connect(list, &QTreeWidget::currentItemChanged, this, &DesignWindow::updateDetails);
     connect(list, &QTreeWidget::itemDoubleClicked, this, &DesignWindow::choose);
+    connect(list->header(), &QHeaderView::sectionClicked, this, &DesignWindow::headerClicked);
+    connect(list, &QWidget::customContextMenuRequested, this, &DesignWindow::showListMenu);
+    auto *copy = new QAction(QString::fromUtf16(copyRow), list);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    list->addAction(copy);
+    connect(copy, &QAction::triggered, this, [this] { copyRows(false); });
     connect(control<QPushButton>(apply), &QPushButton::clicked, this, &DesignWindow::choose);
     connect(control<QPushButton>(closeButton), &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -272,9 +311,14 @@ void DesignWindow::updateList() {
         showReason(text(korvane::RefusalText(result, *targets, separator)));
         return;
     }
-    const QString none = text(korvane::NoneWithinText(result, *targets, separator));
-    control<QLabel>(noneWithin)->setText(none);
-    control<QLabel>(noneWithin)->setVisible(!none.isEmpty());
+    QStringList notes;
+    for (const std::u16string &line : {korvane::NoneWithinText(result, *targets, separator),
+                                       korvane::FarFromTargetText(result, *targets, separator),
+                                       korvane::LeftOutText(result, separator)})
+        if (!line.empty())
+            notes.append(text(line));
+    control<QLabel>(noneWithin)->setText(notes.join(u'\n'));
+    control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
     fillList(result);
 }
 
@@ -282,32 +326,101 @@ void DesignWindow::showReason(const QString &why) {
     control<QLabel>(noneWithin)->hide();
     control<QLabel>(reason)->setText(why);
     listOrReason->setCurrentWidget(controls[reason]);
+    ranked.clear();
     rows.clear();
     control<QTreeWidget>(candidates)->clear();
     updateDetails();
 }
 
 void DesignWindow::fillList(const korvane::DesignResult &result) {
-    auto *list = control<QTreeWidget>(candidates);
+    ranked = result.candidates;
+    sortList(sortColumn, sortColumn < 0 ? std::nullopt : std::optional(sortOrder));
+}
+
+void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
+    sortColumn = order ? column : -1;
+    sortOrder = order.value_or(Qt::AscendingOrder);
     // The row that was selected stays selected where the new list holds it.
     const korvane::DesignCandidate *before = selected();
-    const std::u16string ct = before ? before->ct : u"", rt = before ? before->rt : u"",
-                         rd = before ? before->rd : u"";
+    const korvane::DesignCandidate kept = before ? *before : korvane::DesignCandidate{};
+    rows = ranked;
+    if (sortColumn >= 0)
+        std::stable_sort(rows.begin(), rows.end(), [this](const auto &a, const auto &b) {
+            const double x = sortKey(a, sortColumn), y = sortKey(b, sortColumn);
+            return sortOrder == Qt::AscendingOrder ? x < y : y < x;
+        });
+    auto *list = control<QTreeWidget>(candidates);
+    list->header()->setSortIndicatorShown(sortColumn >= 0);
+    list->header()->setSortIndicator(sortColumn, sortOrder);
     list->clear();
-    rows = result.candidates;
     QTreeWidgetItem *first = nullptr, *same = nullptr;
     for (const korvane::DesignCandidate &candidate : rows) {
         auto *item =
             new QTreeWidgetItem(list, cellsOf(korvane::CandidateRowTexts(candidate, separator)));
-        for (int column = 1; column < item->columnCount(); ++column)
-            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        const QString note = text(korvane::WireLinkNote(candidate));
+        for (int column = 0; column < item->columnCount(); ++column) {
+            if (column > 0)
+                item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+            item->setToolTip(column, note);
+        }
         first = first ? first : item;
-        if (candidate.ct == ct && candidate.rt == rt && candidate.rd == rd)
+        if (before && candidate.ct == kept.ct && candidate.rt == kept.rt && candidate.rd == kept.rd)
             same = item;
     }
     listOrReason->setCurrentWidget(list);
     list->setCurrentItem(same ? same : first);
+    // What a screen reader says of the list: its order too.
+    QString description = QString::fromUtf16(design[candidates].description);
+    if (sortColumn >= 0)
+        description += QStringLiteral("\n%1 %2").arg(
+            QString::fromUtf16(columns[sortColumn]),
+            QString::fromUtf16(sortOrder == Qt::AscendingOrder ? ascending : descending));
+    if (description != list->accessibleDescription()) {
+        list->setAccessibleDescription(description);
+        QAccessibleEvent changed(list, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     updateDetails();
+}
+
+void DesignWindow::headerClicked(int column) {
+    if (column != sortColumn)
+        sortList(column, Qt::AscendingOrder);
+    else if (sortOrder == Qt::AscendingOrder)
+        sortList(column, Qt::DescendingOrder);
+    else
+        sortList(-1, std::nullopt);
+}
+
+void DesignWindow::showListMenu(const QPoint &at) {
+    auto *list = control<QTreeWidget>(candidates);
+    auto *menu = new QMenu(list);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *copy = menu->addAction(QString::fromUtf16(copyRow), this, [this] { copyRows(false); });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(selected() != nullptr);
+    menu->addAction(QString::fromUtf16(copyAll), this, [this] { copyRows(true); })
+        ->setEnabled(!rows.empty());
+    QMenu *sorting = menu->addMenu(QString::fromUtf16(sortBy));
+    sorting->addAction(QString::fromUtf16(ranking), this, [this] { sortList(-1, std::nullopt); });
+    for (int column = 0; column < static_cast<int>(std::size(columns)); ++column)
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
+            sorting->addAction(
+                QStringLiteral("%1 %2").arg(
+                    QString::fromUtf16(columns[column]),
+                    QString::fromUtf16(order == Qt::AscendingOrder ? ascending : descending)),
+                this, [this, column, order] { sortList(column, order); });
+    menu->popup(list->viewport()->mapToGlobal(at));
+}
+
+void DesignWindow::copyRows(bool all) const {
+    QStringList lines{columnsLine()};
+    const korvane::DesignCandidate *one = selected();
+    for (const korvane::DesignCandidate &candidate : rows)
+        if (all || &candidate == one)
+            lines.append(cellsOf(korvane::CandidateRowTexts(candidate, separator)).join(u'\t'));
+    if (lines.size() > 1)
+        QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
 }
 
 const korvane::DesignCandidate *DesignWindow::selected() const {
@@ -361,6 +474,9 @@ QString DesignWindow::spreadOf(const korvane::DesignCandidate &candidate) const 
     if (const auto range = korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ct, resistors))
         for (const std::u16string &line : korvane::SpreadTexts(*range, ct, resistors, separator))
             lines.append(text(line));
+    lines.append(text(korvane::DatasheetText(candidate, separator)));
+    if (const std::u16string note = korvane::WireLinkNote(candidate); !note.empty())
+        lines.append(text(note));
     return lines.join(u'\n');
 }
 
@@ -381,9 +497,10 @@ int DesignWindow::listWidth() {
     widest.rt = widest.rd = u"4.87";
     widest.frequencyText = u"100.2 KHZ";
     widest.deadTimeText = u"1.09 μs";
-    widest.frequencyError = 0.09999;
+    widest.frequencyError = 9.99999; // "+999.999 %": a fixed CT can be far off
     widest.outputFrequency = 49890;
     widest.maxDuty = 0.49999;
+    widest.datasheetFrequency = 99990;
     auto *list = control<QTreeWidget>(candidates);
     const std::unique_ptr<QTreeWidgetItem> row(
         new QTreeWidgetItem(list, cellsOf(korvane::CandidateRowTexts(widest, separator))));

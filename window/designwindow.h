@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QPoint;
 class QStackedWidget;
 class QTreeWidget;
 
@@ -47,6 +48,16 @@ private:
     void updateList();
     void showReason(const QString &why);
     void fillList(const korvane::DesignResult &result);
+    // The rows in the order asked for, the one selected kept selected.
+    void showRows();
+    // Sorts by a column: a click on its header sorts up, a second down, a third goes back to the
+    // ranking; order nullopt is the ranking.
+    void sortList(int column, std::optional<Qt::SortOrder> order);
+    void headerClicked(int column);
+    void showListMenu(const QPoint &at);
+    // The selected row, or every row, with the columns' names in a first line, to the
+    // clipboard: tab-separated, as a spreadsheet takes it.
+    void copyRows(bool all) const;
     void updateDetails();
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
@@ -62,8 +73,10 @@ private:
     // reason in its place.
     std::array<QWidget *, std::size(korvane::designcontrols::design)> controls{};
     QStackedWidget *listOrReason = nullptr;
-    // The candidates the list shows, row by row.
-    std::vector<korvane::DesignCandidate> rows;
+    // The candidates in the design's ranking, and as the list shows them, row by row.
+    std::vector<korvane::DesignCandidate> ranked, rows;
+    int sortColumn = -1; // none: the ranking
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
     char16_t separator;
     int widestList = 0;
 };

@@ -37,6 +37,7 @@ struct Frame {
     double bottom = 0; //
     double axis = 0;   // the time axis' line
     double labels = 0; // the middle of the row of the axis' numbers
+    double legend = 0; // the middle of the row of the legend, under it
     Timeline timeline;
 
     [[nodiscard]] double snap(double v) const {
@@ -74,7 +75,8 @@ Frame frameOf(const QWidget &widget, const Timeline &timeline,
     f.right = widget.width() - margin - lastTick / 2;
     f.marks = margin + metrics.height() / 2;
     f.top = margin + metrics.height() + margin / 2;
-    f.labels = widget.height() - margin - metrics.height() / 2;
+    f.legend = widget.height() - margin - metrics.height() / 2;
+    f.labels = f.legend - metrics.height() - margin / 2;
     f.axis = f.snap(f.labels - metrics.height() / 2 - tickLength - margin / 2);
     f.bottom = f.axis - margin / 2;
     return f;
@@ -196,6 +198,7 @@ void drawAxis(QPainter &p, const Frame &f, const Waveform::Inks &ink,
         drawCentred(p, text(texts.ticks[i]), x, f.labels, width);
     }
     drawAt(p, text(texts.axis), margin, f.labels);
+    drawAt(p, text(texts.legend), margin, f.legend);
 }
 
 } // namespace
@@ -235,12 +238,12 @@ Waveform::Inks Waveform::inks() const {
 
 QSize Waveform::sizeHint() const {
     const int line = fontMetrics().height();
-    return {40 * line, 4 * 2 * line + 3 * line};
+    return {40 * line, 4 * 2 * line + 4 * line};
 }
 
 QSize Waveform::minimumSizeHint() const {
     const int line = fontMetrics().height();
-    return {22 * line, 4 * line + 3 * line};
+    return {22 * line, 4 * line + 4 * line};
 }
 
 void Waveform::paintEvent(QPaintEvent * /*event*/) {

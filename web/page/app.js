@@ -61,7 +61,8 @@
 
   // The link that gives these values again.
   function remember(ct, rt, rd) {
-    const query = new URLSearchParams({ ct: ct, rt: rt, rd: rd });
+    const query = new URLSearchParams(location.search);
+    for (const [name, value] of [['ct', ct], ['rt', rt], ['rd', rd]]) query.set(name, value);
     history.replaceState(null, '', '?' + query.toString());
   }
 

@@ -9,7 +9,12 @@ window.korvaneDesign = (function () {
   // The list's columns: the name of each text in a row's texts, and its cell's class.
   const columns = [['ct', 'ct'], ['rt', 'rt'], ['rd', 'rd'], ['frequency', 'frequency'],
     ['deadTime', 'dead-time'], ['frequencyError', 'error'], ['outputFrequency', 'output'],
-    ['maxDuty', 'duty']];
+    ['maxDuty', 'duty'], ['datasheetFrequency', 'datasheet']];
+  // The targets in the page's address, so that a design can be shared and survives a reload:
+  // the parameter and the box or choice it fills.
+  const linked = [['f', 'design-frequency'], ['d', 'design-dead-time'], ['dev', 'design-deviation'],
+    ['cs', 'design-capacitor-series'], ['rs', 'design-resistor-series'], ['ctol', 'design-ct-tolerance'],
+    ['rtol', 'design-resistor-tolerance'], ['fct', 'design-ct']];
   // The boxes a reason may be about, by the name the module gives them.
   const boxes = {
     frequency: 'design-frequency', deadTime: 'design-dead-time', deviation: 'design-deviation',
@@ -81,13 +86,15 @@ window.korvaneDesign = (function () {
       const row = rows[index];
       const spread = element('design-spread');
       spread.textContent = '';
-      for (const line of row ? row.spread : []) {
+      for (const line of row ? row.spread.concat(row.notes) : []) {
         const item = document.createElement('li');
         item.textContent = line;
         spread.appendChild(item);
       }
       element('design-apply').disabled = !row;
+      element('design-copy').disabled = !row;
       korvaneWaveform.draw(svg, row ? row.timeline : null);
+      element('design-legend').textContent = row && row.timeline ? row.timeline.texts.legend : '';
       if (row && focus) body.rows[index].focus();
     }
 
@@ -96,7 +103,8 @@ window.korvaneDesign = (function () {
       // A target still to be typed is asked for, not blamed.
       element('design-reason').classList.toggle('to-type', !!(answer.reason && answer.reason.empty));
       element('design-result').hidden = !!answer.reason;
-      element('design-none-within').textContent = answer.noneWithin;
+      element('design-none-within').textContent =
+        [answer.noneWithin || ''].concat(answer.notes || []).filter((line) => line).join('\n');
       element('design-tolerance-reason').textContent = answer.toleranceReason ? answer.toleranceReason.text : '';
       markBoxes([answer.reason, answer.toleranceReason]);
 
@@ -117,7 +125,34 @@ window.korvaneDesign = (function () {
       select(Math.max(kept, rows.length ? 0 : -1), false);
     }
 
-    const update = () => show(korvane.design(targets(), separator));
+    // The address keeps the targets as typed; the calculator's values stay beside them.
+    // Nothing of the design goes into the address before a target is typed.
+    function remember() {
+      const query = new URLSearchParams(location.search);
+      const asked = element('design-frequency').value || element('design-dead-time').value;
+      for (const [name, id] of linked) {
+        const value = element(id).value;
+        if (asked && value) query.set(name, value); else query.delete(name);
+      }
+      if (asked && element('design-per-output').checked) query.set('per', '1'); else query.delete('per');
+      const search = query.toString();
+      history.replaceState(null, '', search ? '?' + search : location.pathname);
+    }
+
+    // The selected row as a spreadsheet takes it: the columns' names, then its cells.
+    async function copySelected() {
+      const row = rows[selected];
+      if (!row) return;
+      const text = labels.join('\t') + '\n' + columns.map(([name]) => row.texts[name]).join('\t') + '\n';
+      try {
+        await navigator.clipboard.writeText(text);
+        element('design-copied').textContent = '已复制此行';
+      } catch (error) {
+        element('design-copied').textContent = '无法复制';
+      }
+    }
+
+    const update = () => { show(korvane.design(targets(), separator)); remember(); };
     const applySelected = () => { if (rows[selected]) apply(rows[selected]); };
 
     element('DesignForm').addEventListener('input', update);
@@ -138,8 +173,17 @@ window.korvaneDesign = (function () {
       }
     });
     element('design-apply').addEventListener('click', applySelected);
+    element('design-copy').addEventListener('click', copySelected);
     // The picture is drawn in its own pixels: again when its width changes.
     new ResizeObserver(() => { if (rows[selected]) korvaneWaveform.draw(svg, rows[selected].timeline); }).observe(svg);
+
+    // A link's targets fill the boxes; the last of a parameter given twice counts.
+    const query = new URLSearchParams(location.search);
+    for (const [name, id] of linked) {
+      const values = query.getAll(name);
+      if (values.length) element(id).value = values.at(-1).slice(0, korvane.maxTextLength());
+    }
+    if (query.get('per') === '1') element('design-per-output').checked = true;
     update();
   }
 

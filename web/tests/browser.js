@@ -158,11 +158,24 @@ async function checkDesign(page) {
   await typeTarget(page, 'design-dead-time', '500n');
   checkThat('with the dead time the list shows', await shown('design-result'));
   check('the best row for 100 kHz and 0.5 μs', await rowTexts(page, 0),
-        '332 = 3.3 nF | 4.3 | 110 | 100.2 KHZ | 471. ns | +0.208 % | 50.1 kHz | 47.6 %');
+        '332 = 3.3 nF | 4.3 | 110 | 100.2 KHZ | 471. ns | +0.208 % | 50.1 kHz | 47.6 % | 90.73 kHz');
   check('the list holds ten rows', await page.$$eval('#design-list tbody tr', (rows) => rows.length), 10);
   check('and the first is selected', await page.$eval('#design-list tbody tr[aria-selected="true"]', (r) => r.sectionRowIndex), 0);
   check('its spread', await page.$$eval('#design-spread li', (items) => items.map((i) => i.textContent).join(' / ')),
-        '按 CT 误差 ±5%、电阻误差 ±1%： / 振荡频率 94.5–107 kHz / 每路输出频率 47.2–53.3 kHz / 死区时间 444–500 ns / 每路最大占空比 47.6–47.7 %');
+        '按 CT 误差 ±5%、电阻误差 ±1%： / 振荡频率 94.5–107 kHz / 每路输出频率 47.2–53.3 kHz / 死区时间 444–500 ns / 每路最大占空比 47.6–47.7 %' +
+        ' / 数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz');
+  check('the picture says the outputs are at their largest duty', await page.$eval('#design-legend', (e) => e.textContent),
+        '输出 A、B 按最大占空比画出');
+  // The selected row copies with the columns' names first, as a spreadsheet takes it.
+  await page.click('#design-copy');
+  check('复制此行 copies the row under the columns\' names', await page.evaluate(() => navigator.clipboard.readText()),
+        'CT\tRT kΩ\tRD Ω\tF\tT\t频率误差\t每路输出频率\t最大占空比\t数据手册近似\n' +
+        '332 = 3.3 nF\t4.3\t110\t100.2 KHZ\t471. ns\t+0.208 %\t50.1 kHz\t47.6 %\t90.73 kHz\n');
+  // The targets are in the address: a reload keeps the design.
+  check('the address holds the targets', await page.evaluate(() => {
+    const query = new URLSearchParams(location.search);
+    return `${query.get('f')} ${query.get('d')} ${query.get('dev')}`;
+  }), '100k 500n 10');
   const picture = await page.$eval('#design-waveform', (svg) => ({
     traces: svg.querySelectorAll('polyline').length, dead: svg.querySelectorAll('rect.dead').length,
     words: [...svg.querySelectorAll('text')].map((t) => t.textContent).join(' '),
@@ -208,6 +221,28 @@ async function checkDesign(page) {
   check('a tolerance the spread cannot take is named where the spread was', await page.$eval('#design-tolerance-reason', (e) => e.textContent), 'CT 误差超出范围');
   checkThat('while the list stays', await shown('design-result') && (await rowTexts(page, 0)).startsWith('332 = 3.3 nF'));
   await typeTarget(page, 'design-ct-tolerance', '5');
+
+  // What a designer is told over the list: nothing close, a closer one left out, RD 0.
+  await typeTarget(page, 'design-frequency', '400k');
+  await typeTarget(page, 'design-dead-time', '2u');
+  checkThat('nothing close is said over the list', (await page.$eval('#design-none-within', (e) => e.textContent))
+    .startsWith('最接近的组合仍差 -60.107 %'));
+  await typeTarget(page, 'design-dead-time', '0.2u');
+  check('a closer one left out is named', await page.$eval('#design-none-within', (e) => e.textContent),
+        '已略去更接近目标的 152 / 2.2 / 110（412.3 kHz）：振荡频率超出数据手册的 100 Hz–400 kHz');
+  await typeTarget(page, 'design-frequency', '1k');
+  await typeTarget(page, 'design-dead-time', '0');
+  checkThat('RD 0 gets its note under the spread', (await page.$$eval('#design-spread li', (items) => items.map((i) => i.textContent)))
+    .some((line) => line.startsWith('RD 为 0：')));
+  // A link with targets designs at once, and survives a reload.
+  const link = await page.evaluate(() => location.href);
+  await page.reload();
+  await ready(page);
+  check('a reload keeps the targets', `${await value(page, 'design-frequency')} ${await value(page, 'design-dead-time')}`, '1k 0');
+  check('and the list', (await rowTexts(page, 0)).split(' | ').slice(0, 3).join(' '), '223 = 22 nF 68 0');
+  checkThat('the link was a link', link.includes('f=1k'), link);
+  await typeTarget(page, 'design-frequency', '100k');
+  await typeTarget(page, 'design-dead-time', '500n');
 }
 
 async function checkPrivacy(page, origin, requested) {
@@ -234,7 +269,7 @@ async function checkCommaLanguage(browser, origin) {
   await typeTarget(page, 'design-frequency', '0,1M');
   await typeTarget(page, 'design-dead-time', '0,5u');
   check('the design reads and writes a comma', await rowTexts(page, 0),
-        '332 = 3,3 nF | 4,3 | 110 | 100,2 KHZ | 471, ns | +0,208 % | 50,1 kHz | 47,6 %');
+        '332 = 3,3 nF | 4,3 | 110 | 100,2 KHZ | 471, ns | +0,208 % | 50,1 kHz | 47,6 % | 90,73 kHz');
   await page.click('#design-apply');
   check('and hands its texts over as the boxes take them', `${await value(page, 'RT')} | ${await value(page, 'F')}`, '4,3 | 100,2 KHZ');
   await page.close();
@@ -252,6 +287,8 @@ async function main() {
     protocolTimeout: patience, timeout: patience,
   });
   try {
+    // The page's copy button writes to the clipboard, which the test reads back.
+    await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     const page = await browser.newPage();
     page.setDefaultTimeout(patience);
     const requested = [];
