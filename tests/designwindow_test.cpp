@@ -14,14 +14,17 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -75,7 +78,7 @@ QStringList cells(const QTreeWidgetItem *item) {
 QStringList cellsOf(const korvane::CandidateTexts &row) {
     return {text(row.ctValue),         text(row.rt),       text(row.rd),
             text(row.frequency),       text(row.deadTime), text(row.frequencyError),
-            text(row.outputFrequency), text(row.maxDuty)};
+            text(row.outputFrequency), text(row.maxDuty),  text(row.datasheetFrequency)};
 }
 
 bool showsReason(DesignWindow &window) {
@@ -210,7 +213,7 @@ private slots:
         typeTargets(window, u"100k"_s, u"500n"_s);
         QCOMPARE(cells(list(window)->topLevelItem(0)),
                  QStringList({u"332 = 3.3 nF"_s, u"4.3"_s, u"110"_s, u"100.2 KHZ"_s, u"471. ns"_s,
-                              u"+0.208 %"_s, u"50.1 kHz"_s, u"47.6 %"_s}));
+                              u"+0.208 %"_s, u"50.1 kHz"_s, u"47.6 %"_s, u"90.73 kHz"_s}));
         part<QComboBox>(window, "frequencyOf")->setCurrentIndex(1);
         part<QComboBox>(window, "resistorSeries")->setCurrentText(u"E96"_s);
         typeTargets(window, u"40kHz"_s, u"1μs"_s);
@@ -243,6 +246,107 @@ private slots:
         QVERIFY(list(window)->topLevelItemCount() > 0);
     }
 
+    // A click on a header sorts by its column, up, then down, then back to the ranking; the
+    // selected row stays selected, and a screen reader hears the order.
+    void headersSortTheList() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        QTreeWidget *candidates = list(window);
+        const auto column = [&](int c) {
+            QStringList texts;
+            for (int i = 0; i < candidates->topLevelItemCount(); ++i)
+                texts.append(candidates->topLevelItem(i)->text(c));
+            return texts;
+        };
+        const QStringList ranking = column(0);
+        const QStringList errors = column(5);
+        candidates->setCurrentItem(candidates->topLevelItem(3));
+        const QString chosen =
+            candidates->currentItem()->text(1) + candidates->currentItem()->text(2);
+        const auto clickHeader = [&](int c) {
+            QHeaderView *header = candidates->header();
+            const QPoint middle(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+        };
+        const auto numbers = [](const QStringList &texts) {
+            QList<double> values;
+            for (const QString &t : texts)
+                values.append(t.section(u' ', 0, 0).toDouble());
+            return values;
+        };
+        clickHeader(5);
+        QList<double> up = numbers(column(5));
+        QVERIFY2(std::is_sorted(up.begin(), up.end()), qPrintable(column(5).join(u' ')));
+        QCOMPARE(candidates->currentItem()->text(1) + candidates->currentItem()->text(2), chosen);
+        QVERIFY(candidates->accessibleDescription().endsWith(u"频率误差 升序"_s));
+        clickHeader(5);
+        QList<double> down = numbers(column(5));
+        QVERIFY(std::is_sorted(down.rbegin(), down.rend()));
+        QVERIFY(candidates->accessibleDescription().endsWith(u"频率误差 降序"_s));
+        clickHeader(5);
+        QCOMPARE(column(0), ranking);
+        QCOMPARE(column(5), errors);
+        clickHeader(1);
+        const QList<double> rt = numbers(column(1));
+        QVERIFY(std::is_sorted(rt.begin(), rt.end()));
+        // 代入计算器 takes the row selected, wherever the sort put it.
+        candidates->setCurrentItem(candidates->topLevelItem(0));
+        QTest::mouseClick(part<QPushButton>(window, "apply"), Qt::LeftButton);
+        QCOMPARE(form.findChild<QLineEdit *>(u"RT"_s)->text(),
+                 candidates->topLevelItem(0)->text(1));
+    }
+
+    // Ctrl+C copies the selected row, 复制全部 the list, each with the columns' names first.
+    void rowsCopyWithTheirColumnsNames() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        QTreeWidget *candidates = list(window);
+        candidates->setFocus();
+        candidates->setCurrentItem(candidates->topLevelItem(1));
+        QTest::keySequence(candidates, QKeySequence::Copy);
+        const QString names =
+            u"CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差\t每路输出\t最大占空比\t数据手册近似"_s;
+        QCOMPARE(QApplication::clipboard()->text(),
+                 names + u'\n' + cells(candidates->topLevelItem(1)).join(u'\t') + u'\n');
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        // The list's menu, with a right click on a row; its 复制全部 with the keyboard.
+        const QRect row = candidates->visualItemRect(candidates->topLevelItem(1));
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                          candidates->viewport()->mapTo(&window, row.center()));
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction()->text(), u"复制全部"_s);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::clipboard()->text().split(u'\n').size(),
+                     candidates->topLevelItemCount() + 2);
+        QVERIFY(QApplication::clipboard()->text().startsWith(names + u'\n'));
+    }
+
+    // Over the list: when nothing is close, and when a closer one was left out for its frequency.
+    void linesSayWhatTheListMisses() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        QLabel *notes = part<QLabel>(window, "noneWithin");
+        typeTargets(window, u"400k"_s, u"2u"_s);
+        QVERIFY2(notes->isVisibleTo(&window) &&
+                     notes->text().startsWith(u"最接近的组合仍差 -60.107 %"_s),
+                 qPrintable(notes->text()));
+        typeTargets(window, u"400k"_s, u"0.2u"_s);
+        QCOMPARE(
+            notes->text(),
+            u"已略去更接近目标的 152 / 2.2 / 110（412.3 kHz）：振荡频率超出数据手册的 100 Hz–400 kHz"_s);
+        typeTargets(window, u"1k"_s, u"0"_s);
+        QVERIFY(!notes->isVisibleTo(&window));
+        QVERIFY(part<QLabel>(window, "spread")->text().contains(u"\nRD 为 0："_s));
+        QVERIFY(list(window)->topLevelItem(0)->toolTip(5).startsWith(u"RD 为 0："_s));
+    }
+
     // The spread of the selected row follows the tolerances, which leave the list and its
     // selection alone; a tolerance that does not read or cannot hold says why.
     void spreadFollowsTheTolerances() {
@@ -258,6 +362,8 @@ private slots:
                      *korvane::SpreadOf(best.C, best.R, best.RD, {ct, ct}, {resistors, resistors}),
                      {ct, ct}, {resistors, resistors}, u'.'))
                 lines.append(text(line));
+            lines.append(u"数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))："_s +
+                         cells(list(window)->topLevelItem(2)).constLast());
             return lines.join(u'\n');
         };
         QLabel *spread = part<QLabel>(window, "spread");

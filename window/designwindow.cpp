@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -259,11 +260,8 @@ void DesignWindow::connectInputs() {
     connect(list, &QTreeWidget::itemDoubleClicked, this, &DesignWindow::choose);
     connect(list->header(), &QHeaderView::sectionClicked, this, &DesignWindow::headerClicked);
     connect(list, &QWidget::customContextMenuRequested, this, &DesignWindow::showListMenu);
-    auto *copy = new QAction(QString::fromUtf16(copyRow), list);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    list->addAction(copy);
-    connect(copy, &QAction::triggered, this, [this] { copyRows(false); });
+    // The view copies one cell on Ctrl+C by itself: the filter takes the key first.
+    list->installEventFilter(this);
     connect(control<QPushButton>(apply), &QPushButton::clicked, this, &DesignWindow::choose);
     connect(control<QPushButton>(closeButton), &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -381,6 +379,15 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
         QAccessible::updateAccessibility(&changed);
     }
     updateDetails();
+}
+
+bool DesignWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == controls[candidates] && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        copyRows(false);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DesignWindow::headerClicked(int column) {

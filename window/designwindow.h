@@ -37,6 +37,10 @@ signals:
     // list shows them.
     void chosen(const QString &ct, const QString &rt, const QString &rd);
 
+protected:
+    // Ctrl+C on the list copies its selected row whole.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     void arrange();
