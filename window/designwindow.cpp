@@ -315,7 +315,9 @@ void DesignWindow::updateList() {
                                        korvane::LeftOutText(result, separator)})
         if (!line.empty())
             notes.append(text(line));
-    control<QLabel>(noneWithin)->setText(notes.join(u'\n'));
+    // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
+    control<QLabel>(noneWithin)->setText(
+        notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")));
     control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
     fillList(result);
 }

@@ -9,6 +9,7 @@ Usage: accessible.py PID tooltip       the text of the tooltip showing, or nothi
        accessible.py PID place ROLE NAME
                                        "x y width height" on the screen of the showing
                                        control of that role and name, or nothing
+       accessible.py PID roles         the role and name of each showing control, a line each
 Waits for the program to appear on the bus; the bound only guards against a hang."""
 import re
 import sys
@@ -88,6 +89,10 @@ def main():
             if node.role() == role and node.get("Name") == name and node.showing():
                 print(*node.extents())
                 break
+    elif what == "roles":
+        for node in app.descendants():
+            if node.showing():
+                print(f"{node.role()}\t{node.get('Name')}")
     else:
         sys.exit(__doc__)
 

@@ -149,4 +149,52 @@ done
 
 close_program
 check "the calculator's close box ends the program with the design window open" "$status" 0
+# Every text and column whole at the window's opening size: with a fixed CT and a deviation of
+# 0 the list has its widest texts and the line over it; no dark ink of a text touches the
+# right edge of the list (a column cut by the list, or a scroll bar's arrows) or the bottom and
+# right edges of the line (a line cut short).
+start_program
+wait_until_active
+form=$window
+xdotool key F8
+wait_for 200 design_shown || true
+wait_for 200 design_active || true
+# frequency, its choice, the dead time, the deviation, the fixed CT
+xdotool type --delay 20 100k
+xdotool key Tab Tab
+xdotool type --delay 20 500n
+xdotool key Tab ctrl+a
+xdotool type --delay 20 0
+xdotool key Tab
+xdotool type --delay 20 472
+dark='r < 0.5 && g < 0.5 && b < 0.5'
+whole_shot="$out/design-window-whole-scale$scale.png"
+line_shown() { shows label "说明"; }
+wait_for 200 line_shown || accessible roles >&2
+settled_shot "$design" "$whole_shot" || true
+read -r dx dy < <(xwininfo -id "$design" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+# Dark pixels in a strip along an edge of a control: the list's right edge, its frame and as
+# much inside it as a cell keeps clear (a cut column's text reaches into it), or a label's
+# right or bottom pixel (a cut text touches it).
+edge_ink() { # role, name, edge: list, right or bottom
+    local x y w h
+    shows "$1" "$2" || { echo "no $1 $2"; return; }
+    read -r x y w h <<<"$at"
+    # The accessibility bus gives places in the scale's pixels, the screenshot in the screen's.
+    x=$((x * scale - dx)) y=$((y * scale - dy)) w=$((w * scale)) h=$((h * scale))
+    case $3 in
+    list) ink_count "$whole_shot" $((x + w - 3 * scale)) $((y + 2)) $((3 * scale - 1)) $((h - 4)) "$dark" ;;
+    right) ink_count "$whole_shot" $((x + w - scale)) "$y" "$scale" "$h" "$dark" ;;
+    bottom) ink_count "$whole_shot" "$x" $((y + h - scale)) "$w" "$scale" "$dark" ;;
+    esac
+}
+list_role=tree
+shows "$list_role" "候选组合" || list_role="tree table"
+check "at scale $scale the list's last column is whole" "$(edge_ink "$list_role" "候选组合" list)" 0
+check "at scale $scale the line over the list is whole" \
+    "$(edge_ink label "说明" right) $(edge_ink label "说明" bottom)" "0 0"
+window=$form
+close_program
+
 checks_done
