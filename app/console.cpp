@@ -1,9 +1,8 @@
 #include "console.h"
 
-#include <QByteArray>
+#include "outputerrors.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,8 +11,6 @@ namespace korvane {
 
 namespace {
 
-// The first error met on stdout or stderr, as errno gave it.
-int firstError = 0;
 // A stream whose descriptor the starting process closed.
 bool closedOut = false, closedErr = false;
 
@@ -35,11 +32,6 @@ bool &closedFlag(std::FILE *stream) {
     return stream == stderr ? closedErr : closedOut;
 }
 
-void note(int error) {
-    if (firstError == 0)
-        firstError = error != 0 ? error : EIO;
-}
-
 } // namespace
 
 void attachParentConsole() {
@@ -53,26 +45,17 @@ void attachParentConsole() {
 
 bool writeText(std::FILE *stream, QStringView text) {
     if (closedFlag(stream)) {
-        note(EBADF);
+        output::noteError(EBADF);
         return false;
     }
-    const QByteArray bytes = text.toUtf8();
-    errno = 0;
-    const auto size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::ferror(stream) != 0) {
-        note(errno);
-        return false;
-    }
-    return true;
+    return output::writeUtf8(stream, text);
 }
 
 QString unwrittenReason() {
-    for (std::FILE *stream : {stdout, stderr}) {
-        errno = 0;
-        if (!closedFlag(stream) && (std::fflush(stream) != 0 || std::ferror(stream) != 0))
-            note(errno);
-    }
-    return firstError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(firstError));
+    for (std::FILE *stream : {stdout, stderr})
+        if (!closedFlag(stream))
+            output::flushChecked(stream);
+    return output::firstErrorText();
 }
 
 } // namespace korvane

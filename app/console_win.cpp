@@ -1,11 +1,12 @@
 #include "console.h"
 
+#include "outputerrors.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -24,14 +25,6 @@ bool leadsSomewhere(DWORD which) {
     const HANDLE handle = GetStdHandle(which);
     return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
-}
-
-// The first error met on stdout or stderr, as errno gave it.
-int firstError = 0;
-
-void note(int error) {
-    if (firstError == 0)
-        firstError = error != 0 ? error : EIO;
 }
 
 } // namespace
@@ -53,7 +46,7 @@ void attachParentConsole() {
 
 bool writeText(std::FILE *stream, QStringView text) {
     if (std::fflush(stream) != 0) {
-        note(errno);
+        output::noteError(errno);
         return false;
     }
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
@@ -67,7 +60,7 @@ bool writeText(std::FILE *stream, QStringView text) {
             DWORD written = 0;
             const auto chunk = static_cast<DWORD>(std::min<qsizetype>(left, 4096));
             if (!WriteConsoleW(handle, chars, chunk, &written, nullptr) || written == 0) {
-                note(EIO);
+                output::noteError(EIO);
                 return false;
             }
             chars += written;
@@ -75,23 +68,13 @@ bool writeText(std::FILE *stream, QStringView text) {
         }
         return true;
     }
-    const QByteArray bytes = text.toUtf8();
-    errno = 0;
-    const auto size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::ferror(stream) != 0) {
-        note(errno);
-        return false;
-    }
-    return true;
+    return output::writeUtf8(stream, text);
 }
 
 QString unwrittenReason() {
-    for (std::FILE *stream : {stdout, stderr}) {
-        errno = 0;
-        if (std::fflush(stream) != 0 || std::ferror(stream) != 0)
-            note(errno);
-    }
-    return firstError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(firstError));
+    for (std::FILE *stream : {stdout, stderr})
+        output::flushChecked(stream);
+    return output::firstErrorText();
 }
 
 } // namespace korvane

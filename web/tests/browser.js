@@ -9,27 +9,11 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { serve } = require('./server.js');
+const { check, checkThat, done } = require('./checks.js');
 
 const [site, shots, sourceTree] = process.argv.slice(2);
 // Far above anything plausible: only a hang trips it.
 const patience = 120000;
-let passes = 0;
-let failures = 0;
-
-function check(what, actual, expected) {
-  if (actual === expected) {
-    ++passes;
-    console.log(`ok - ${what}`);
-  } else {
-    ++failures;
-    console.log(`not ok - ${what}: got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-  }
-}
-
-function checkThat(what, holds, detail = '') {
-  check(what + (holds || !detail ? '' : ` (${detail})`), holds, true);
-}
-
 const value = (page, id) => page.$eval('#' + id, (box) => box.value);
 
 // Types into the three boxes (replacing what they hold) and clicks 计算.
@@ -371,8 +355,7 @@ async function main() {
     await server.stop().catch(() => {});
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  console.log(`${passes} passed, ${failures} failed`);
-  process.exitCode = failures === 0 ? 0 : 1;
+  done();
 }
 
 main().catch((error) => {

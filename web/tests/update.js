@@ -11,22 +11,10 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { check, done } = require('./checks.js');
 
 const [site] = process.argv.slice(2);
 const patience = 120000; // far above anything plausible: only a hang trips it
-let passes = 0;
-let failures = 0;
-
-function check(what, actual, expected) {
-  if (actual === expected) {
-    ++passes;
-    console.log(`ok - ${what}`);
-  } else {
-    ++failures;
-    console.log(`not ok - ${what}: got ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-  }
-}
-
 // The site as version n in folder: version 2 has a mark in the page and a new cache name.
 function writeVersion(folder, n) {
   fs.rmSync(folder, { recursive: true, force: true });
@@ -121,8 +109,7 @@ async function main() {
   } finally {
     fs.rmSync(work, { recursive: true, force: true });
   }
-  console.log(`${passes} passed, ${failures} failed`);
-  process.exit(failures === 0 ? 0 : 1);
+  done();
 }
 
 main().catch((error) => {

@@ -1,0 +1,42 @@
+#include "outputerrors.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <cstring>
+
+namespace korvane::output {
+
+namespace {
+
+int firstError = 0;
+
+} // namespace
+
+void noteError(int error) {
+    if (firstError == 0)
+        firstError = error != 0 ? error : EIO;
+}
+
+bool writeUtf8(std::FILE *stream, QStringView text) {
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::ferror(stream) != 0) {
+        noteError(errno);
+        return false;
+    }
+    return true;
+}
+
+void flushChecked(std::FILE *stream) {
+    errno = 0;
+    if (std::fflush(stream) != 0 || std::ferror(stream) != 0)
+        noteError(errno);
+}
+
+QString firstErrorText() {
+    return firstError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(firstError));
+}
+
+} // namespace korvane::output

@@ -1,0 +1,24 @@
+// What the console's writers share on every platform: the first error met on stdout or
+// stderr, the checked write of UTF-8, and the flush that finds a late error.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdio>
+
+namespace korvane::output {
+
+// Keeps the first error only (errno's value; 0 counts as EIO).
+void noteError(int error);
+
+// Writes the text as UTF-8; false, with the error noted, when the stream took less.
+bool writeUtf8(std::FILE *stream, QStringView text);
+
+// Flushes the stream, noting an error it meets now or met before.
+void flushChecked(std::FILE *stream);
+
+// The first error noted, in the C library's words; empty when there was none.
+QString firstErrorText();
+
+} // namespace korvane::output
