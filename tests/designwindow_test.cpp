@@ -326,6 +326,20 @@ private slots:
         QTRY_COMPARE(QApplication::clipboard()->text().split(u'\n').size(),
                      candidates->topLevelItemCount() + 2);
         QVERIFY(QApplication::clipboard()->text().startsWith(names + u'\n'));
+        // From the keyboard alone: Shift+F10, then 排序 and its first column upwards.
+        QTest::keyClick(candidates, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction()->text(), u"排序"_s);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTRY_VERIFY(QApplication::activePopupWidget() != menu);
+        auto *sorting = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QTest::keyClick(sorting, Qt::Key_Down); // from 按推荐顺序, which opening it selects
+        QCOMPARE(sorting->activeAction()->text(), u"CT 升序"_s);
+        QTest::keyClick(sorting, Qt::Key_Return);
+        QTRY_VERIFY(candidates->accessibleDescription().endsWith(u"CT 升序"_s));
     }
 
     // Over the list: when nothing is close, and when a closer one was left out for its frequency.

@@ -316,8 +316,9 @@ void DesignWindow::updateList() {
         if (!line.empty())
             notes.append(text(line));
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
-    control<QLabel>(noneWithin)->setText(
-        notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")));
+    control<QLabel>(noneWithin)
+        ->setText(
+            notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")));
     control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
     fillList(result);
 }
@@ -384,9 +385,18 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
 }
 
 bool DesignWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == controls[candidates] && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+    if (watched != controls[candidates] || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->matches(QKeySequence::Copy)) {
         copyRows(false);
+        return true;
+    }
+    // Shift+F10 opens the menu as the menu key does, where the keyboard has no menu key.
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+        auto *list = control<QTreeWidget>(candidates);
+        const QTreeWidgetItem *current = list->currentItem();
+        showListMenu(current ? list->visualItemRect(current).center() : QPoint());
         return true;
     }
     return QDialog::eventFilter(watched, event);
