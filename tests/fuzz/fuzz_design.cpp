@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -46,8 +47,11 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     require(c.RD == 0.0 || (c.RD >= 1.0 && within(c.RD, rdRange)));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
     const double centre = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
-    require(c.d >= centre * (1.0 - targets.deviation / 100.0) &&
-            c.d <= centre * (1.0 + targets.deviation / 100.0));
+    // Within the band, but for rounding: dead times equal in decimal arithmetic may come out a
+    // few units in the last place beyond it.
+    constexpr double rounding = 1.0 + 16 * std::numeric_limits<double>::epsilon();
+    require(c.d >= centre * (1.0 - targets.deviation / 100.0) / rounding &&
+            c.d <= centre * (1.0 + targets.deviation / 100.0) * rounding);
     const CandidateTexts texts = CandidateRowTexts(c, targets.decimalSeparator);
     require(!texts.ctValue.empty() && !texts.frequencyError.empty() &&
             !texts.outputFrequency.empty() && !texts.maxDuty.empty());
@@ -66,13 +70,16 @@ void checkResult(const DesignResult &result, const DesignTargets &targets, char1
             result.candidates.size() <= static_cast<std::size_t>(targets.count));
     require(RefusalText(result, targets, separator).empty());
     require(NoneWithinText(result, targets, separator).empty() != result.noneWithinDeadTime);
-    const auto key = [&](const DesignCandidate &c) {
-        return std::tuple(std::fabs(c.frequencyError), std::fabs(c.d - targets.deadTime), c.C, c.R,
-                          c.RD);
-    };
+    // Best first: no candidate's error is below the one before it by more than rounding (errors
+    // equal in decimal arithmetic are ranked by the dead time and the parts instead).
+    const auto error = [](const DesignCandidate &c) { return std::fabs(c.frequencyError); };
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
         checkCandidate(result.candidates[i], targets, result);
-        require(i == 0 || !(key(result.candidates[i]) < key(result.candidates[i - 1])));
+        if (i > 0) {
+            const double previous = error(result.candidates[i - 1]);
+            require(error(result.candidates[i]) >=
+                    previous - 16 * std::numeric_limits<double>::epsilon() * (1.0 + previous));
+        }
     }
 }
 
