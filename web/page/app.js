@@ -59,11 +59,21 @@
       performance.mark('korvane-first-result');
   }
 
-  // The link that gives these values again.
-  function remember(ct, rt, rd) {
+  // The link that gives these values again, in any browser's language: its numbers are written
+  // with '.', which the calculation reads whatever the separator.
+  function remember(ct, rt, rd, separator) {
     const query = new URLSearchParams(location.search);
-    for (const [name, value] of [['ct', ct], ['rt', rt], ['rd', rd]]) query.set(name, value);
+    for (const name of [...query.keys()]) if (/^(ct|rt|rd)$/i.test(name)) query.delete(name);
+    const plain = (text) => (separator === '.' ? text : text.split(separator).join('.'));
+    for (const [name, value] of [['ct', ct], ['rt', rt], ['rd', rd]]) query.set(name, plain(value));
     history.replaceState(null, '', '?' + query.toString());
+  }
+
+  // A link's values by parameter name in any case (?CT=103); of a name given twice, the last.
+  function linkValues() {
+    const values = {};
+    for (const [name, value] of new URLSearchParams(location.search)) values[name.toLowerCase()] = value;
+    return values;
   }
 
   function start(korvane) {
@@ -75,13 +85,15 @@
       const rt = element('RT').value;
       const rd = element('RD').value;
       show(korvane.calculate(ct, rt, rd, separator, group));
-      remember(ct, rt, rd);
+      remember(ct, rt, rd, separator);
     };
     form.addEventListener('input', hideWarnings);
     document.addEventListener('pointerdown', (event) => {
       if (!event.target.closest('.warning, #Command1')) hideWarnings();
     });
     document.addEventListener('keydown', (event) => { if (event.key === 'Escape') hideWarnings(); });
+    // The focus leaving for any control but 计算, which shows the warning, ends it too.
+    document.addEventListener('focusin', (event) => { if (event.target.id !== 'Command1') hideWarnings(); });
     form.addEventListener('submit', (event) => {
       event.preventDefault();
       compute();
@@ -102,9 +114,9 @@
       box.maxLength = korvane.maxTextLength();
 
     // A parameter given twice counts with its last value, as an option would on a command line.
-    const query = new URLSearchParams(location.search);
-    const last = (name) => (query.getAll(name).at(-1) || '').slice(0, korvane.maxTextLength());
-    if (query.has('ct') || query.has('rt') || query.has('rd')) {
+    const link = linkValues();
+    const last = (name) => (link[name] || '').slice(0, korvane.maxTextLength());
+    if ('ct' in link || 'rt' in link || 'rd' in link) {
       element('CT').value = last('ct');
       element('RT').value = last('rt');
       element('RD').value = last('rd');

@@ -256,6 +256,67 @@ async function checkCommaLanguage(browser, origin) {
         '332 = 3,3 nF | 4,3 | 110 | 100,2 KHZ | 471, ns | +0,208 % | 50,1 kHz | 47,6 % | 90,73 kHz');
   await page.click('#design-apply');
   check('and hands its texts over as the boxes take them', `${await value(page, 'RT')} | ${await value(page, 'F')}`, '4,3 | 100,2 KHZ');
+  // A link made here works in every language: its numbers are written with '.'.
+  await calculate(page, '472', '4,7', '0');
+  const link = await page.evaluate(() => location.href);
+  const query = new URL(link).searchParams;
+  check('a link made in German writes its numbers with a point', `${query.get('ct')} ${query.get('rt')} ${query.get('rd')}`, '472 4.7 0');
+  await page.close();
+  const chinese = await browser.newPage();
+  const zh = await chinese.createCDPSession();
+  await zh.send('Emulation.setLocaleOverride', { locale: 'zh-CN' });
+  await zh.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: 'zh-CN' });
+  await chinese.goto(link, { timeout: patience });
+  await ready(chinese);
+  check('and computes in a Chinese browser', `${await value(chinese, 'F')} | ${await value(chinese, 'T')}`,
+        (await calculate(chinese, '472', '4.7', '0')).join(' | '));
+  checkThat('not as 非数字', (await value(chinese, 'F')) !== '非数字');
+  // Parameter names in any case.
+  await chinese.goto(origin + '/?CT=103&Rt=10&rD=100', { timeout: patience });
+  await ready(chinese);
+  check('a link\'s names are read in any case', `${await value(chinese, 'F')} | ${await value(chinese, 'T')}`, '14.64 KHZ | 1.3 μs');
+  await chinese.close();
+}
+
+// Nothing covers what a person reaches for: at each size, with the mouse or a finger, after
+// typing into a box, a click or tap at the middle of every other box and of 计算 lands there,
+// whatever hint or warning shows; and 计算 computes with RD's hint open.
+async function checkReach(browser, origin, width, height, touch) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(patience);
+  await page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
+  await page.goto(origin + '/');
+  await ready(page);
+  const size = `${width}×${height}${touch ? ' (touch)' : ''}`;
+  const press = async (id) => {
+    await page.$eval('#' + id, (e) => e.scrollIntoView({ block: 'center' }));
+    const [x, y] = await page.$eval('#' + id, (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.x + r.width / 2, r.y + r.height / 2];
+    });
+    if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
+  };
+  const active = () => page.evaluate(() => document.activeElement.id);
+  const missed = [];
+  for (const from of ['CT', 'RT', 'RD', 'F', 'T']) {
+    for (const to of ['CT', 'RT', 'RD', 'F', 'T', 'Command1']) {
+      if (to === from) continue;
+      await press(from);
+      await page.keyboard.type(from === 'CT' ? '4700' : '10'); // 4700 gets a warning at 计算
+      await press(to);
+      if ((await active()) !== to) missed.push(`${from}→${to} reached ${await active()}`);
+    }
+  }
+  check(`at ${size} every box and 计算 take the click meant for them`, missed.join(', '), '');
+  for (const [id, text] of [['CT', '103'], ['RT', '10'], ['RD', '100']]) {
+    await press(id);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(text);
+  }
+  await press('Command1');
+  check(`at ${size} 计算 computes with RD's hint open`, `${await value(page, 'F')} | ${await value(page, 'T')}`, '14.64 KHZ | 1.3 μs');
   await page.close();
 }
 
@@ -309,6 +370,8 @@ async function main() {
     await checkWarnings(page);
     await checkDesign(page);
     await checkPrivacy(page, origin, requested);
+    for (const [width, height, touch] of [[800, 600, false], [1366, 768, false], [390, 844, true], [320, 568, true]])
+      await checkReach(browser, origin, width, height, touch);
 
     // The screenshots: the window's arrangement with a hint open beside the design of 100 kHz
     // and 0.5 μs, and a phone's column, at its top with a warning and at the design's list.
