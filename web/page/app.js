@@ -48,6 +48,47 @@
     for (const name of ['CT', 'RT', 'RD']) element(name + '-warning').hidden = true;
   }
 
+  // A hint, as WCAG 1.4.13 asks: it stays while the pointer moves from its box onto it (it lets
+  // the pointer through, so the page tracks where the pointer is), and Escape hides it without
+  // moving the focus, until the pointer or the focus leaves the box.
+  function keepHints() {
+    // Each hint the pointer showed, with the area of its box and itself, while the pointer is
+    // in that area.
+    const held = new Map();
+    for (const name of boxes) {
+      const box = element(name);
+      const hint = element(name + '-hint');
+      box.addEventListener('pointerenter', () => {
+        const b = box.getBoundingClientRect();
+        const h = hint.getBoundingClientRect();
+        held.set(hint, { left: Math.min(b.left, h.left), right: Math.max(b.right, h.right),
+          top: Math.min(b.top, h.top), bottom: Math.max(b.bottom, h.bottom) });
+      });
+      box.addEventListener('pointerleave', () => hint.classList.remove('dismissed'));
+      box.addEventListener('focusout', () => hint.classList.remove('dismissed'));
+    }
+    document.addEventListener('pointermove', (event) => {
+      for (const [hint, area] of held) {
+        const inside = event.clientX >= area.left && event.clientX <= area.right &&
+          event.clientY >= area.top && event.clientY <= area.bottom;
+        hint.classList.toggle('held', inside);
+        if (!inside) held.delete(hint);
+      }
+    });
+    document.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      for (const name of boxes) {
+        const hint = element(name + '-hint');
+        if (element(name) === document.activeElement || hint.classList.contains('held') ||
+            element(name).matches(':hover')) {
+          hint.classList.add('dismissed');
+          hint.classList.remove('held');
+          held.delete(hint);
+        }
+      }
+    });
+  }
+
   function show(result) {
     element('F').value = result.frequency;
     element('T').value = result.deadTime;
@@ -126,6 +167,7 @@
     document.documentElement.dataset.ready = 'true';
   }
 
+  keepHints();
   element('CT').focus();
   createKorvane().then(start, (error) => {
     element('failure').hidden = false;

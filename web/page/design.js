@@ -98,6 +98,15 @@ window.korvaneDesign = (function () {
       if (row && focus) body.rows[index].focus();
     }
 
+    // A row as a screen reader says it: each cell after its column's name, the unit after the
+    // number ("RT 4.3 kΩ").
+    function spoken(row) {
+      return columns.map(([name], i) => {
+        const [title, unit] = labels[i].split(' ');
+        return unit ? `${title} ${row.texts[name]} ${unit}` : `${title} ${row.texts[name]}`;
+      }).join('，');
+    }
+
     function show(answer) {
       element('design-reason').textContent = answer.reason ? answer.reason.text : '';
       // A target still to be typed is asked for, not blamed.
@@ -120,7 +129,11 @@ window.korvaneDesign = (function () {
           cell.dataset.label = labels[i];
           cell.textContent = row.texts[name];
         });
+        tr.setAttribute('aria-label', spoken(row));
       }
+      // The list's size and its best row, said once each time they change.
+      const said = rows.length ? `列出 ${rows.length} 组，最好的一组：${spoken(rows[0])}` : '';
+      if (element('design-count').textContent !== said) element('design-count').textContent = said;
       const kept = before ? rows.findIndex((r) => r.ct === before.ct && r.rt === before.rt && r.rd === before.rd) : -1;
       select(Math.max(kept, rows.length ? 0 : -1), false);
     }

@@ -143,6 +143,9 @@ async function checkDesign(page) {
   checkThat('with the dead time the list shows', await shown('design-result'));
   check('the best row for 100 kHz and 0.5 μs', await rowTexts(page, 0),
         '332 = 3.3 nF | 4.3 | 110 | 100.2 KHZ | 471. ns | +0.208 % | 50.1 kHz | 47.6 % | 90.73 kHz');
+  check('a row says its cells with their columns\' names', await page.$eval('#design-list tbody tr', (tr) => tr.getAttribute('aria-label')),
+        'CT 332 = 3.3 nF，RT 4.3 kΩ，RD 110 Ω，F 100.2 KHZ，T 471. ns，频率误差 +0.208 %，每路输出频率 50.1 kHz，最大占空比 47.6 %，数据手册近似 90.73 kHz');
+  checkThat('the list\'s size is announced', (await page.$eval('#design-count', (e) => e.textContent)).startsWith('列出 10 组，最好的一组：CT 332 = 3.3 nF'));
   check('the list holds ten rows', await page.$$eval('#design-list tbody tr', (rows) => rows.length), 10);
   check('and the first is selected', await page.$eval('#design-list tbody tr[aria-selected="true"]', (r) => r.sectionRowIndex), 0);
   check('its spread', await page.$$eval('#design-spread li', (items) => items.map((i) => i.textContent).join(' / ')),
@@ -320,6 +323,72 @@ async function checkReach(browser, origin, width, height, touch) {
   await page.close();
 }
 
+// A hint as WCAG 1.4.13 asks: the pointer moves from the box onto the hint and it stays; Escape
+// hides it and leaves the focus where it was.
+async function checkHintRules(browser, origin) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(patience);
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.goto(origin + '/');
+  await ready(page);
+  const shown = (id) => page.$eval('#' + id, (e) => getComputedStyle(e).display !== 'none');
+  const middle = (id) => page.$eval('#' + id, (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.x + r.width / 2, r.y + r.height / 2];
+  });
+  await page.mouse.click(...(await middle('F')));
+  const [bx, by] = await middle('RT');
+  await page.mouse.move(bx, by);
+  checkThat('a hint shows while the pointer is over its box', await shown('RT-hint'));
+  const [hx, hy] = await middle('RT-hint');
+  await page.mouse.move(hx, hy, { steps: 10 });
+  checkThat('and stays while the pointer moves onto it', await shown('RT-hint'));
+  await page.mouse.move(5, 5);
+  checkThat('and goes when the pointer leaves both', !(await shown('RT-hint')));
+  await page.mouse.click(...(await middle('RD')));
+  checkThat('the focused box shows its hint', await shown('RD-hint'));
+  await page.keyboard.press('Escape');
+  check('Escape hides it and leaves the focus where it was', `${await shown('RD-hint')} ${await page.evaluate(() => document.activeElement.id)}`, 'false RD');
+  await page.keyboard.press('Tab');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  checkThat('and it shows again once the focus comes back', await shown('RD-hint'));
+  await page.close();
+}
+
+// WCAG 2.2 AA as axe-core checks it, in each state of the page, at a desktop's and a phone's
+// size: no violation.
+async function checkAccessibility(browser, origin) {
+  for (const [width, height, touch] of [[1366, 768, false], [390, 844, true]]) {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(patience);
+    await page.setBypassCSP(true); // for axe-core's own script
+    await page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
+    await page.goto(origin + '/');
+    await ready(page);
+    await page.addScriptTag({ path: require.resolve('axe-core') });
+    const violations = async (state) => {
+      const found = await page.evaluate(async () => (await axe.run(document, {
+        runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'],
+      })).violations.map((v) => `${v.id} at ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      check(`axe-core at ${width}×${height}, ${state}: no violation`, found.join('; '), '');
+    };
+    await violations('empty');
+    await calculate(page, '103', '10', '100');
+    await violations('with results');
+    await calculate(page, '4700', '10', '100');
+    await violations('with a warning');
+    await typeTarget(page, 'design-frequency', '100k');
+    await typeTarget(page, 'design-dead-time', '500n');
+    await page.focus('#design-list tbody tr[aria-selected="true"]');
+    await violations('with the design list');
+    await typeTarget(page, 'design-dead-time', '20u');
+    await violations('with the design\'s reason');
+    await page.close();
+  }
+}
+
 async function main() {
   const server = await serve(site);
   const origin = server.origin;
@@ -372,6 +441,8 @@ async function main() {
     await checkPrivacy(page, origin, requested);
     for (const [width, height, touch] of [[800, 600, false], [1366, 768, false], [390, 844, true], [320, 568, true]])
       await checkReach(browser, origin, width, height, touch);
+    await checkAccessibility(browser, origin);
+    await checkHintRules(browser, origin);
 
     // The screenshots: the window's arrangement with a hint open beside the design of 100 kHz
     // and 0.5 μs, and a phone's column, at its top with a warning and at the design's list.
