@@ -32,7 +32,7 @@ fi
 # at hand has none (a node from outside Debian brings its own).
 if [ "${1:-}" = web ]; then
     packages="$packages
-emscripten chromium nodejs"
+emscripten chromium nodejs brotli"
     command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
 

@@ -22,3 +22,15 @@ string(SHA256 version "${contents}")
 string(SUBSTRING ${version} 0 16 KORVANE_SITE_VERSION)
 set(KORVANE_SITE_FILES ${names})
 configure_file(${PAGE}/sw.js.in ${SITE}/sw.js @ONLY)
+
+# Each text file and the module also compressed beside itself, for servers that send a file's
+# .gz or .br to browsers that take it: gzip always, brotli where Debian's brotli is installed.
+find_program(KORVANE_BROTLI brotli)
+file(GLOB site_files ${SITE}/*.html ${SITE}/*.css ${SITE}/*.js ${SITE}/*.wasm ${SITE}/*.svg
+     ${SITE}/*.webmanifest)
+foreach(site_file IN LISTS site_files)
+    execute_process(COMMAND gzip -9 -n -k -f ${site_file} COMMAND_ERROR_IS_FATAL ANY)
+    if(KORVANE_BROTLI)
+        execute_process(COMMAND ${KORVANE_BROTLI} -q 11 -k -f ${site_file} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()

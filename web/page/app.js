@@ -117,11 +117,24 @@
     return values;
   }
 
+  // Until the calculation has loaded, 计算 and Enter are remembered, and said so; what is typed
+  // stays, and is computed once it has loaded.
+  let compute = null;
+  let asked = false;
+  element('Form1').addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (compute) {
+      compute();
+    } else {
+      asked = true;
+      element('loading').textContent = '正在载入计算……载入后即计算';
+    }
+  });
+
   function start(korvane) {
     const form = element('Form1');
-    const button = element('Command1');
     const { decimal: separator, group } = separators();
-    const compute = () => {
+    compute = () => {
       const ct = element('CT').value;
       const rt = element('RT').value;
       const rd = element('RD').value;
@@ -135,11 +148,8 @@
     document.addEventListener('keydown', (event) => { if (event.key === 'Escape') hideWarnings(); });
     // The focus leaving for any control but 计算, which shows the warning, ends it too.
     document.addEventListener('focusin', (event) => { if (event.target.id !== 'Command1') hideWarnings(); });
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      compute();
-    });
-    button.disabled = false;
+    element('loading').hidden = true;
+    element('loading').textContent = '';
 
     // A row of the design fills the three boxes and computes, as 计算 would.
     korvaneDesign.start(korvane, separator, (row) => {
@@ -162,6 +172,8 @@
       element('RT').value = last('rt');
       element('RD').value = last('rd');
       compute();
+    } else if (asked) {
+      compute();
     }
     performance.mark('korvane-ready');
     document.documentElement.dataset.ready = 'true';
@@ -170,11 +182,16 @@
   keepHints();
   element('CT').focus();
   createKorvane().then(start, (error) => {
+    element('loading').hidden = true;
     element('failure').hidden = false;
     console.error(error);
   });
 
+  // The worker that keeps the files for offline use starts once the page has loaded, so that its
+  // downloads do not hold up the first result on a slow network.
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch((error) => console.warn(error));
+    const register = () =>
+      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch((error) => console.warn(error));
+    if (document.readyState === 'complete') register(); else window.addEventListener('load', register, { once: true });
   }
 })();

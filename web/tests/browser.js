@@ -357,6 +357,51 @@ async function checkHintRules(browser, origin) {
   await page.close();
 }
 
+// A first visit over a slow network (DevTools' "Slow 3G": 2 s of latency, about 50 KB/s): the
+// page says the calculation is loading, keeps what is typed, and computes once it has loaded
+// when Enter was pressed meanwhile. The time to a link's first result is reported, not judged.
+async function slowPage(browser) {
+  const context = await browser.createBrowserContext(); // no cache, no service worker yet
+  const page = await context.newPage();
+  page.setDefaultTimeout(patience);
+  const session = await page.createCDPSession();
+  await session.send('Network.enable');
+  await session.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 2000, downloadThroughput: 50000, uploadThroughput: 50000,
+  });
+  return { page, context };
+}
+
+async function checkSlowStart(browser, origin) {
+  const { page, context } = await slowPage(browser);
+  await page.goto(origin + '/', { waitUntil: 'domcontentloaded' });
+  await page.waitForSelector('#CT');
+  const loading = () => page.$eval('#loading', (e) => (e.hidden ? '' : e.textContent));
+  const early = (await page.$eval('html', (e) => e.dataset.ready)) !== 'true';
+  check('on a slow first visit the page says the calculation is loading', early ? await loading() : '正在载入计算……',
+        '正在载入计算……');
+  await page.type('#CT', '103');
+  await page.keyboard.press('Tab');
+  await page.type('#RT', '10');
+  await page.keyboard.press('Tab');
+  await page.type('#RD', '100');
+  await page.keyboard.press('Enter');
+  if (early && (await page.$eval('html', (e) => e.dataset.ready)) !== 'true')
+    check('Enter meanwhile is taken, and said so', await loading(), '正在载入计算……载入后即计算');
+  await ready(page);
+  await page.waitForFunction(() => document.getElementById('F').value !== '');
+  check('once loaded it computes what was typed', `${await value(page, 'F')} | ${await value(page, 'T')} | ${await loading()}`,
+        '14.64 KHZ | 1.3 μs | ');
+  await context.close();
+
+  const link = await slowPage(browser);
+  await link.page.goto(origin + '/?ct=103&rt=10&rd=100');
+  await ready(link.page);
+  const first = await link.page.evaluate(() => performance.getEntriesByName('korvane-first-result')[0].startTime);
+  console.log(`# Slow 3G, a link's first result: ${(first / 1000).toFixed(1)} s`);
+  await link.context.close();
+}
+
 // WCAG 2.2 AA as axe-core checks it, in each state of the page, at a desktop's and a phone's
 // size: no violation.
 async function checkAccessibility(browser, origin) {
@@ -443,6 +488,7 @@ async function main() {
       await checkReach(browser, origin, width, height, touch);
     await checkAccessibility(browser, origin);
     await checkHintRules(browser, origin);
+    await checkSlowStart(browser, origin);
 
     // The screenshots: the window's arrangement with a hint open beside the design of 100 kHz
     // and 0.5 μs, and a phone's column, at its top with a warning and at the design's list.

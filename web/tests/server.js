@@ -1,5 +1,6 @@
 // A static server for the site, on 127.0.0.1 and a free port, for the browser test to start
-// and stop: the files of one folder with their types, nothing else.
+// and stop: the files of one folder with their types, nothing else; a file's .br or .gz beside
+// it to a browser that takes that encoding, as servers that serve precompressed files do.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -21,11 +22,17 @@ function serve(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
+    const accepted = String(request.headers['accept-encoding'] || '');
+    const encoding = [['br', '.br'], ['gzip', '.gz']].find(([name, suffix]) =>
+      new RegExp(`\\b${name}\\b`).test(accepted) && fs.existsSync(file + suffix));
+    const headers = {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
-    });
-    response.end(fs.readFileSync(file));
+      'Vary': 'Accept-Encoding',
+    };
+    if (encoding) headers['Content-Encoding'] = encoding[0];
+    response.writeHead(200, headers);
+    response.end(fs.readFileSync(encoding ? file + encoding[1] : file));
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -32,8 +32,16 @@ check_that "the page in headless Chromium" \
 check_that "a returning visitor gets the new version" \
     env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site"
 
-# What a visitor loads, compressed as a server would send it.
-total=0
-for f in "$site"/*; do total=$((total + $(gzip -9 -c "$f" | wc -c))); done
-echo "# the site: $(du -cb "$site"/* | tail -1 | cut -f1) bytes, $total bytes gzipped"
+# What a visitor loads: raw, and as a server that sends the precompressed files sends them (the
+# .br where there is one, else the .gz, else the file).
+raw=0 gz=0 best=0
+for f in "$site"/*; do
+    case $f in *.gz | *.br) continue ;; esac
+    size=$(stat -c %s "$f")
+    raw=$((raw + size))
+    if [ -f "$f.gz" ]; then gz=$((gz + $(stat -c %s "$f.gz"))); else gz=$((gz + size)); fi
+    if [ -f "$f.br" ]; then best=$((best + $(stat -c %s "$f.br"))); elif [ -f "$f.gz" ]; then
+        best=$((best + $(stat -c %s "$f.gz"))); else best=$((best + size)); fi
+done
+echo "# the site: $raw bytes raw, $gz bytes with its .gz files, $best bytes with its .br files"
 checks_done
