@@ -402,6 +402,28 @@ async function checkSlowStart(browser, origin) {
   await link.context.close();
 }
 
+// At 200 % zoom (half the CSS pixels of a phone 390 wide and of a 1366 screen) the page does not
+// scroll sideways, and every "误差 ±" and "偏差 ±" stays on the line of its box.
+async function checkZoom(browser, origin) {
+  for (const [width, height, touch] of [[195, 422, true], [683, 384, false]]) {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(patience);
+    await page.setViewport({ width, height, deviceScaleFactor: 2, isMobile: touch, hasTouch: touch });
+    await page.goto(origin + '/?ct=4700&rt=10&rd=100&f=100k&d=500n');
+    await ready(page);
+    check(`at ${width} CSS pixels (200 % zoom) the page is as wide as the screen`,
+          await page.evaluate(() => document.documentElement.scrollWidth), width);
+    const apart = await page.$$eval('.pair label', (labels) => labels.filter((label) => {
+      const l = label.getBoundingClientRect();
+      const b = document.getElementById(label.htmlFor).getBoundingClientRect();
+      const middle = (l.top + l.bottom) / 2;
+      return middle < b.top || middle > b.bottom;
+    }).map((label) => label.htmlFor));
+    check(`at ${width} CSS pixels each tolerance's label stays beside its box`, apart.join(' '), '');
+    await page.close();
+  }
+}
+
 // WCAG 2.2 AA as axe-core checks it, in each state of the page, at a desktop's and a phone's
 // size: no violation.
 async function checkAccessibility(browser, origin) {
@@ -489,6 +511,7 @@ async function main() {
     await checkAccessibility(browser, origin);
     await checkHintRules(browser, origin);
     await checkSlowStart(browser, origin);
+    await checkZoom(browser, origin);
 
     // The screenshots: the window's arrangement with a hint open beside the design of 100 kHz
     // and 0.5 μs, and a phone's column, at its top with a warning and at the design's list.
