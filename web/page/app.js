@@ -179,6 +179,23 @@
     document.documentElement.dataset.ready = 'true';
   }
 
+  // The link of the values and targets shown, for an installed page that has no address bar:
+  // the system's sharing where there is one, else the clipboard.
+  element('share').addEventListener('click', async () => {
+    const said = element('share-said');
+    try {
+      if (navigator.share) {
+        await navigator.share({ title: 'Korvane', url: location.href });
+        said.textContent = '';
+      } else {
+        await navigator.clipboard.writeText(location.href);
+        said.textContent = '已复制链接';
+      }
+    } catch (error) {
+      said.textContent = error && error.name === 'AbortError' ? '' : '无法分享';
+    }
+  });
+
   keepHints();
   element('CT').focus();
   createKorvane().then(start, (error) => {

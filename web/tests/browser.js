@@ -424,12 +424,99 @@ async function checkZoom(browser, origin) {
   }
 }
 
+// The share button: the system's sharing where the browser has it, else the link to the
+// clipboard, the values and targets shown in it.
+async function checkShare(page) {
+  await calculate(page, '103', '10', '100');
+  const sharing = await page.evaluate(() => 'share' in navigator);
+  if (sharing) {
+    checkThat('the share button is there for the system\'s sharing', await page.$eval('#share', (b) => !b.disabled));
+    return;
+  }
+  await page.click('#share');
+  await page.waitForFunction(() => document.getElementById('share-said').textContent !== '');
+  check('without the system\'s sharing, 分享链接 copies the link', await page.evaluate(async () =>
+    `${await navigator.clipboard.readText() === location.href} ${document.getElementById('share-said').textContent}`), 'true 已复制链接');
+}
+
+// A first visit fetches each file once: the service worker that keeps them offline asks the
+// server whether they changed instead of fetching them again.
+async function checkFetchedOnce(browser) {
+  const server = await serve(site);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.setDefaultTimeout(patience);
+  await page.goto(server.origin + '/');
+  await ready(page);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 50));
+  });
+  const twice = [...server.sent()].filter(([, times]) => times > 1).map(([name, times]) => `${name} ${times}×`);
+  check('a first visit fetches each file once, the service worker\'s copies included', twice.join(', '), '');
+  await context.close();
+  await server.stop();
+}
+
+// Printed: one A4 page, no buttons, the selected design row in black on white and no other row.
+async function checkPrint(browser, origin) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(patience);
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.goto(origin + '/?ct=103&rt=10&rd=100&f=100k&d=500n');
+  await ready(page);
+  await page.emulateMediaType('print');
+  const printed = await page.evaluate(() => {
+    const shown = (e) => getComputedStyle(e).display !== 'none';
+    const rows = [...document.querySelectorAll('#design-list tbody tr')].filter(shown);
+    const cell = rows[0] && rows[0].cells[0];
+    return {
+      buttons: [...document.querySelectorAll('button')].filter((b) => b.getClientRects().length > 0).length,
+      rows: rows.length,
+      row: cell ? `${getComputedStyle(rows[0]).backgroundColor} ${getComputedStyle(cell).color}` : '',
+      results: `${document.getElementById('F').value} ${shown(document.getElementById('design-waveform'))}`,
+    };
+  });
+  check('printed: no buttons, the selected row alone, black on white, the results and the waveforms',
+        JSON.stringify(printed),
+        JSON.stringify({ buttons: 0, rows: 1, row: 'rgb(255, 255, 255) rgb(0, 0, 0)', results: '14.64 KHZ true' }));
+  const pdf = await page.pdf({ format: 'A4', printBackground: true });
+  check('and on one A4 page', (Buffer.from(pdf).toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length, 1);
+  await page.close();
+}
+
+// The pictures of the page for the README, light and dark: a laptop's screen with a warning and
+// the design's list, a phone's with the warning and with the list.
+async function takeScreenshots(browser, origin) {
+  for (const scheme of ['light', 'dark']) {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(patience);
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    await page.setViewport({ width: 1366, height: 768 });
+    await page.goto(origin + '/?f=100k&d=500n');
+    await ready(page);
+    await calculate(page, '4700', '10', '100');
+    await page.mouse.move(0, 0);
+    await page.screenshot({ path: path.join(shots, `web-1366x768-${scheme}.png`) });
+    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    await ready(page);
+    await calculate(page, '4700', '10', '100');
+    await page.mouse.move(0, 0);
+    await page.screenshot({ path: path.join(shots, `web-390x844-${scheme}.png`) });
+    await page.$eval('#design-title', (title) => title.scrollIntoView());
+    await page.screenshot({ path: path.join(shots, `web-390x844-design-${scheme}.png`) });
+    await page.close();
+  }
+}
+
 // WCAG 2.2 AA as axe-core checks it, in each state of the page, at a desktop's and a phone's
 // size: no violation.
 async function checkAccessibility(browser, origin) {
-  for (const [width, height, touch] of [[1366, 768, false], [390, 844, true]]) {
+  for (const [width, height, touch, scheme] of [[1366, 768, false, 'light'], [390, 844, true, 'light'],
+    [1366, 768, false, 'dark'], [390, 844, true, 'dark']]) {
     const page = await browser.newPage();
     page.setDefaultTimeout(patience);
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
     await page.setBypassCSP(true); // for axe-core's own script
     await page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
     await page.goto(origin + '/');
@@ -439,7 +526,7 @@ async function checkAccessibility(browser, origin) {
       const found = await page.evaluate(async () => (await axe.run(document, {
         runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'],
       })).violations.map((v) => `${v.id} at ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-      check(`axe-core at ${width}×${height}, ${state}: no violation`, found.join('; '), '');
+      check(`axe-core at ${width}×${height}, ${scheme}, ${state}: no violation`, found.join('; '), '');
     };
     await violations('empty');
     await calculate(page, '103', '10', '100');
@@ -505,6 +592,7 @@ async function main() {
     await checkHints(page);
     await checkWarnings(page);
     await checkDesign(page);
+    await checkShare(page);
     await checkPrivacy(page, origin, requested);
     for (const [width, height, touch] of [[800, 600, false], [1366, 768, false], [390, 844, true], [320, 568, true]])
       await checkReach(browser, origin, width, height, touch);
@@ -512,6 +600,9 @@ async function main() {
     await checkHintRules(browser, origin);
     await checkSlowStart(browser, origin);
     await checkZoom(browser, origin);
+    await checkPrint(browser, origin);
+    await checkFetchedOnce(browser);
+    await takeScreenshots(browser, origin);
 
     // The screenshots: the window's arrangement with a hint open beside the design of 100 kHz
     // and 0.5 μs, and a phone's column, at its top with a warning and at the design's list.

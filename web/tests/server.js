@@ -12,9 +12,11 @@ const types = {
   '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// Resolves to { origin, stop() } once the server listens.
+// Resolves to { origin, stop(), sent() } once the server listens; sent() gives how many times
+// each path was sent whole (a 304 to a browser that has it sends nothing).
 function serve(folder) {
   const root = path.resolve(folder);
+  const sent = new Map();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
@@ -22,6 +24,15 @@ function serve(folder) {
       response.writeHead(404).end();
       return;
     }
+    // The file's date, so that a browser can ask whether it changed.
+    const modified = fs.statSync(file).mtime;
+    modified.setMilliseconds(0);
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    if (!Number.isNaN(since) && modified.getTime() <= since) {
+      response.writeHead(304, { 'Cache-Control': 'no-cache', 'Last-Modified': modified.toUTCString() }).end();
+      return;
+    }
+    sent.set(name, (sent.get(name) || 0) + 1);
     const accepted = String(request.headers['accept-encoding'] || '');
     const encoding = [['br', '.br'], ['gzip', '.gz']].find(([name, suffix]) =>
       new RegExp(`\\b${name}\\b`).test(accepted) && fs.existsSync(file + suffix));
@@ -29,6 +40,7 @@ function serve(folder) {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
       'Vary': 'Accept-Encoding',
+      'Last-Modified': modified.toUTCString(),
     };
     if (encoding) headers['Content-Encoding'] = encoding[0];
     response.writeHead(200, headers);
@@ -39,6 +51,7 @@ function serve(folder) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         origin: `http://127.0.0.1:${server.address().port}`,
+        sent: () => new Map(sent),
         stop: () => new Promise((done) => {
           server.close(done);
           server.closeAllConnections();
