@@ -146,6 +146,8 @@ async function checkDesign(page) {
   check('a row says its cells with their columns\' names', await page.$eval('#design-list tbody tr', (tr) => tr.getAttribute('aria-label')),
         'CT 332 = 3.3 nF，RT 4.3 kΩ，RD 110 Ω，F 100.2 KHZ，T 471. ns，频率误差 +0.208 %，每路输出频率 50.1 kHz，最大占空比 47.6 %，数据手册近似 90.73 kHz');
   checkThat('the list\'s size is announced', (await page.$eval('#design-count', (e) => e.textContent)).startsWith('列出 10 组，最好的一组：CT 332 = 3.3 nF'));
+  check('the reason\'s live region stays in the accessibility tree while it is empty', await page.$eval('#design-reason',
+    (e) => `${e.textContent === ''} ${getComputedStyle(e).display !== 'none'} ${e.getAttribute('aria-live')}`), 'true true polite');
   check('the list holds ten rows', await page.$$eval('#design-list tbody tr', (rows) => rows.length), 10);
   check('and the first is selected', await page.$eval('#design-list tbody tr[aria-selected="true"]', (r) => r.sectionRowIndex), 0);
   check('its spread', await page.$$eval('#design-spread li', (items) => items.map((i) => i.textContent).join(' / ')),
@@ -480,6 +482,7 @@ async function checkPrint(browser, origin) {
   check('printed: no buttons, the selected row alone, black on white, the results and the waveforms',
         JSON.stringify(printed),
         JSON.stringify({ buttons: 0, rows: 1, row: 'rgb(255, 255, 255) rgb(0, 0, 0)', results: '14.64 KHZ true' }));
+  await page.screenshot({ path: path.join(shots, 'web-print.png'), fullPage: true });
   const pdf = await page.pdf({ format: 'A4', printBackground: true });
   check('and on one A4 page', (Buffer.from(pdf).toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length, 1);
   await page.close();
