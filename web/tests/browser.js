@@ -116,6 +116,13 @@ async function checkWarnings(page) {
   checkThat('RT in ohms is warned of at RT', /^⚠ RT 以 kΩ 计：10000 即 10 MΩ/.test((await balloon('RT')) || ''), await balloon('RT'));
   await page.keyboard.press('Escape');
   check('Escape takes it away', await balloon('RT'), null);
+  // Tabbing on from 计算 into the design section ends the warning: it stays over no box there.
+  await calculate(page, '4700', '10', '100');
+  for (let i = 0; i < 30 && (await page.evaluate(() => document.activeElement.id)) !== 'design-dead-time'; ++i)
+    await page.keyboard.press('Tab');
+  await page.keyboard.type('5');
+  check('the focus moving on ends the warning', await balloon('CT'), null);
+  await page.keyboard.press('Backspace');
 }
 
 // The design section's texts: a row's cells, the spread's lines, the picture's description.
