@@ -290,15 +290,23 @@ async function checkCommaLanguage(browser, origin) {
   await chinese.close();
 }
 
+// A new page of the browser (or of a context), at a size, with a finger where touch is set,
+// opened at a path of the site once the calculation is ready.
+async function openPage(owner, url, { width = 1366, height = 768, touch = false, scheme } = {}) {
+  const page = await owner.newPage();
+  page.setDefaultTimeout(patience);
+  if (scheme) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  await page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
+  await page.goto(url);
+  await ready(page);
+  return page;
+}
+
 // Nothing covers what a person reaches for: at each size, with the mouse or a finger, after
 // typing into a box, a click or tap at the middle of every other box and of 计算 lands there,
 // whatever hint or warning shows; and 计算 computes with RD's hint open.
 async function checkReach(browser, origin, width, height, touch) {
-  const page = await browser.newPage();
-  page.setDefaultTimeout(patience);
-  await page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
-  await page.goto(origin + '/');
-  await ready(page);
+  const page = await openPage(browser, origin + '/', { width, height, touch });
   const size = `${width}×${height}${touch ? ' (touch)' : ''}`;
   const press = async (id) => {
     await page.$eval('#' + id, (e) => e.scrollIntoView({ block: 'center' }));
@@ -335,11 +343,7 @@ async function checkReach(browser, origin, width, height, touch) {
 // A hint as WCAG 1.4.13 asks: the pointer moves from the box onto the hint and it stays; Escape
 // hides it and leaves the focus where it was.
 async function checkHintRules(browser, origin) {
-  const page = await browser.newPage();
-  page.setDefaultTimeout(patience);
-  await page.setViewport({ width: 1366, height: 768 });
-  await page.goto(origin + '/');
-  await ready(page);
+  const page = await openPage(browser, origin + '/');
   const shown = (id) => page.$eval('#' + id, (e) => getComputedStyle(e).display !== 'none');
   const middle = (id) => page.$eval('#' + id, (e) => {
     const r = e.getBoundingClientRect();
@@ -415,11 +419,7 @@ async function checkSlowStart(browser, origin) {
 // scroll sideways, and every "误差 ±" and "偏差 ±" stays on the line of its box.
 async function checkZoom(browser, origin) {
   for (const [width, height, touch] of [[195, 422, true], [683, 384, false]]) {
-    const page = await browser.newPage();
-    page.setDefaultTimeout(patience);
-    await page.setViewport({ width, height, deviceScaleFactor: 2, isMobile: touch, hasTouch: touch });
-    await page.goto(origin + '/?ct=4700&rt=10&rd=100&f=100k&d=500n');
-    await ready(page);
+    const page = await openPage(browser, origin + '/?ct=4700&rt=10&rd=100&f=100k&d=500n', { width, height, touch });
     check(`at ${width} CSS pixels (200 % zoom) the page is as wide as the screen`,
           await page.evaluate(() => document.documentElement.scrollWidth), width);
     const apart = await page.$$eval('.pair label', (labels) => labels.filter((label) => {
@@ -469,11 +469,7 @@ async function checkFetchedOnce(browser) {
 
 // Printed: one A4 page, no buttons, the selected design row in black on white and no other row.
 async function checkPrint(browser, origin) {
-  const page = await browser.newPage();
-  page.setDefaultTimeout(patience);
-  await page.setViewport({ width: 1366, height: 768 });
-  await page.goto(origin + '/?ct=103&rt=10&rd=100&f=100k&d=500n');
-  await ready(page);
+  const page = await openPage(browser, origin + '/?ct=103&rt=10&rd=100&f=100k&d=500n');
   await page.emulateMediaType('print');
   const printed = await page.evaluate(() => {
     const shown = (e) => getComputedStyle(e).display !== 'none';
@@ -499,12 +495,7 @@ async function checkPrint(browser, origin) {
 // the design's list, a phone's with the warning and with the list.
 async function takeScreenshots(browser, origin) {
   for (const scheme of ['light', 'dark']) {
-    const page = await browser.newPage();
-    page.setDefaultTimeout(patience);
-    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
-    await page.setViewport({ width: 1366, height: 768 });
-    await page.goto(origin + '/?f=100k&d=500n');
-    await ready(page);
+    const page = await openPage(browser, origin + '/?f=100k&d=500n', { scheme });
     await calculate(page, '4700', '10', '100');
     await page.mouse.move(0, 0);
     await page.screenshot({ path: path.join(shots, `web-1366x768-${scheme}.png`) });
