@@ -301,11 +301,8 @@ int designMode(const QCommandLineParser &parser, const Options &options) {
         return refusal(fromU16(RefusalText(result, targets, targets.decimalSeparator)));
     QString text;
     const char16_t s = targets.decimalSeparator;
-    for (const std::u16string &line :
-         {NoneWithinText(result, targets, s), FarFromTargetText(result, targets, s),
-          LeftOutText(result, s)})
-        if (!line.empty())
-            text += QStringLiteral("# ") + fromU16(line) + u'\n';
+    for (const std::u16string &line : ListNotes(result, targets, s))
+        text += QStringLiteral("# ") + fromU16(line) + u'\n';
     const auto wireLink = std::find_if(result.candidates.cbegin(), result.candidates.cend(),
                                        [](const DesignCandidate &c) { return c.RD == 0.0; });
     if (wireLink != result.candidates.cend())

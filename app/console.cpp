@@ -28,7 +28,7 @@ void holdPlace(int descriptor) {
     }
 }
 
-bool &closedFlag(std::FILE *stream) {
+bool closedFlag(std::FILE *stream) {
     return stream == stderr ? closedErr : closedOut;
 }
 
@@ -43,12 +43,11 @@ void attachParentConsole() {
         holdPlace(STDERR_FILENO);
 }
 
-bool writeText(std::FILE *stream, QStringView text) {
-    if (closedFlag(stream)) {
+void writeText(std::FILE *stream, QStringView text) {
+    if (closedFlag(stream))
         output::noteError(EBADF);
-        return false;
-    }
-    return output::writeUtf8(stream, text);
+    else
+        output::writeUtf8(stream, text);
 }
 
 QString unwrittenReason() {

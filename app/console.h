@@ -16,9 +16,8 @@ namespace korvane {
 void attachParentConsole();
 
 // Writes the text to stdout or stderr: as the console's own characters when the stream is a
-// Windows console, as UTF-8 to everything else. False when the stream took less than all of
-// it, now or at an earlier write.
-bool writeText(std::FILE *stream, QStringView text);
+// Windows console, as UTF-8 to everything else. A failure is kept for unwrittenReason.
+void writeText(std::FILE *stream, QStringView text);
 
 // Flushes stdout and stderr. Empty when everything written to both reached them; else why
 // not, in the C library's words.

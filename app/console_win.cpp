@@ -2,7 +2,6 @@
 
 #include "outputerrors.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <algorithm>
@@ -44,10 +43,10 @@ void attachParentConsole() {
         (void)std::freopen("CONOUT$", "w", stderr);
 }
 
-bool writeText(std::FILE *stream, QStringView text) {
+void writeText(std::FILE *stream, QStringView text) {
     if (std::fflush(stream) != 0) {
         output::noteError(errno);
-        return false;
+        return;
     }
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     DWORD mode = 0;
@@ -61,14 +60,14 @@ bool writeText(std::FILE *stream, QStringView text) {
             const auto chunk = static_cast<DWORD>(std::min<qsizetype>(left, 4096));
             if (!WriteConsoleW(handle, chars, chunk, &written, nullptr) || written == 0) {
                 output::noteError(EIO);
-                return false;
+                return;
             }
             chars += written;
             left -= written;
         }
-        return true;
+        return;
     }
-    return output::writeUtf8(stream, text);
+    output::writeUtf8(stream, text);
 }
 
 QString unwrittenReason() {

@@ -18,15 +18,12 @@ void noteError(int error) {
         firstError = error != 0 ? error : EIO;
 }
 
-bool writeUtf8(std::FILE *stream, QStringView text) {
+void writeUtf8(std::FILE *stream, QStringView text) {
     const QByteArray bytes = text.toUtf8();
     errno = 0;
     const auto size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::ferror(stream) != 0) {
+    if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::ferror(stream) != 0)
         noteError(errno);
-        return false;
-    }
-    return true;
 }
 
 void flushChecked(std::FILE *stream) {

@@ -12,8 +12,8 @@ namespace korvane::output {
 // Keeps the first error only (errno's value; 0 counts as EIO).
 void noteError(int error);
 
-// Writes the text as UTF-8; false, with the error noted, when the stream took less.
-bool writeUtf8(std::FILE *stream, QStringView text);
+// Writes the text as UTF-8, noting the error when the stream took less.
+void writeUtf8(std::FILE *stream, QStringView text);
 
 // Flushes the stream, noting an error it meets now or met before.
 void flushChecked(std::FILE *stream);

@@ -169,11 +169,11 @@ struct Search {
     double f;        // the oscillator's target
     double deadTime; // the target
     // The best of the candidates met at the walks' ends whose frequency lies beyond the range.
-    mutable std::optional<Ranked> closestBeyond;
+    std::optional<Ranked> closestBeyond;
 
     // The candidate of a pair and an RT, unless its frequency leaves the datasheet's range or
     // the RT is beyond the list's ends (an index below 0 wraps beyond the end).
-    [[nodiscard]] std::optional<Ranked> ranked(const Pair &pair, std::size_t rt, int step) const {
+    [[nodiscard]] std::optional<Ranked> ranked(const Pair &pair, std::size_t rt, int step) {
         if (rt >= parts.rt.size())
             return std::nullopt;
         const DesignPart &ct = parts.ct[pair.ct];
@@ -201,7 +201,7 @@ struct Search {
     // candidates in order are the RTs walking away from the exact one on either side, as far
     // as the frequency stays within its range: the walks are merged, taking each next RT only
     // when the one before it is taken.
-    [[nodiscard]] std::vector<Ranked> best(const std::vector<Pair> &pairs, int count) const {
+    [[nodiscard]] std::vector<Ranked> best(const std::vector<Pair> &pairs, int count) {
         const auto later = [](const Ranked &a, const Ranked &b) { return rankedBefore(b, a); };
         std::priority_queue<Ranked, std::vector<Ranked>, decltype(later)> queue(later);
         const auto push = [&queue](std::optional<Ranked> candidate) {
@@ -376,7 +376,7 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     }
     result.oscillatorFrequency = f;
     const std::vector<Pair> chosen = pairsToSearch(parts, targets, result);
-    const Search search{parts, f, targets.deadTime, std::nullopt};
+    Search search{parts, f, targets.deadTime, std::nullopt};
     const std::vector<Ranked> best = search.best(chosen, targets.count);
     for (const Ranked &ranked : best)
         result.candidates.push_back(candidateOf(parts, ranked, f));

@@ -176,6 +176,42 @@ std::u16string perCentRange(ValueRange range, char16_t separator) {
     return Join({low, u"–", high, u" %"});
 }
 
+// The line over a list whose best candidate misses the frequency by more than its parts'
+// tolerances can make up, with the frequency they reach; empty otherwise.
+std::u16string farFromTargetText(const DesignResult &result, const DesignTargets &targets,
+                                 char16_t decimalSeparator) {
+    if (result.refusal != DesignRefusal::None || !result.farFromTarget || result.candidates.empty())
+        return {};
+    const char16_t s = decimalSeparator;
+    const DesignCandidate &best = result.candidates.front();
+    const double deadTime = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
+    return Join({u"最接近的组合仍差 ", errorText(best.frequencyError, s),
+                 u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
+                 SixDigits(targets.deviation, s), u"% 时，",
+                 targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
+                 best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
+                 withSeparator(best.frequencyText, s)});
+}
+
+// The line over a list that left out a candidate nearer the target for its frequency beyond
+// the datasheet's range; empty otherwise.
+std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator) {
+    if (result.refusal != DesignRefusal::None || !result.closerLeftOut)
+        return {};
+    const char16_t s = decimalSeparator;
+    const LeftOutCandidate &left = *result.closerLeftOut;
+    return Join({u"已略去更接近目标的 ", left.ct, u" / ", withSeparator(left.rt, s), u" / ",
+                 withSeparator(left.rd, s), u"（", inUnit(left.f, Unit::Hertz, 4, s),
+                 u"）：振荡频率超出数据手册的 ",
+                 rangeText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
+}
+
+// "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
+std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalSeparator) {
+    return Join({DatasheetFormula, u"：",
+                 inUnit(candidate.datasheetFrequency, Unit::Hertz, 4, decimalSeparator)});
+}
+
 } // namespace
 
 CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator) {
@@ -196,42 +232,30 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
     return texts;
 }
 
-std::u16string FarFromTargetText(const DesignResult &result, const DesignTargets &targets,
-                                 char16_t decimalSeparator) {
-    if (result.refusal != DesignRefusal::None || !result.farFromTarget || result.candidates.empty())
-        return {};
-    const char16_t s = decimalSeparator;
-    const DesignCandidate &best = result.candidates.front();
-    const double deadTime = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
-    return Join({u"最接近的组合仍差 ", errorText(best.frequencyError, s),
-                 u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 时，",
-                 targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
-                 best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
-                 withSeparator(best.frequencyText, s)});
-}
-
-std::u16string LeftOutText(const DesignResult &result, char16_t decimalSeparator) {
-    if (result.refusal != DesignRefusal::None || !result.closerLeftOut)
-        return {};
-    const char16_t s = decimalSeparator;
-    const LeftOutCandidate &left = *result.closerLeftOut;
-    return Join({u"已略去更接近目标的 ", left.ct, u" / ", withSeparator(left.rt, s), u" / ",
-                 withSeparator(left.rd, s), u"（", inUnit(left.f, Unit::Hertz, 4, s),
-                 u"）：振荡频率超出数据手册的 ",
-                 rangeText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
-}
-
-std::u16string DatasheetText(const DesignCandidate &candidate, char16_t decimalSeparator) {
-    return Join({DatasheetFormula, u"：",
-                 inUnit(candidate.datasheetFrequency, Unit::Hertz, 4, decimalSeparator)});
-}
-
 std::u16string WireLinkNote(const DesignCandidate &candidate) {
     if (candidate.RD != 0.0)
         return {};
     return u"RD 为 0：公式给出死区时间 0，实际死区由芯片自身给 CT 放电的时间决定，并不为 0；"
            u"死区时间要用放电电阻 RD 来设定";
+}
+
+std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
+                                      char16_t decimalSeparator) {
+    std::vector<std::u16string> notes;
+    for (std::u16string line : {NoneWithinText(result, targets, decimalSeparator),
+                                farFromTargetText(result, targets, decimalSeparator),
+                                leftOutText(result, decimalSeparator)})
+        if (!line.empty())
+            notes.push_back(std::move(line));
+    return notes;
+}
+
+std::vector<std::u16string> CandidateNotes(const DesignCandidate &candidate,
+                                           char16_t decimalSeparator) {
+    std::vector<std::u16string> notes{datasheetText(candidate, decimalSeparator)};
+    if (std::u16string note = WireLinkNote(candidate); !note.empty())
+        notes.push_back(std::move(note));
+    return notes;
 }
 
 std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance ct,

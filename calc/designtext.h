@@ -20,22 +20,22 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
 std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
                               char16_t decimalSeparator);
 
-// The line over a list whose best candidate misses the frequency by more than its parts'
-// tolerances can make up, with why: "最接近的组合仍差 -60.107 %：……"; empty otherwise.
-std::u16string FarFromTargetText(const DesignResult &result, const DesignTargets &targets,
-                                 char16_t decimalSeparator);
-
-// The line over a list that left out a candidate nearer the target for its frequency beyond
-// the datasheet's range; empty otherwise.
-std::u16string LeftOutText(const DesignResult &result, char16_t decimalSeparator);
-
-// What the datasheets' approximation gives for a candidate's parts:
-// "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
-std::u16string DatasheetText(const DesignCandidate &candidate, char16_t decimalSeparator);
+// The lines over a list, those that apply, in this order: NoneWithinText's; that the best
+// candidate misses the frequency by more than its parts' tolerances can make up, with the
+// frequency they reach ("最接近的组合仍差 -60.107 %：……"); that a candidate nearer the target was
+// left out for its frequency beyond the datasheet's range.
+std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
+                                      char16_t decimalSeparator);
 
 // The note on a candidate whose RD is 0, whose dead time the chip's own discharge sets; empty
 // for any other.
 std::u16string WireLinkNote(const DesignCandidate &candidate);
+
+// The lines under a candidate's spread: what the datasheets' approximation gives for its parts
+// ("数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz"), and WireLinkNote's where RD is
+// 0.
+std::vector<std::u16string> CandidateNotes(const DesignCandidate &candidate,
+                                           char16_t decimalSeparator);
 
 // What a frequency target names: "振荡频率" or "每路输出频率".
 std::u16string_view FrequencyName(FrequencyTarget of);

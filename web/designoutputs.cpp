@@ -60,7 +60,7 @@ std::u16string_view refusedBox(DesignRefusal refusal) {
 
 std::u16string withoutList(const std::u16string &reason) {
     return json::Object({{u"reason", reason},
-                         {u"noneWithin", json::String(u"")},
+                         {u"notes", u"[]"},
                          {u"toleranceReason", json::Null},
                          {u"rows", u"[]"}});
 }
@@ -158,14 +158,6 @@ std::u16string timelineOf(const DesignCandidate &c, char16_t s) {
                                   {u"description", json::String(t.description)}})}});
 }
 
-// Under the spread: what the datasheets' approximation gives, and the note on RD 0.
-std::vector<std::u16string> notesOf(const DesignCandidate &c, char16_t s) {
-    std::vector<std::u16string> notes{DatasheetText(c, s)};
-    if (std::u16string note = WireLinkNote(c); !note.empty())
-        notes.push_back(std::move(note));
-    return notes;
-}
-
 std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
                      char16_t s) {
     const CandidateTexts texts = CandidateRowTexts(c, s);
@@ -180,19 +172,8 @@ std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &
                          {u"texts", textsOf(texts)},
                          {u"values", valuesOf(c)},
                          {u"spread", json::Strings(spread)},
-                         {u"notes", json::Strings(notesOf(c, s))},
+                         {u"notes", json::Strings(CandidateNotes(c, s))},
                          {u"timeline", timelineOf(c, s)}});
-}
-
-// Over the list, after the line on the dead time: that nothing is close, that a closer one was
-// left out.
-std::vector<std::u16string> listNotesOf(const DesignResult &result, const DesignTargets &targets,
-                                        char16_t s) {
-    std::vector<std::u16string> notes;
-    for (std::u16string line : {FarFromTargetText(result, targets, s), LeftOutText(result, s)})
-        if (!line.empty())
-            notes.push_back(std::move(line));
-    return notes;
 }
 
 } // namespace
@@ -221,8 +202,7 @@ std::u16string DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator
     for (const DesignCandidate &candidate : result.candidates)
         rows.push_back(rowOf(candidate, spreadTolerances, s));
     return json::Object({{u"reason", json::Null},
-                         {u"noneWithin", json::String(NoneWithinText(result, targets, s))},
-                         {u"notes", json::Strings(listNotesOf(result, targets, s))},
+                         {u"notes", json::Strings(ListNotes(result, targets, s))},
                          {u"toleranceReason", toleranceReason ? *toleranceReason : json::Null},
                          {u"rows", json::Array(rows)}});
 }

@@ -310,11 +310,8 @@ void DesignWindow::updateList() {
         return;
     }
     QStringList notes;
-    for (const std::u16string &line : {korvane::NoneWithinText(result, *targets, separator),
-                                       korvane::FarFromTargetText(result, *targets, separator),
-                                       korvane::LeftOutText(result, separator)})
-        if (!line.empty())
-            notes.append(text(line));
+    for (const std::u16string &line : korvane::ListNotes(result, *targets, separator))
+        notes.append(text(line));
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
     control<QLabel>(noneWithin)
         ->setText(
@@ -493,9 +490,8 @@ QString DesignWindow::spreadOf(const korvane::DesignCandidate &candidate) const 
     if (const auto range = korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ct, resistors))
         for (const std::u16string &line : korvane::SpreadTexts(*range, ct, resistors, separator))
             lines.append(text(line));
-    lines.append(text(korvane::DatasheetText(candidate, separator)));
-    if (const std::u16string note = korvane::WireLinkNote(candidate); !note.empty())
-        lines.append(text(note));
+    for (const std::u16string &line : korvane::CandidateNotes(candidate, separator))
+        lines.append(text(line));
     return lines.join(u'\n');
 }
 

@@ -52,8 +52,6 @@ private:
     void updateList();
     void showReason(const QString &why);
     void fillList(const korvane::DesignResult &result);
-    // The rows in the order asked for, the one selected kept selected.
-    void showRows();
     // Sorts by a column: a click on its header sorts up, a second down, a third goes back to the
     // ranking; order nullopt is the ranking.
     void sortList(int column, std::optional<Qt::SortOrder> order);

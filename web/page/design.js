@@ -112,8 +112,7 @@ window.korvaneDesign = (function () {
       // A target still to be typed is asked for, not blamed.
       element('design-reason').classList.toggle('to-type', !!(answer.reason && answer.reason.empty));
       element('design-result').hidden = !!answer.reason;
-      element('design-none-within').textContent =
-        [answer.noneWithin || ''].concat(answer.notes || []).filter((line) => line).join('\n');
+      element('design-none-within').textContent = (answer.notes || []).join('\n');
       element('design-tolerance-reason').textContent = answer.toleranceReason ? answer.toleranceReason.text : '';
       markBoxes([answer.reason, answer.toleranceReason]);
 
