@@ -1,14 +1,14 @@
 // The program's entry: answers its command line on the terminal, or else starts Qt and shows
 // the calculator's window at the centre of the screen.
-#include "commandline.h"
-#include "console.h"
-#include "desktop.h"
-#include "display.h"
-#include "instance.h"
-#include "startup.h"
-#include "translations.h"
+#include "app/commandline.h"
+#include "app/console.h"
+#include "app/desktop.h"
+#include "app/display.h"
+#include "app/instance.h"
+#include "app/startup.h"
+#include "app/translations.h"
 
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QApplication>
 
@@ -37,7 +37,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     korvane::translateToolkitTexts(app);
-    Form1 form;
+    korvane::Form1 form;
     korvane::keepOffTaskbar(&form);
     korvane::quitWhenDestroyedFromOutside(&form);
     korvane::setIconAfterFirstPaint(&form);

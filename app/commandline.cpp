@@ -1,15 +1,14 @@
-#include "commandline.h"
+#include "app/commandline.h"
 
-#include "console.h"
-#include "design.h"
-#include "designinput.h"
-#include "designtext.h"
-#include "echo.h"
-#include "misreading.h"
-#include "misreadingtext.h"
-#include "oscillator.h"
-#include "series.h"
-#include "translations.h"
+#include "app/console.h"
+#include "calc/design.h"
+#include "calc/designinput.h"
+#include "calc/designtext.h"
+#include "calc/echo.h"
+#include "calc/calculator.h"
+#include "calc/oscillator.h"
+#include "calc/series.h"
+#include "app/translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -185,19 +184,16 @@ QString hintsText(const CircuitHints &hints) {
 int calcMode(const QStringList &texts, bool explain) {
     const std::u16string ct = texts.at(0).toStdU16String(), rt = texts.at(1).toStdU16String(),
                          rd = texts.at(2).toStdU16String();
-    const char16_t separator = LocaleDecimalSeparator();
-    const OscillatorSteps steps = RunOscillatorSteps(ct, rt, rd, separator);
-    const OscillatorDisplay shown = DisplayOf(steps, separator);
-    const std::vector<Misreading> misreadings =
-        LikelyMisreadings({ct, rt, rd}, steps, separator, LocaleGroupSeparator());
-    QString text = QString::fromStdU16String(shown.frequency) + u'\n' +
-                   QString::fromStdU16String(shown.deadTime) + u'\n';
+    const CalculatorAnswer answer =
+        Calculate({ct, rt, rd}, LocaleDecimalSeparator(), LocaleGroupSeparator());
+    QString text = QString::fromStdU16String(answer.display.frequency) + u'\n' +
+                   QString::fromStdU16String(answer.display.deadTime) + u'\n';
     if (explain)
-        text += hintsText(HintsWithMisreadings(DescribeCircuit(steps), misreadings, separator));
+        text += hintsText(answer.hints);
     out(text);
     QString warnings;
-    for (int box = 0; box < 3; ++box)
-        if (const std::u16string lines = WarningLines(misreadings, box, separator); !lines.empty())
+    for (const std::u16string &lines : answer.warnings)
+        if (!lines.empty())
             warnings += QString::fromStdU16String(lines) + u'\n';
     if (!warnings.isEmpty())
         err(warnings);
@@ -282,7 +278,7 @@ QString candidateLine(const DesignCandidate &c, char16_t separator) {
                                fromU16(c.frequencyText),
                                fromU16(c.deadTimeText),
                                number(errorPercent, std::chars_format::fixed, 3),
-                               number(c.d, std::chars_format::general, 6),
+                               number(c.deadTime, std::chars_format::general, 6),
                                number(c.datasheetFrequency, std::chars_format::general, 6)}
                        .join(u'\t');
     // The design writes every number with '.'; here, as in the window, they take the locale's
@@ -304,7 +300,7 @@ int designMode(const QCommandLineParser &parser, const Options &options) {
     for (const std::u16string &line : ListNotes(result, targets, s))
         text += QStringLiteral("# ") + fromU16(line) + u'\n';
     const auto wireLink = std::find_if(result.candidates.cbegin(), result.candidates.cend(),
-                                       [](const DesignCandidate &c) { return c.RD == 0.0; });
+                                       [](const DesignCandidate &c) { return c.dischargeResistance == 0.0; });
     if (wireLink != result.candidates.cend())
         text += QStringLiteral("# ") + fromU16(WireLinkNote(*wireLink)) + u'\n';
     text +=

@@ -1,6 +1,6 @@
-#include "console.h"
+#include "app/console.h"
 
-#include "outputerrors.h"
+#include "app/outputerrors.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "app/desktop.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,7 +7,7 @@
 #include <QtGui/qtguiglobal.h>
 
 #if QT_CONFIG(xcb)
-#include "desktop_x11.h"
+#include "app/desktop_x11.h"
 #endif
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "desktop_x11.h"
+#include "app/desktop_x11.h"
 
 #include <QtGui/qtguiglobal.h>
 

@@ -1,11 +1,11 @@
-#include "display.h"
+#include "app/display.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QtGui/qtguiglobal.h>
 
 #if QT_CONFIG(xcb)
-#include "display_unix.h"
+#include "app/display_unix.h"
 #endif
 
 namespace korvane {

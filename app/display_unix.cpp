@@ -1,4 +1,4 @@
-#include "display_unix.h"
+#include "app/display_unix.h"
 
 #include <xcb/xcb.h>
 

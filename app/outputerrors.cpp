@@ -1,4 +1,4 @@
-#include "outputerrors.h"
+#include "app/outputerrors.h"
 
 #include <QByteArray>
 

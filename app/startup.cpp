@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "app/startup.h"
 
 #include <QEvent>
 #include <QImageReader>
@@ -10,7 +10,7 @@
 #include <system_error>
 
 #if QT_CONFIG(fontconfig)
-#include "startup_fontconfig.h"
+#include "app/startup_fontconfig.h"
 #endif
 
 namespace korvane {

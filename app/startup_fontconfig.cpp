@@ -1,4 +1,4 @@
-#include "startup_fontconfig.h"
+#include "app/startup_fontconfig.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,9 +1,9 @@
 // Time of one calculation, as a click of "计算" runs it, for inputs of each kind, and of all
 // that a click computes.
-#include "circuit.h"
-#include "hinttext.h"
-#include "oscillator.h"
-#include "steps.h"
+#include "calc/circuit.h"
+#include "calc/hinttext.h"
+#include "calc/oscillator.h"
+#include "calc/steps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // window itself (offscreen): the paste is cut to the box's length, laid out and calculated.
 // First, the resident memory after 1, 60 and 120 pastes of a megabyte into the calculator's CT
 // and the design window's frequency, each replacing the box's whole text as Ctrl+A, Ctrl+V do.
-#include "designwindow.h"
-#include "form1.h"
+#include "window/designwindow.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,7 +32,7 @@ QString mixedText(int size) {
 }
 
 void pasteAndCalculate(benchmark::State &state, const QString &pasted, const char *boxName) {
-    Form1 form;
+    korvane::Form1 form;
     form.show();
     auto *box = form.findChild<QLineEdit *>(QString::fromLatin1(boxName));
     auto *calculate = form.findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -71,10 +71,10 @@ void reportPasteMemory(const char *what, QLineEdit *box) {
 }
 
 void reportPasteMemory() {
-    Form1 form;
+    korvane::Form1 form;
     form.show();
     reportPasteMemory("Pastes of 1 MB into CT, resident", form.findChild<QLineEdit *>("CT"));
-    DesignWindow design(&form);
+    korvane::DesignWindow design(&form);
     design.show();
     reportPasteMemory("Pastes of 1 MB into 频率, resident",
                       design.findChild<QLineEdit *>(QStringLiteral("frequency")));

@@ -1,6 +1,6 @@
-#include "capacitorcode.h"
+#include "calc/capacitorcode.h"
 
-#include "chars.h"
+#include "calc/chars.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // and the tolerance letters of parts lists with what each allows.
 #pragma once
 
-#include "numbertext.h"
+#include "calc/numbertext.h"
 
 #include <array>
 #include <string_view>

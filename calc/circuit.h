@@ -3,10 +3,11 @@
 // range, and why the steps stop where they do, as values and codes.
 #pragma once
 
-#include "steps.h"
+#include "calc/steps.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace korvane {
@@ -42,32 +43,16 @@ struct RangeChecks {
     bool operator==(const RangeChecks &) const = default;
 };
 
-// Why the steps stop.
-enum class FaultReason {
-    Empty,                 // a box's text is empty
-    NotANumber,            // ... is no number
-    OutOfRange,            // ... is beyond a double, or is once scaled to ohms
-    Zero,                  // CT or RT is zero
-    TooSmall,              // CT or RT is too small for a double, and so read as zero
-    CodeUnreadable,        // CT's code has no digits or power that read as numbers
-    CodeOutOfRange,        // CT's code decodes beyond a double
-    WeightedDischarge,     // 1.3 × RD is beyond a double
-    ZeroCapacitance,       // CT's code decodes to 0 pF, which makes the denominator zero
-    Denominator,           // 0.67 × RT × CT + 1.3 × RD × CT is zero
-    DenominatorOutOfRange, // ... is beyond a double
-    Frequency,             // the frequency, or its text, is beyond a double
-    DeadTime,              // the dead time is beyond a double
-};
-
+// A fault at the box it names, or in the arithmetic where box is empty.
 struct CircuitFault {
-    FaultReason reason;
-    int box; // 0 CT, 1 RT, 2 RD; -1 for a fault of the arithmetic
+    Fault reason = Fault::None;
+    std::optional<Box> box;
 
     bool operator==(const CircuitFault &) const = default;
 };
 
 struct Circuit {
-    OscillatorSteps steps;        // the readings of the boxes, f and d as the steps found them
+    OscillatorSteps steps;        // the readings of the boxes, the values as the steps found them
     bool computed = false;        // the steps ran to their end: the values below hold
     double outputFrequency = 0.0; // f / 2: the two outputs take turns, one period each
     double period = 0.0;          // 1 / f, in seconds
@@ -80,6 +65,13 @@ struct Circuit {
 };
 
 Circuit DescribeCircuit(const OscillatorSteps &steps);
+
+// The datasheets' own approximation of the frequency, 1 / (CT · (0.7 · RT + 3 · RD)).
+inline constexpr double DatasheetTimingWeight = 0.7;
+inline constexpr double DatasheetDischargeWeight = 3.0;
+inline double DatasheetFrequency(double C, double R, double RD) {
+    return 1.0 / (C * (DatasheetTimingWeight * R + DatasheetDischargeWeight * RD));
+}
 
 // Each output's frequency and largest duty cycle for an oscillator of f hertz whose dead time
 // is d seconds.

@@ -1,8 +1,8 @@
-#include "design.h"
+#include "calc/design.h"
 
-#include "chars.h"
-#include "circuit.h"
-#include "steps.h"
+#include "calc/chars.h"
+#include "calc/circuit.h"
+#include "calc/steps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,6 +15,10 @@
 #include <tuple>
 
 namespace korvane {
+
+// The parts' texts are read by the steps' own first step (ReadCtBox, ReadResistorBox), as Form1
+// reads its boxes: a candidate's values are then the very ones the calculation takes for the
+// texts it offers, and no rule of reading is written twice.
 
 namespace {
 
@@ -68,10 +72,6 @@ double scaledDigits(int digits, int power) {
     return power >= 0 ? digits * powerOfTen(power) : digits / powerOfTen(-power);
 }
 
-// How the steps read a CT text.
-BoxReading ctReading(std::u16string_view ct, char16_t separator) {
-    return RunOscillatorSteps(ct, u"1", u"0", separator).ct;
-}
 
 // Only values near a range are read by the steps, which then say whether they lie within.
 bool near(double x, double low, double high) {
@@ -86,20 +86,17 @@ std::vector<DesignPart> capacitorParts(CapacitorSeries series) {
                 continue;
             std::u16string code = decimalText(digits);
             code.push_back(static_cast<char16_t>(u'0' + power));
-            const double C = ctReading(code, u'.').value;
+            const double C = ReadCtBox(code, u'.').value;
             if (within(C, ctRange))
                 parts.push_back({std::move(code), C, 0.0});
         }
     return parts;
 }
 
-enum class ResistorBox { RT, RD };
-
 // The resistors of a series within low–high ohms, written in the box's unit: kΩ for RT, Ω for
 // RD.
-std::vector<DesignPart> resistorParts(ResistorSeries series, ResistorBox box, double low,
-                                      double high) {
-    const double ohmsPerUnit = box == ResistorBox::RT ? 1000.0 : 1.0;
+std::vector<DesignPart> resistorParts(ResistorSeries series, Box box, double low, double high) {
+    const double ohmsPerUnit = box == Box::RT ? 1000.0 : 1.0;
     const SeriesDecade decade = DecadeOf(series);
     std::vector<DesignPart> parts;
     for (int power = -3; power <= 6; ++power)
@@ -108,19 +105,17 @@ std::vector<DesignPart> resistorParts(ResistorSeries series, ResistorBox box, do
             if (!near(inUnit * ohmsPerUnit, low, high))
                 continue;
             std::u16string text = decimalText(inUnit);
-            const OscillatorSteps steps = box == ResistorBox::RT
-                                              ? RunOscillatorSteps(u"102", text, u"0", u'.')
-                                              : RunOscillatorSteps(u"102", u"1", text, u'.');
-            const BoxReading &reading = box == ResistorBox::RT ? steps.rt : steps.rd;
+            const BoxReading reading = ReadResistorBox(box, text, u'.');
             if (reading.value >= low && reading.value <= high)
-                parts.push_back({std::move(text), reading.value, steps.W});
+                parts.push_back({std::move(text), reading.value,
+                                 box == Box::RD ? WeightedDischarge(reading.value) : 0.0});
         }
     return parts;
 }
 
 DesignPart wireLink() {
-    const OscillatorSteps steps = RunOscillatorSteps(u"102", u"1", u"0", u'.');
-    return {u"0", steps.rd.value, steps.W};
+    const BoxReading reading = ReadResistorBox(Box::RD, u"0", u'.');
+    return {u"0", reading.value, WeightedDischarge(reading.value)};
 }
 
 // A fixed CT's text for the candidates: its code where the value has one ("472" for "4n7"),
@@ -133,7 +128,7 @@ std::u16string ctTextOf(std::u16string_view typed, double C, char16_t separator)
             continue;
         std::u16string code = decimalText(digits);
         code.push_back(static_cast<char16_t>(u'0' + power));
-        if (ctReading(code, u'.').value == C)
+        if (ReadCtBox(code, u'.').value == C)
             return code;
     }
     std::u16string text(TrimBlanks(typed));
@@ -274,12 +269,12 @@ DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, doub
     candidate.frequencyText = shown.frequency;
     candidate.deadTimeText = shown.deadTime;
     const Circuit circuit = DescribeCircuit(steps);
-    candidate.C = circuit.steps.ct.value;
-    candidate.R = circuit.steps.rt.value;
-    candidate.RD = circuit.steps.rd.value;
-    candidate.f = circuit.steps.f;
-    candidate.d = circuit.steps.d;
-    candidate.frequencyError = (candidate.f - f) / f;
+    candidate.capacitance = circuit.steps.ct.value;
+    candidate.timingResistance = circuit.steps.rt.value;
+    candidate.dischargeResistance = circuit.steps.rd.value;
+    candidate.frequency = circuit.steps.frequency;
+    candidate.deadTime = circuit.steps.deadTime;
+    candidate.frequencyError = (candidate.frequency - f) / f;
     candidate.outputFrequency = circuit.outputFrequency;
     candidate.maxDuty = circuit.maxDuty;
     candidate.datasheetFrequency = circuit.datasheetFrequency;
@@ -290,7 +285,7 @@ DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, doub
 // default tolerances.
 bool farFrom(const DesignCandidate &best, double f) {
     const std::optional<Spread> spread =
-        SpreadOf(best.C, best.R, best.RD, DefaultCtTolerance, DefaultResistorTolerance);
+        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, DefaultCtTolerance, DefaultResistorTolerance);
     return spread && (f < spread->frequency.low || f > spread->frequency.high);
 }
 
@@ -320,7 +315,7 @@ DesignResult refusalOfTargets(const DesignTargets &targets, double f) {
 // The CT list of a search: the series, or the one CT the designer has.
 DesignResult takeFixedCt(const DesignTargets &targets, DesignParts &parts) {
     DesignResult result;
-    const BoxReading reading = ctReading(targets.fixedCt, targets.decimalSeparator);
+    const BoxReading reading = ReadCtBox(targets.fixedCt, targets.decimalSeparator);
     const double C = reading.value;
     if (reading.fault() != Fault::None) {
         result.refusal = DesignRefusal::CtUnreadable;
@@ -352,8 +347,8 @@ ValueRange reachedFrequencies(const DesignParts &parts) {
 DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors) {
     DesignParts parts;
     parts.ct = capacitorParts(capacitors);
-    parts.rt = resistorParts(resistors, ResistorBox::RT, rtRange.low, rtRange.high);
-    parts.rd = resistorParts(resistors, ResistorBox::RD, smallestRd, rdRange.high);
+    parts.rt = resistorParts(resistors, Box::RT, rtRange.low, rtRange.high);
+    parts.rd = resistorParts(resistors, Box::RD, smallestRd, rdRange.high);
     parts.rd.insert(parts.rd.begin(), wireLink());
     return parts;
 }
@@ -387,7 +382,7 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
         const Ranked &beyond = *search.closestBeyond;
         const DesignCandidate left = candidateOf(parts, beyond, f);
         result.closerLeftOut =
-            LeftOutCandidate{left.ct, left.rt, left.rd, left.f, left.frequencyError};
+            LeftOutCandidate{left.ct, left.rt, left.rd, left.frequency, left.frequencyError};
     }
     return result;
 }

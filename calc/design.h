@@ -2,7 +2,7 @@
 // nearest to the wanted ones, and the spread that the parts' tolerances give a circuit.
 #pragma once
 
-#include "series.h"
+#include "calc/series.h"
 
 #include <optional>
 #include <string>
@@ -46,8 +46,11 @@ enum class DesignRefusal {
 struct DesignCandidate {
     std::u16string ct, rt, rd;                  // the texts for Form1's boxes: "472", "4.7", "0"
     std::u16string frequencyText, deadTimeText; // F and T as Form1 shows them, with '.'
-    double C = 0.0, R = 0.0, RD = 0.0;          // farads and ohms, as the steps read the texts
-    double f = 0.0, d = 0.0;                    // the steps' oscillator frequency and dead time
+    double capacitance = 0.0;                   // farads, as the steps read the texts
+    double timingResistance = 0.0;              // ohms
+    double dischargeResistance = 0.0;           // ohms
+    double frequency = 0.0;                     // the steps' oscillator frequency, f
+    double deadTime = 0.0;                      // the steps' dead time, d
     double frequencyError = 0.0;                // (f - f*) / f*, f* the oscillator's target
     double outputFrequency = 0.0;               // each output's frequency, f / 2
     double maxDuty = 0.0;                       // each output's largest duty cycle, (1 - d·f) / 2
@@ -58,7 +61,7 @@ struct DesignCandidate {
 // A candidate left out for its frequency beyond the datasheet's range.
 struct LeftOutCandidate {
     std::u16string ct, rt, rd;
-    double f = 0.0, frequencyError = 0.0;
+    double frequency = 0.0, frequencyError = 0.0;
 };
 
 struct DesignResult {

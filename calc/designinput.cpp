@@ -1,8 +1,8 @@
-#include "designinput.h"
+#include "calc/designinput.h"
 
-#include "chars.h"
-#include "engineering.h"
-#include "numbertext.h"
+#include "calc/chars.h"
+#include "calc/engineering.h"
+#include "calc/numbertext.h"
 
 #include <algorithm>
 #include <cmath>

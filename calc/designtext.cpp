@@ -1,8 +1,8 @@
-#include "designtext.h"
+#include "calc/designtext.h"
 
-#include "hinttext.h"
-#include "sentence.h"
-#include "steps.h"
+#include "calc/hinttext.h"
+#include "calc/sentence.h"
+#include "calc/steps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -201,7 +201,7 @@ std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator
     const char16_t s = decimalSeparator;
     const LeftOutCandidate &left = *result.closerLeftOut;
     return Join({u"已略去更接近目标的 ", left.ct, u" / ", withSeparator(left.rt, s), u" / ",
-                 withSeparator(left.rd, s), u"（", inUnit(left.f, Unit::Hertz, 4, s),
+                 withSeparator(left.rd, s), u"（", inUnit(left.frequency, Unit::Hertz, 4, s),
                  u"）：振荡频率超出数据手册的 ",
                  rangeText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
 }
@@ -220,7 +220,7 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
     texts.ct = candidate.ct;
     texts.rt = withSeparator(candidate.rt, s);
     texts.rd = withSeparator(candidate.rd, s);
-    texts.ctValue = Join({candidate.ct, u" = ", WithUnit(candidate.C, Unit::Farad, s)});
+    texts.ctValue = Join({candidate.ct, u" = ", WithUnit(candidate.capacitance, Unit::Farad, s)});
     // The candidate's F and T are Form1's with '.', which is the one character that a
     // separator changes in them.
     texts.frequency = withSeparator(candidate.frequencyText, s);
@@ -233,7 +233,7 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
 }
 
 std::u16string WireLinkNote(const DesignCandidate &candidate) {
-    if (candidate.RD != 0.0)
+    if (candidate.dischargeResistance != 0.0)
         return {};
     return u"RD 为 0：公式给出死区时间 0，实际死区由芯片自身给 CT 放电的时间决定，并不为 0；"
            u"死区时间要用放电电阻 RD 来设定";

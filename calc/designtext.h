@@ -2,9 +2,9 @@
 // does not read, and the line over a list whose dead times all miss the target.
 #pragma once
 
-#include "design.h"
-#include "designinput.h"
-#include "timeline.h"
+#include "calc/design.h"
+#include "calc/designinput.h"
+#include "calc/timeline.h"
 
 #include <string>
 #include <vector>

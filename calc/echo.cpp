@@ -1,4 +1,4 @@
-#include "echo.h"
+#include "calc/echo.h"
 
 namespace korvane {
 

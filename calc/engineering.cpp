@@ -1,6 +1,6 @@
-#include "engineering.h"
+#include "calc/engineering.h"
 
-#include "chars.h"
+#include "calc/chars.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // Values written as schematics and parts lists print them: "4n7", "2.2nF", "4k7", "100Ω".
 #pragma once
 
-#include "numbertext.h"
+#include "calc/numbertext.h"
 
 #include <optional>
 #include <string_view>

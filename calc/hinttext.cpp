@@ -1,8 +1,8 @@
-#include "hinttext.h"
+#include "calc/hinttext.h"
 
-#include "capacitorcode.h"
-#include "design.h"
-#include "sentence.h"
+#include "calc/capacitorcode.h"
+#include "calc/design.h"
+#include "calc/sentence.h"
 
 #include <algorithm>
 #include <array>
@@ -56,8 +56,8 @@ std::u16string codeText(const BoxReading &reading, char16_t separator) {
 
 // How a box that the steps could read was read: "读作 10 nF", with its form "读作 10 nF（代码
 // 10×10³ pF）".
-std::u16string readText(const BoxReading &reading, int box, char16_t separator, bool withForm) {
-    const Unit unit = box == 0 ? Unit::Farad : Unit::Ohm;
+std::u16string readText(const BoxReading &reading, Box box, char16_t separator, bool withForm) {
+    const Unit unit = box == Box::CT ? Unit::Farad : Unit::Ohm;
     std::u16string text = Join({u"读作 ", WithUnit(reading.value, unit, separator)});
     if (reading.tooSmall)
         text = Join({tooSmallText, u"，", text});
@@ -70,7 +70,7 @@ std::u16string readText(const BoxReading &reading, int box, char16_t separator, 
     return text;
 }
 
-std::u16string readingHint(const Circuit &circuit, int box, char16_t separator) {
+std::u16string readingHint(const Circuit &circuit, Box box, char16_t separator) {
     for (const CircuitFault &fault : circuit.faults)
         if (fault.box == box)
             return ReasonText(circuit, fault, separator);
@@ -78,13 +78,13 @@ std::u16string readingHint(const Circuit &circuit, int box, char16_t separator) 
 }
 
 // "CT 读作 10 nF、RT 读作 -1.3 kΩ、RD 读作 670 Ω": the boxes whose values the arithmetic took.
-std::u16string readingsText(const OscillatorSteps &steps, std::initializer_list<int> boxes,
+std::u16string readingsText(const OscillatorSteps &steps, std::initializer_list<Box> boxes,
                             char16_t separator) {
     std::u16string text;
-    for (const int box : boxes) {
+    for (const Box box : boxes) {
         if (!text.empty())
             text += u"、";
-        text.append(BoxNames[static_cast<std::size_t>(box)])
+        text.append(BoxNames[IndexOf(box)])
             .append(u" ")
             .append(readText(ReadingOf(steps, box), box, separator, false));
     }
@@ -137,19 +137,21 @@ std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
         return {};
     // Picofarads as per cent of the capacitance.
     const double perCent =
-        tolerance->kindFor(steps.C) == Tolerance::Kind::Percent ? 1.0 : 100.0 / (steps.C * 1e12);
+        tolerance->kindFor(steps.capacitance) == Tolerance::Kind::Percent
+            ? 1.0
+            : 100.0 / (steps.capacitance * 1e12);
     const std::optional<Spread> spread =
-        SpreadOf(steps.C, steps.R, steps.rd.value,
+        SpreadOf(steps.capacitance, steps.timingResistance, steps.rd.value,
                  {tolerance->minus * perCent, tolerance->plus * perCent}, {0.0, 0.0});
     if (!spread)
         return {};
-    return Join({u"\n按 CT 误差 ", toleranceText(*tolerance, steps.C), u"：振荡频率 ",
+    return Join({u"\n按 CT 误差 ", toleranceText(*tolerance, steps.capacitance), u"：振荡频率 ",
                  RangeText(spread->frequency.low, spread->frequency.high, Unit::Hertz, separator)});
 }
 
 std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     const RangeChecks &r = circuit.ranges;
-    std::u16string text = Join({u"振荡频率 ", WithUnit(circuit.steps.f, Unit::Hertz, separator)});
+    std::u16string text = Join({u"振荡频率 ", WithUnit(circuit.steps.frequency, Unit::Hertz, separator)});
     // The outputs' frequency tells of a circuit that runs; with a negative part none does.
     if (!anyNegativePart(r))
         text += Join({u"\n每路输出 ", WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
@@ -164,7 +166,7 @@ std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
 
 std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
     const std::u16string deadTime =
-        Join({u"死区时间 ", WithUnit(circuit.steps.d, Unit::Second, separator)});
+        Join({u"死区时间 ", WithUnit(circuit.steps.deadTime, Unit::Second, separator)});
     if (anyNegativePart(circuit.ranges))
         return Join({deadTime, partLines(circuit.ranges)});
     return Join(
@@ -182,9 +184,9 @@ std::u16string faultHint(const Circuit &circuit, char16_t separator) {
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator) {
     CircuitHints hints;
-    hints.ct = readingHint(circuit, 0, decimalSeparator);
-    hints.rt = readingHint(circuit, 1, decimalSeparator);
-    hints.rd = readingHint(circuit, 2, decimalSeparator);
+    hints.ct = readingHint(circuit, Box::CT, decimalSeparator);
+    hints.rt = readingHint(circuit, Box::RT, decimalSeparator);
+    hints.rd = readingHint(circuit, Box::RD, decimalSeparator);
     if (!circuit.computed) {
         hints.frequency = faultHint(circuit, decimalSeparator);
         hints.deadTime = hints.frequency;
@@ -197,41 +199,42 @@ CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator) {
 
 std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
                           char16_t decimalSeparator) {
-    const std::u16string_view box = fault.box >= 0 && fault.box < 3 ? BoxNames[fault.box] : u"";
+    const std::u16string_view box = fault.box ? BoxNames[IndexOf(*fault.box)] : u"";
     const OscillatorSteps &steps = circuit.steps;
     const char16_t separator = decimalSeparator;
     switch (fault.reason) {
-    case FaultReason::Empty:
+    case Fault::Empty:
         return Join({box, u" 未填写"});
-    case FaultReason::NotANumber:
+    case Fault::NotANumber:
         return Join({box, u" 不是数字"});
-    case FaultReason::OutOfRange:
+    case Fault::OutOfRange:
         return Join({box, u" 超出范围"});
-    case FaultReason::Zero:
+    case Fault::Zero:
         return Join({box, u" 为零"});
-    case FaultReason::TooSmall:
+    case Fault::TooSmall:
         return Join({box, u" ", tooSmallText});
-    case FaultReason::CodeUnreadable:
+    case Fault::CodeUnreadable:
         return Join({box, u" 的代码不能解读：前两位和末位须是数字"});
-    case FaultReason::CodeOutOfRange:
+    case Fault::CodeOutOfRange:
         return Join({box, u" 的代码超出范围"});
-    case FaultReason::ZeroCapacitance:
-        return Join({u"CT ", readText(steps.ct, 0, separator, true),
+    case Fault::ZeroCapacitance:
+        return Join({u"CT ", readText(steps.ct, Box::CT, separator, true),
                      u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
-    case FaultReason::WeightedDischarge:
-        return Join({readingsText(steps, {2}, separator), u"，1.3 × RD 超出范围"});
-    case FaultReason::Denominator:
+    case Fault::WeightedDischarge:
+        return Join({readingsText(steps, {Box::RD}, separator), u"，1.3 × RD 超出范围"});
+    case Fault::ZeroDenominator:
         return Join(
-            {readingsText(steps, {0, 1, 2}, separator), u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
-    case FaultReason::DenominatorOutOfRange:
-        return Join({readingsText(steps, {0, 1, 2}, separator),
+            {readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator), u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
+    case Fault::DenominatorOutOfRange:
+        return Join({readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator),
                      u"，0.67 × RT × CT + 1.3 × RD × CT 超出范围"});
-    case FaultReason::Frequency:
-        return Join({readingsText(steps, {0, 1, 2}, separator), u"，振荡频率超出范围"});
-    case FaultReason::DeadTime:
+    case Fault::Frequency:
+        return Join({readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator), u"，振荡频率超出范围"});
+    case Fault::DeadTime:
+    case Fault::None:
         break;
     }
-    return Join({readingsText(steps, {2, 0}, separator), u"，死区时间超出范围"});
+    return Join({readingsText(steps, {Box::RD, Box::CT}, separator), u"，死区时间超出范围"});
 }
 
 std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {

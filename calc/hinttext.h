@@ -2,8 +2,8 @@
 // read, what the circuit will do, and why the steps stop; with the number forms they use.
 #pragma once
 
-#include "circuit.h"
-#include "units.h"
+#include "calc/circuit.h"
+#include "calc/units.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "misreading.h"
+#include "calc/misreading.h"
 
-#include "capacitorcode.h"
-#include "chars.h"
-#include "circuit.h"
+#include "calc/capacitorcode.h"
+#include "calc/chars.h"
+#include "calc/circuit.h"
 
 #include <algorithm>
 #include <clocale>
@@ -214,7 +214,7 @@ std::optional<Misreading> capacitorMisreading(std::u16string_view text, const Bo
     if (isPlainCode(code))
         return std::nullopt;
     Misreading found;
-    found.box = 0;
+    found.box = Box::CT;
     found.typed = TrimBlanks(text);
     if (ct.conversion == Fault::None)
         found.read = ct.value;
@@ -253,13 +253,13 @@ bool isGroupedThousands(std::u16string_view text) {
 }
 
 // RT (unitPower 3) or RD (0) read as a plain number, tested against its range.
-std::optional<Misreading> resistorMisreading(int box, std::u16string_view text,
+std::optional<Misreading> resistorMisreading(Box box, std::u16string_view text,
                                              const BoxReading &reading, char16_t separator,
                                              char16_t groupSeparator) {
     if (reading.form != BoxReading::Form::Number || reading.fault() != Fault::None)
         return std::nullopt;
-    const int unitPower = box == 1 ? 3 : 0;
-    const Range range = box == 1 ? rtRange : rdRange;
+    const int unitPower = box == Box::RT ? 3 : 0;
+    const Range range = box == Box::RT ? rtRange : rdRange;
     std::u16string number = folded(TrimBlanks(text));
     if (number.starts_with(u'+'))
         number.erase(0, 1);
@@ -277,7 +277,7 @@ std::optional<Misreading> resistorMisreading(int box, std::u16string_view text,
                           unitPower,
                           WithinRange(ohms, range),
                           {},
-                          box == 1 ? fixedText(value, shift, u'k', true) : std::u16string(),
+                          box == Box::RT ? fixedText(value, shift, u'k', true) : std::u16string(),
                           fixedText(value, shift, separator)};
     };
     if (groupSeparator == u'.' && isGroupedThousands(number)) {
@@ -289,7 +289,7 @@ std::optional<Misreading> resistorMisreading(int box, std::u16string_view text,
         return found;
     }
     const double ohms = reading.value;
-    if (box == 1 && ohms > 0 && !WithinRange(ohms, range)) {
+    if (box == Box::RT && ohms > 0 && !WithinRange(ohms, range)) {
         found.kind = MisreadingKind::RtThousandfold;
         for (const int shift : {-3, 3})
             if (const MeantValue meant = meantAt(*d, shift); meant.withinRange)
@@ -298,7 +298,7 @@ std::optional<Misreading> resistorMisreading(int box, std::u16string_view text,
             return std::nullopt;
         return found;
     }
-    if (box == 2 && ohms > 0 && !WithinRange(ohms, range)) {
+    if (box == Box::RD && ohms > 0 && !WithinRange(ohms, range)) {
         found.kind = MisreadingKind::RdThousandfold;
         const MeantValue meant = meantAt(*d, -3);
         if (!WithinRange(meant.value, {1.0, range.high}))
@@ -306,7 +306,7 @@ std::optional<Misreading> resistorMisreading(int box, std::u16string_view text,
         found.meant.push_back(meant);
         return found;
     }
-    if (box == 2 && ohms > 0 && ohms < 1) {
+    if (box == Box::RD && ohms > 0 && ohms < 1) {
         found.kind = MisreadingKind::RdBelowOneOhm;
         if (const MeantValue meant = meantAt(*d, 3); meant.value >= 1)
             found.meant.push_back(meant);
@@ -322,8 +322,8 @@ std::vector<Misreading> LikelyMisreadings(const BoxTexts &texts, const Oscillato
     std::vector<Misreading> found;
     for (std::optional<Misreading> misreading :
          {capacitorMisreading(texts.ct, steps.ct, decimalSeparator),
-          resistorMisreading(1, texts.rt, steps.rt, decimalSeparator, groupSeparator),
-          resistorMisreading(2, texts.rd, steps.rd, decimalSeparator, groupSeparator)})
+          resistorMisreading(Box::RT, texts.rt, steps.rt, decimalSeparator, groupSeparator),
+          resistorMisreading(Box::RD, texts.rd, steps.rd, decimalSeparator, groupSeparator)})
         if (misreading)
             found.push_back(std::move(*misreading));
     return found;

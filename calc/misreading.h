@@ -2,7 +2,7 @@
 // than the user meant, and how the box should then be filled.
 #pragma once
 
-#include "steps.h"
+#include "calc/steps.h"
 
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ struct MeantValue {
 };
 
 struct Misreading {
-    int box = 0; // 0 CT, 1 RT, 2 RD
+    Box box = Box::CT;
     MisreadingKind kind = MisreadingKind::CodeNotPlain;
     MisreadingSeverity severity = MisreadingSeverity::Warning;
     std::u16string typed;          // the box's text without the blanks around it

@@ -1,7 +1,7 @@
-#include "misreadingtext.h"
+#include "calc/misreadingtext.h"
 
-#include "echo.h"
-#include "sentence.h"
+#include "calc/echo.h"
+#include "calc/sentence.h"
 
 #include <array>
 #include <cmath>
@@ -14,7 +14,7 @@ namespace korvane {
 namespace {
 
 // A meant value in the unit its number was typed in: "4700 pF", "1.5 μF", "10 kΩ".
-std::u16string inItsUnit(const MeantValue &meant, int box, char16_t separator) {
+std::u16string inItsUnit(const MeantValue &meant, Box box, char16_t separator) {
     std::u16string_view unit;
     switch (meant.unitPower) {
     case -12:
@@ -30,15 +30,15 @@ std::u16string inItsUnit(const MeantValue &meant, int box, char16_t separator) {
         unit = u" kΩ";
         break;
     default:
-        return WithUnit(meant.value, box == 0 ? Unit::Farad : Unit::Ohm, separator);
+        return WithUnit(meant.value, box == Box::CT ? Unit::Farad : Unit::Ohm, separator);
     }
     return Join({SixDigits(meant.value / std::pow(10.0, meant.unitPower), separator), unit});
 }
 
 // "4700 pF 应写作 472 或 4n7", or "1.5 μF 超出 CT 范围".
-std::u16string meaningText(const MeantValue &meant, int box, char16_t separator) {
+std::u16string meaningText(const MeantValue &meant, Box box, char16_t separator) {
     const std::u16string value = inItsUnit(meant, box, separator);
-    if (!meant.withinRange && box == 0)
+    if (!meant.withinRange && box == Box::CT)
         return Join({value, u" 超出 CT 范围"});
     const std::u16string_view first = meant.code.empty() ? meant.plain : meant.code;
     if (first.empty())
@@ -62,10 +62,10 @@ std::u16string meaningsText(const Misreading &m, char16_t separator) {
 std::u16string readText(const Misreading &m, char16_t separator) {
     static constexpr std::array<std::u16string_view, 3> rules = {u"CT 按代码读：", u"RT 以 kΩ 计：",
                                                                  u"RD 以 Ω 计："};
-    const std::u16string_view rule = rules[static_cast<std::size_t>(m.box)];
+    const std::u16string_view rule = rules[IndexOf(m.box)];
     if (!m.read)
         return Join({rule, EchoOf(m.typed), u" 无法解读"});
-    const Unit unit = m.box == 0 ? Unit::Farad : Unit::Ohm;
+    const Unit unit = m.box == Box::CT ? Unit::Farad : Unit::Ohm;
     return Join({rule, EchoOf(m.typed), u" 即 ", WithUnit(*m.read, unit, separator)});
 }
 
@@ -83,9 +83,9 @@ std::u16string MisreadingText(const Misreading &m, char16_t separator) {
     case MisreadingKind::CodeNotPlain:
         return Join({read, u"；", meanings.empty() ? u"代码为两位数字加一位幂，如 103" : meanings});
     case MisreadingKind::GroupedDigits: {
-        const double unit = m.box == 1 ? 1e3 : 1.0;
+        const double unit = m.box == Box::RT ? 1e3 : 1.0;
         const std::u16string plain = m.meant.empty() ? std::u16string() : m.meant.front().plain;
-        return Join({BoxNames[static_cast<std::size_t>(m.box)], u" ", EchoOf(m.typed), u" 读作 ",
+        return Join({BoxNames[IndexOf(m.box)], u" ", EchoOf(m.typed), u" 读作 ",
                      SixDigits(m.read.value_or(0.0) / unit, separator), u"；若指 ", plain,
                      u"，请写 ", plain});
     }
@@ -111,7 +111,7 @@ std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misre
 
 namespace {
 
-std::u16string linesOf(const std::vector<Misreading> &misreadings, int box,
+std::u16string linesOf(const std::vector<Misreading> &misreadings, Box box,
                        MisreadingSeverity severity, std::u16string_view mark, char16_t separator) {
     std::u16string text;
     for (const Misreading &m : misreadings) {
@@ -126,12 +126,12 @@ std::u16string linesOf(const std::vector<Misreading> &misreadings, int box,
 
 } // namespace
 
-std::u16string WarningLines(const std::vector<Misreading> &misreadings, int box,
+std::u16string WarningLines(const std::vector<Misreading> &misreadings, Box box,
                             char16_t separator) {
     return linesOf(misreadings, box, MisreadingSeverity::Warning, warningMark, separator);
 }
 
-std::u16string NoteLines(const std::vector<Misreading> &misreadings, int box, char16_t separator) {
+std::u16string NoteLines(const std::vector<Misreading> &misreadings, Box box, char16_t separator) {
     return linesOf(misreadings, box, MisreadingSeverity::Note, {}, separator);
 }
 
@@ -139,8 +139,8 @@ CircuitHints HintsWithMisreadings(const Circuit &circuit,
                                   const std::vector<Misreading> &misreadings, char16_t separator) {
     CircuitHints hints = HintsFor(circuit, separator);
     std::u16string *const boxes[] = {&hints.ct, &hints.rt, &hints.rd};
-    for (int box = 0; box < 3; ++box) {
-        std::u16string &hint = *boxes[box];
+    for (const Box box : AllBoxes) {
+        std::u16string &hint = *boxes[IndexOf(box)];
         if (std::u16string warnings = WarningLines(misreadings, box, separator); !warnings.empty())
             hint = std::move(warnings.append(1, u'\n').append(hint));
         if (const std::u16string notes = NoteLines(misreadings, box, separator); !notes.empty())

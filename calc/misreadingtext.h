@@ -2,8 +2,8 @@
 // should then be filled.
 #pragma once
 
-#include "hinttext.h"
-#include "misreading.h"
+#include "calc/hinttext.h"
+#include "calc/misreading.h"
 
 #include <string>
 #include <string_view>
@@ -21,13 +21,13 @@ std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misre
 // The mark before a warning's line wherever it is shown.
 inline constexpr std::u16string_view warningMark = u"⚠ ";
 
-// The warnings about box 0, 1 or 2, each line marked: "⚠ CT 按代码读：…"; lines separated by
-// '\n', empty where there are none.
-std::u16string WarningLines(const std::vector<Misreading> &misreadings, int box,
+// The warnings about a box, each line marked: "⚠ CT 按代码读：…"; lines separated by '\n',
+// empty where there are none.
+std::u16string WarningLines(const std::vector<Misreading> &misreadings, Box box,
                             char16_t decimalSeparator);
 
 // The notes about the box, lines separated by '\n', empty where there are none.
-std::u16string NoteLines(const std::vector<Misreading> &misreadings, int box,
+std::u16string NoteLines(const std::vector<Misreading> &misreadings, Box box,
                          char16_t decimalSeparator);
 
 // The hints of the five boxes as the window and the command line show them: the hint of each

@@ -1,6 +1,6 @@
-#include "numbertext.h"
+#include "calc/numbertext.h"
 
-#include "chars.h"
+#include "calc/chars.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "oscillator.h"
+#include "calc/oscillator.h"
 
-#include "capacitorcode.h"
-#include "steps.h"
+#include "calc/capacitorcode.h"
+#include "calc/steps.h"
 
 #include <clocale>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The SG3525A oscillator calculation: three input texts in, the frequency and dead-time texts out.
 #pragma once
 
-#include "numbertext.h"
+#include "calc/numbertext.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "series.h"
+#include "calc/series.h"
 
-#include "chars.h"
+#include "calc/chars.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // a fault, and the values on the way, for the results, the hints and the tests.
 #pragma once
 
-#include "oscillator.h"
+#include "calc/oscillator.h"
 
 #include <array>
 #include <string>
@@ -10,9 +10,31 @@
 
 namespace korvane {
 
-// What stops the steps at a box: an empty text, a text that is not a number, a value beyond
-// a double, or a CT or RT of zero.
-enum class Fault { None, Empty, NotANumber, OutOfRange, Zero };
+// The three boxes the calculation reads.
+enum class Box { CT, RT, RD };
+inline constexpr std::array<Box, 3> AllBoxes = {Box::CT, Box::RT, Box::RD};
+
+inline constexpr std::size_t IndexOf(Box box) {
+    return static_cast<std::size_t>(box);
+}
+
+// Why the steps stop, as they record it: at a box, or in the arithmetic on the three values.
+enum class Fault {
+    None,
+    Empty,                 // a box's text is empty
+    NotANumber,            // ... is no number
+    OutOfRange,            // ... is beyond a double, or is once scaled to ohms
+    Zero,                  // CT or RT is zero
+    TooSmall,              // CT or RT is too small for a double, and so read as zero
+    CodeUnreadable,        // CT's code has no digits or power that read as numbers
+    CodeOutOfRange,        // CT's code decodes beyond a double
+    WeightedDischarge,     // 1.3 × RD is beyond a double
+    ZeroCapacitance,       // CT's code decodes to 0 pF, which makes the denominator zero
+    ZeroDenominator,       // 0.67 × RT × CT + 1.3 × RD × CT is zero
+    DenominatorOutOfRange, // ... is beyond a double
+    Frequency,             // the frequency, or its text, is beyond a double
+    DeadTime,              // the dead time is beyond a double
+};
 
 // How the steps read one box's text.
 struct BoxReading {
@@ -31,32 +53,30 @@ struct BoxReading {
     }
 };
 
-// The part of the arithmetic that went beyond a double, or gave a frequency of no period.
-enum class ArithmeticFault {
-    None,
-    WeightedDischarge,
-    ZeroDenominator,       // 0.67·R·C + W·C is zero
-    DenominatorOutOfRange, // ... is beyond a double
-    Frequency,
-    DeadTime
-};
-
 // Everything the steps find on the way to the two texts.
 struct OscillatorSteps {
     BoxReading ct, rt, rd;
-    ArithmeticFault arithmetic = ArithmeticFault::None; // meaningful when no box has a fault
-    double C = 0.0, R = 0.0, W = 0.0, f = 0.0, d = 0.0;
-    std::u16string frequency; // the frequency text, when nothing failed
+    Fault arithmetic = Fault::None; // meaningful when no box has a fault
+    double capacitance = 0.0;       // farads, CT's value
+    double timingResistance = 0.0;  // ohms, RT's value
+    double weightedDischarge = 0.0; // ohms, 1.3 × RD
+    double frequency = 0.0;         // hertz
+    double deadTime = 0.0;          // seconds
+    std::u16string frequencyText;   // the frequency's text, when nothing failed
 };
+
+// The weights of RT and RD in the period, which the hints and the formula's texts also name.
+inline constexpr double TimingWeight = 0.67;
+inline constexpr double DischargeWeight = 1.3;
 
 // The steps' arithmetic on values, in their order, also for whoever weighs many circuits at
 // once: W = RD × 1.3, the period 0.67·R·C + W·C, whose reciprocal is the frequency, and the
 // dead time W·C.
 inline double WeightedDischarge(double RD) {
-    return RD * 1.3;
+    return RD * DischargeWeight;
 }
 inline double OscillatorPeriod(double C, double R, double W) {
-    return (0.67 * R) * C + W * C;
+    return (TimingWeight * R) * C + W * C;
 }
 inline double DeadTime(double C, double W) {
     return W * C;
@@ -66,13 +86,16 @@ inline double DeadTime(double C, double W) {
 OscillatorSteps RunOscillatorSteps(std::u16string_view ct, std::u16string_view rt,
                                    std::u16string_view rd, char16_t decimalSeparator);
 
-// The three boxes, 0 for CT, 1 for RT and 2 for RD, in the order in which the steps meet their
-// faults: the empty tests, the tests of CT and RT, then decoding and scaling. The boxes
-// without a fault come last.
-std::array<int, 3> BoxesInStepOrder(const OscillatorSteps &steps);
+// The first step for one box, as the calculation takes it: CT as a capacitor code or an
+// engineering value; RT in kΩ and RD in Ω, or either as an engineering value in ohms.
+BoxReading ReadCtBox(std::u16string_view text, char16_t decimalSeparator);
+BoxReading ReadResistorBox(Box box, std::u16string_view text, char16_t decimalSeparator);
 
-// The reading of box 0, 1 or 2.
-const BoxReading &ReadingOf(const OscillatorSteps &steps, int box);
+// The three boxes in the order in which the steps meet their faults: the empty tests, the
+// tests of CT and RT, then decoding and scaling. The boxes without a fault come last.
+std::array<Box, 3> BoxesInStepOrder(const OscillatorSteps &steps);
+
+const BoxReading &ReadingOf(const OscillatorSteps &steps, Box box);
 
 // The two texts the steps give: "无效", "非数字" or "超出范围" twice for the first fault in the
 // order of the steps ("超出范围" when only the arithmetic failed), else the frequency text and

@@ -1,6 +1,6 @@
-#include "timeline.h"
+#include "calc/timeline.h"
 
-#include "steps.h"
+#include "calc/steps.h"
 
 #include <cmath>
 

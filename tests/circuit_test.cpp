@@ -1,8 +1,8 @@
 // What the circuit will do: the values behind the hints, the datasheet ranges, the reasons of a
 // fault in the order of the steps, and the hint texts themselves.
-#include "circuit.h"
-#include "hinttext.h"
-#include "steps.h"
+#include "calc/circuit.h"
+#include "calc/hinttext.h"
+#include "calc/steps.h"
 
 #include "displaycase.h"
 
@@ -50,10 +50,10 @@ TEST(DescribeCircuit, ValuesThatFollowFromTheSteps) {
         expectClose(circuit.steps.ct.value, c.C, input + " C");
         expectClose(circuit.steps.rt.value, c.R, input + " R");
         expectClose(circuit.steps.rd.value, c.RD, input + " RD");
-        EXPECT_NEAR(circuit.steps.f, c.f, std::fabs(c.f) * 1e-9) << input << " f";
-        expectClose(circuit.outputFrequency, circuit.steps.f / 2, input + " f/2");
+        EXPECT_NEAR(circuit.steps.frequency, c.f, std::fabs(c.f) * 1e-9) << input << " f";
+        expectClose(circuit.outputFrequency, circuit.steps.frequency / 2, input + " f/2");
         expectClose(circuit.period, c.period, input + " period");
-        expectClose(circuit.steps.d, c.d, input + " d");
+        expectClose(circuit.steps.deadTime, c.d, input + " d");
         EXPECT_NEAR(circuit.maxDuty, c.maxDuty, 1e-9) << input << " duty";
     }
 }
@@ -115,8 +115,8 @@ TEST(WithinRange, BoundsWithAMarginOfAFewUlps) {
     }
     EXPECT_TRUE(WithinRange(-0.0, rdRange));
     EXPECT_FALSE(WithinRange(-1e-300, rdRange));
-    EXPECT_EQ(describe(u"152", u"2.4875621890547257", u"0").steps.f, 400000.00000000006);
-    EXPECT_EQ(describe(u"473", u"317.5611305176247", u"0").steps.f, 99.999999999999986);
+    EXPECT_EQ(describe(u"152", u"2.4875621890547257", u"0").steps.frequency, 400000.00000000006);
+    EXPECT_EQ(describe(u"473", u"317.5611305176247", u"0").steps.frequency, 99.999999999999986);
 }
 
 // The reasons come in the order of the steps, and the first is the one the result shows.

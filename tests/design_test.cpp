@@ -1,11 +1,11 @@
 // The design search against a brute force over every candidate, the candidates' agreement with
 // Form1, the refusals and their sentences, and the spread at its corners.
-#include "design.h"
-#include "designtext.h"
+#include "calc/design.h"
+#include "calc/designtext.h"
 
-#include "circuit.h"
-#include "oscillator.h"
-#include "steps.h"
+#include "calc/circuit.h"
+#include "calc/oscillator.h"
+#include "calc/steps.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
@@ -177,20 +177,20 @@ TEST(DesignOscillator, WhatTheListShowsIsWhatForm1Shows) {
             EXPECT_EQ(utf8(c.deadTimeText), utf8(shown.deadTime)) << parts;
             const Circuit circuit = DescribeCircuit(RunOscillatorSteps(c.ct, c.rt, c.rd, u'.'));
             ASSERT_TRUE(circuit.computed) << parts;
-            EXPECT_EQ(c.f, circuit.steps.f) << parts;
-            EXPECT_EQ(c.d, circuit.steps.d) << parts;
-            EXPECT_EQ(c.C, circuit.steps.ct.value) << parts;
-            EXPECT_EQ(c.R, circuit.steps.rt.value) << parts;
-            EXPECT_EQ(c.RD, circuit.steps.rd.value) << parts;
+            EXPECT_EQ(c.frequency, circuit.steps.frequency) << parts;
+            EXPECT_EQ(c.deadTime, circuit.steps.deadTime) << parts;
+            EXPECT_EQ(c.capacitance, circuit.steps.ct.value) << parts;
+            EXPECT_EQ(c.timingResistance, circuit.steps.rt.value) << parts;
+            EXPECT_EQ(c.dischargeResistance, circuit.steps.rd.value) << parts;
             EXPECT_EQ(c.outputFrequency, circuit.outputFrequency) << parts;
             EXPECT_EQ(c.maxDuty, circuit.maxDuty) << parts;
-            EXPECT_EQ(c.frequencyError, (c.f - f) / f) << parts;
+            EXPECT_EQ(c.frequencyError, (c.frequency - f) / f) << parts;
             EXPECT_EQ(circuit.ranges, RangeChecks{}) << parts << ": outside the datasheet's ranges";
             if (t.fixedCt.empty()) {
                 EXPECT_EQ(circuit.steps.ct.form, BoxReading::Form::Code) << parts;
             }
             if (!result.noneWithinDeadTime) {
-                EXPECT_LE(std::fabs(c.d - t.deadTime), t.deadTime * t.deviation / 100 * (1 + 1e-12))
+                EXPECT_LE(std::fabs(c.deadTime - t.deadTime), t.deadTime * t.deviation / 100 * (1 + 1e-12))
                     << parts;
             }
         }
@@ -357,8 +357,8 @@ TEST(SpreadOf, ExtremesAtTheirCorners) {
     expectNear(spread->maxDuty.low, duty(R * 0.99, RD * 1.01), "duty low");
     // The nominal values lie within.
     const Circuit nominal = DescribeCircuit(RunOscillatorSteps(u"103", u"10", u"100", u'.'));
-    EXPECT_LT(spread->frequency.low, nominal.steps.f);
-    EXPECT_GT(spread->frequency.high, nominal.steps.f);
+    EXPECT_LT(spread->frequency.low, nominal.steps.frequency);
+    EXPECT_GT(spread->frequency.high, nominal.steps.frequency);
     EXPECT_LT(spread->maxDuty.low, nominal.maxDuty);
     EXPECT_GT(spread->maxDuty.high, nominal.maxDuty);
 }
@@ -366,7 +366,7 @@ TEST(SpreadOf, ExtremesAtTheirCorners) {
 TEST(SpreadOf, CtAloneAndUnevenTolerances) {
     const Circuit circuit = DescribeCircuit(RunOscillatorSteps(u"103", u"10", u"100", u'.'));
     const double C = circuit.steps.ct.value, R = circuit.steps.rt.value;
-    const double RD = circuit.steps.rd.value, f = circuit.steps.f;
+    const double RD = circuit.steps.rd.value, f = circuit.steps.frequency;
     // ±5 % on CT alone: f is inversely proportional to CT, 13.9–15.4 kHz.
     std::optional<Spread> spread = SpreadOf(C, R, RD, {5, 5}, {0, 0});
     ASSERT_TRUE(spread);
@@ -383,7 +383,7 @@ TEST(SpreadOf, CtAloneAndUnevenTolerances) {
     ASSERT_TRUE(spread);
     EXPECT_EQ(spread->frequency.low, f);
     EXPECT_EQ(spread->frequency.high, f);
-    EXPECT_EQ(spread->deadTime.low, circuit.steps.d);
+    EXPECT_EQ(spread->deadTime.low, circuit.steps.deadTime);
     EXPECT_EQ(spread->maxDuty.high, circuit.maxDuty);
     // RD of 0: no dead time at any corner.
     spread = SpreadOf(C, R, 0, DefaultCtTolerance, DefaultResistorTolerance);

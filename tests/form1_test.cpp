@@ -1,5 +1,5 @@
 // The window against its layout table, and its two click handlers, driven in-process.
-#include "form1.h"
+#include "window/form1.h"
 #include "form1driver.h"
 
 #include <QAccessible>
@@ -21,6 +21,7 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using korvane::Form1;
 using korvane::test::control;
 using korvane::test::typeInputs;
 

@@ -1,7 +1,7 @@
 // Finding the window's controls by name and filling in a calculation, for the widget tests.
 #pragma once
 
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QLineEdit>
 #include <QPushButton>

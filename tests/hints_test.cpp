@@ -1,8 +1,8 @@
 // The boxes' tooltips and accessible descriptions: what to type before the first click, what
 // the circuit will do after each click of 计算, and nothing new while typing; the balloon at a
 // box that was likely misread, until the user types or clicks elsewhere.
-#include "balloon.h"
-#include "form1.h"
+#include "window/balloon.h"
+#include "window/form1.h"
 #include "form1driver.h"
 
 #include <QAccessible>
@@ -16,6 +16,7 @@
 #include <tuple>
 
 using namespace Qt::StringLiterals;
+using korvane::Form1;
 using korvane::test::calculate;
 
 class HintsTest : public QObject {

@@ -1,8 +1,8 @@
 // The three-text ComputeOscillator takes its decimal separator from the C library's locale,
 // as the program's start sets it. Run in a comma locale (de_DE.UTF-8, made by the build).
-#include "misreading.h"
-#include "misreadingtext.h"
-#include "oscillator.h"
+#include "calc/misreading.h"
+#include "calc/misreadingtext.h"
+#include "calc/oscillator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The likely misreadings of the boxes: what is said for the values people type the way they
 // write them on a schematic, nothing for the forms the boxes were made for, and suggestions
 // that, typed in, give the meant value.
-#include "echo.h"
-#include "misreading.h"
-#include "misreadingtext.h"
+#include "calc/echo.h"
+#include "calc/misreading.h"
+#include "calc/misreadingtext.h"
 
 #include "utf8.h"
 
@@ -143,7 +143,7 @@ TEST(LikelyMisreadings, SuggestionsGiveTheMeantValue) {
                     if (suggestion.empty())
                         continue;
                     Input typed = in;
-                    (m.box == 0 ? typed.ct : m.box == 1 ? typed.rt : typed.rd) = suggestion.c_str();
+                    (m.box == Box::CT ? typed.ct : m.box == Box::RT ? typed.rt : typed.rd) = suggestion.c_str();
                     const OscillatorSteps steps =
                         RunOscillatorSteps(typed.ct, typed.rt, typed.rd, typed.decimal);
                     const BoxReading &reading = ReadingOf(steps, m.box);
@@ -159,15 +159,15 @@ TEST(LikelyMisreadings, SuggestionsGiveTheMeantValue) {
 // A box's hint begins with its warnings, each marked; a note stands unmarked.
 TEST(LikelyMisreadings, WarningLinesAreMarkedAndNotesAreNot) {
     const std::vector<Misreading> found = misreadingsOf({u"1.5", u"10000", u"100"});
-    EXPECT_EQ(utf8(WarningLines(found, 0, u'.')),
+    EXPECT_EQ(utf8(WarningLines(found, Box::CT, u'.')),
               "⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围");
-    EXPECT_EQ(utf8(WarningLines(found, 1, u'.')),
+    EXPECT_EQ(utf8(WarningLines(found, Box::RT, u'.')),
               "⚠ RT 以 kΩ 计：10000 即 10 MΩ；10 kΩ 应写作 10 或 10k");
-    EXPECT_EQ(WarningLines(found, 2, u'.'), u"");
-    EXPECT_EQ(NoteLines(found, 0, u'.'), u"");
+    EXPECT_EQ(WarningLines(found, Box::RD, u'.'), u"");
+    EXPECT_EQ(NoteLines(found, Box::CT, u'.'), u"");
     const std::vector<Misreading> note = misreadingsOf({u"5", u"10", u"100"});
-    EXPECT_EQ(WarningLines(note, 0, u'.'), u"");
-    EXPECT_EQ(utf8(NoteLines(note, 0, u'.')), "CT 按代码读：5 即 500 nF（一位代码既作数字也作幂）");
+    EXPECT_EQ(WarningLines(note, Box::CT, u'.'), u"");
+    EXPECT_EQ(utf8(NoteLines(note, Box::CT, u'.')), "CT 按代码读：5 即 500 nF（一位代码既作数字也作幂）");
 }
 
 // A long text is echoed cut, and what is suggested for it has the six digits a part needs.

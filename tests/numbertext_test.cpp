@@ -1,6 +1,6 @@
 // The number-text conversions and the cut that the display texts go through.
-#include "chars.h"
-#include "numbertext.h"
+#include "calc/chars.h"
+#include "calc/numbertext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Cases for the whole calculation: valid inputs, the three fault texts and the input forms.
 #include "displaycase.h"
-#include "oscillator.h"
-#include "steps.h"
+#include "calc/oscillator.h"
+#include "calc/steps.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +141,9 @@ TEST(ComputeOscillator, CommaSeparatorLocale) {
 OscillatorDisplay earlyReturns(std::u16string_view ct, std::u16string_view rt,
                                std::u16string_view rd, char16_t separator) {
     const auto shown = [](Fault fault) {
-        const std::u16string text = fault == Fault::NotANumber   ? u"非数字"
-                                    : fault == Fault::OutOfRange ? u"超出范围"
-                                                                 : u"无效";
+        const bool notANumber = fault == Fault::NotANumber || fault == Fault::CodeUnreadable;
+        const bool outOfRange = fault == Fault::OutOfRange || fault == Fault::CodeOutOfRange;
+        const std::u16string text = notANumber ? u"非数字" : outOfRange ? u"超出范围" : u"无效";
         return OscillatorDisplay{text, text};
     };
     if (ct.empty() || rt.empty() || rd.empty())
@@ -154,16 +154,16 @@ OscillatorDisplay earlyReturns(std::u16string_view ct, std::u16string_view rt,
                               steps.rt.conversion, steps.rd.conversion})
         if (fault != Fault::None)
             return shown(fault);
-    if (steps.arithmetic != ArithmeticFault::None)
+    if (steps.arithmetic != Fault::None)
         return shown(Fault::OutOfRange);
-    const double d = steps.d;
+    const double d = steps.deadTime;
     const double magnitude = std::fabs(d);
     const std::u16string deadTime =
         magnitude >= 1.0    ? CutNumberText(d, 4, separator, u" s")
         : magnitude >= 1e-3 ? CutNumberText(d * 1e3, 4, separator, u" ms")
         : magnitude >= 1e-6 ? CutNumberText(d * 1e6, 4, separator, u" μs")
                             : CutNumberText(d * 1e9, 4, separator, u" ns");
-    return {steps.frequency, deadTime};
+    return {steps.frequencyText, deadTime};
 }
 
 // A number as people type it into the boxes: a sign, digits, a separator, an exponent, a

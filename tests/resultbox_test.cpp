@@ -1,6 +1,6 @@
 // The result boxes against long results: the whole text is stored and drawn, from its first
 // character, at the largest size that fits the box. Run at several QT_SCALE_FACTOR values.
-#include "form1.h"
+#include "window/form1.h"
 #include "form1driver.h"
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using korvane::Form1;
 using korvane::test::calculate;
 using korvane::test::control;
 

@@ -1,6 +1,6 @@
 // The window's icon, which the program reads from the PNGs once the window is painted.
-#include "form1.h"
-#include "startup.h"
+#include "window/form1.h"
+#include "app/startup.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -29,7 +29,7 @@ private slots:
     }
 
     void windowHasItsIconOncePainted() {
-        Form1 form;
+        korvane::Form1 form;
         korvane::setIconAfterFirstPaint(&form);
         QVERIFY(form.windowIcon().isNull());
         form.show();

@@ -1,11 +1,11 @@
 // The waveforms' timeline of a circuit and its axis, and the texts of a design's list: a
 // row's columns, the spread's lines and the words of the waveforms' picture.
-#include "designtext.h"
-#include "timeline.h"
+#include "calc/designtext.h"
+#include "calc/timeline.h"
 
-#include "design.h"
-#include "oscillator.h"
-#include "steps.h"
+#include "calc/design.h"
+#include "calc/oscillator.h"
+#include "calc/steps.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
@@ -57,11 +57,11 @@ TEST(Timeline, TimesAreTheStepsAndTheAxisSpansTwoPeriods) {
     for (const Case &c : cases) {
         const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, u'.');
         const std::string what = utf8(c.ct) + " " + utf8(c.rt) + " " + utf8(c.rd);
-        const std::optional<Timeline> t = TimelineOf(steps.C, steps.R, steps.W);
+        const std::optional<Timeline> t = TimelineOf(steps.capacitance, steps.timingResistance, steps.weightedDischarge);
         ASSERT_TRUE(t) << what;
         EXPECT_EQ(t->charge + t->deadTime, t->period) << what;
-        EXPECT_EQ(1.0 / t->period, steps.f) << what;
-        EXPECT_EQ(t->deadTime, steps.d) << what;
+        EXPECT_EQ(1.0 / t->period, steps.frequency) << what;
+        EXPECT_EQ(t->deadTime, steps.deadTime) << what;
         EXPECT_EQ(t->end, 2.0 * t->period) << what;
         EXPECT_TRUE(isRoundStep(t->tickStep)) << what << ": " << t->tickStep;
         ASSERT_GE(t->ticks.size(), 5U) << what;
@@ -91,7 +91,7 @@ TEST(Timeline, NothingWithoutAPicture) {
 
 TEST(TimelineTexts, TheExamplesPicture) {
     const DesignCandidate best = bestFor(100e3, 500e-9);
-    const std::optional<Timeline> t = TimelineOf(best.C, best.R, WeightedDischarge(best.RD));
+    const std::optional<Timeline> t = TimelineOf(best.capacitance, best.timingResistance, WeightedDischarge(best.dischargeResistance));
     ASSERT_TRUE(t);
     const TimelineTexts texts = TimelineTextsOf(*t, u'.');
     EXPECT_EQ(utf8s(texts.ticks),
@@ -168,7 +168,7 @@ TEST(CandidateRowTexts, TheFrequencyErrorHasItsSignUnlessItRoundsToNone) {
 TEST(SpreadTexts, LinesOfTheExamplesBestRow) {
     const DesignCandidate best = bestFor(100e3, 500e-9);
     const std::optional<Spread> spread =
-        SpreadOf(best.C, best.R, best.RD, DefaultCtTolerance, DefaultResistorTolerance);
+        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, DefaultCtTolerance, DefaultResistorTolerance);
     ASSERT_TRUE(spread);
     EXPECT_EQ(utf8s(SpreadTexts(*spread, DefaultCtTolerance, DefaultResistorTolerance, u'.')),
               (std::vector<std::string>{"按 CT 误差 ±5%、电阻误差 ±1%：", "振荡频率 94.5–107 kHz",
@@ -176,11 +176,11 @@ TEST(SpreadTexts, LinesOfTheExamplesBestRow) {
                                         "每路最大占空比 47.6–47.7 %"}));
     // Uneven and fractional tolerances, with a comma; no tolerance at all gives one value.
     const std::vector<std::u16string> uneven =
-        SpreadTexts(*SpreadOf(best.C, best.R, best.RD, {20.0, 80.0}, {0.5, 0.5}), {20.0, 80.0},
+        SpreadTexts(*SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, {20.0, 80.0}, {0.5, 0.5}), {20.0, 80.0},
                     {0.5, 0.5}, u',');
     EXPECT_EQ(utf8(uneven.front()), "按 CT 误差 +80%/−20%、电阻误差 ±0,5%：");
     const std::vector<std::u16string> exact =
-        SpreadTexts(*SpreadOf(best.C, best.R, best.RD, {}, {}), {}, {}, u'.');
+        SpreadTexts(*SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, {}, {}), {}, {}, u'.');
     EXPECT_EQ(utf8(exact[1]), "振荡频率 100.208–100.208 kHz");
 }
 

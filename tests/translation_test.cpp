@@ -1,7 +1,7 @@
 // Qt's own texts follow the user's locale: the text boxes' context menu, under the locale the
 // test is run in (LC_ALL), which names the texts it expects.
-#include "form1.h"
-#include "translations.h"
+#include "window/form1.h"
+#include "app/translations.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,7 +29,7 @@ private slots:
             {"en_US", {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}},
         };
         korvane::translateToolkitTexts(*QCoreApplication::instance());
-        Form1 form;
+        korvane::Form1 form;
         auto *box = form.findChild<QLineEdit *>(QStringLiteral("CT"));
         QVERIFY(box);
         box->setText(QStringLiteral("103"));

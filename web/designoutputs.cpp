@@ -1,14 +1,14 @@
-#include "designoutputs.h"
+#include "web/designoutputs.h"
 
-#include "chars.h"
-#include "design.h"
-#include "designinput.h"
-#include "designtext.h"
-#include "json.h"
-#include "numbertext.h"
-#include "series.h"
-#include "steps.h"
-#include "timeline.h"
+#include "calc/chars.h"
+#include "calc/design.h"
+#include "calc/designinput.h"
+#include "calc/designtext.h"
+#include "web/json.h"
+#include "calc/numbertext.h"
+#include "calc/series.h"
+#include "calc/steps.h"
+#include "calc/timeline.h"
 
 #include <optional>
 #include <vector>
@@ -125,18 +125,18 @@ std::u16string textsOf(const CandidateTexts &t) {
 }
 
 std::u16string valuesOf(const DesignCandidate &c) {
-    return json::Object({{u"C", json::Number(c.C)},
-                         {u"R", json::Number(c.R)},
-                         {u"RD", json::Number(c.RD)},
-                         {u"f", json::Number(c.f)},
-                         {u"d", json::Number(c.d)},
+    return json::Object({{u"C", json::Number(c.capacitance)},
+                         {u"R", json::Number(c.timingResistance)},
+                         {u"RD", json::Number(c.dischargeResistance)},
+                         {u"f", json::Number(c.frequency)},
+                         {u"d", json::Number(c.deadTime)},
                          {u"frequencyError", json::Number(c.frequencyError)},
                          {u"outputFrequency", json::Number(c.outputFrequency)},
                          {u"maxDuty", json::Number(c.maxDuty)}});
 }
 
 std::u16string timelineOf(const DesignCandidate &c, char16_t s) {
-    const std::optional<Timeline> timeline = TimelineOf(c.C, c.R, WeightedDischarge(c.RD));
+    const std::optional<Timeline> timeline = TimelineOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance));
     if (!timeline)
         return json::Null;
     const TimelineTexts t = TimelineTextsOf(*timeline, s);
@@ -164,7 +164,7 @@ std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &
     std::vector<std::u16string> spread;
     if (tolerances)
         if (const std::optional<Spread> range =
-                SpreadOf(c.C, c.R, c.RD, tolerances->ct, tolerances->resistors))
+                SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct, tolerances->resistors))
             spread = SpreadTexts(*range, tolerances->ct, tolerances->resistors, s);
     return json::Object({{u"ct", json::String(texts.ct)},
                          {u"rt", json::String(texts.rt)},

@@ -1,4 +1,4 @@
-#include "balloon.h"
+#include "window/balloon.h"
 
 #include <algorithm>
 

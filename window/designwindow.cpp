@@ -1,13 +1,13 @@
-#include "designwindow.h"
+#include "window/designwindow.h"
 
-#include "designinput.h"
-#include "designtext.h"
-#include "oscillator.h"
-#include "pastelimit.h"
-#include "series.h"
-#include "steps.h"
-#include "timeline.h"
-#include "waveform.h"
+#include "calc/designinput.h"
+#include "calc/designtext.h"
+#include "calc/oscillator.h"
+#include "window/pastelimit.h"
+#include "calc/series.h"
+#include "calc/steps.h"
+#include "calc/timeline.h"
+#include "window/waveform.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -30,10 +30,11 @@
 #include <algorithm>
 #include <memory>
 
+namespace korvane {
+
 namespace {
 
-using namespace korvane::designcontrols;
-using korvane::DesignInput;
+using namespace designcontrols;
 
 constexpr std::size_t frequency = place("frequency"), frequencyOf = place("frequencyOf"),
                       deadTime = place("deadTime"), deviation = place("deviation"),
@@ -54,7 +55,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     switch (c.kind) {
     case Kind::TextBox: {
         auto *box = new QLineEdit(parent);
-        korvane::limitPastes(box);
+        limitPastes(box);
         if (c.placeholder)
             box->setPlaceholderText(QString::fromUtf16(c.placeholder));
         return box;
@@ -99,7 +100,7 @@ void setUpList(QTreeWidget *list) {
     list->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-QStringList cellsOf(const korvane::CandidateTexts &row) {
+QStringList cellsOf(const CandidateTexts &row) {
     return {text(row.ctValue),         text(row.rt),       text(row.rd),
             text(row.frequency),       text(row.deadTime), text(row.frequencyError),
             text(row.outputFrequency), text(row.maxDuty),  text(row.datasheetFrequency)};
@@ -113,12 +114,12 @@ QString columnsLine() {
 }
 
 // What a column sorts by: the number its cells show.
-double sortKey(const korvane::DesignCandidate &c, int column) {
-    const double keys[] = {c.C,
-                           c.R,
-                           c.RD,
-                           c.f,
-                           c.d,
+double sortKey(const DesignCandidate &c, int column) {
+    const double keys[] = {c.capacitance,
+                           c.timingResistance,
+                           c.dischargeResistance,
+                           c.frequency,
+                           c.deadTime,
                            c.frequencyError,
                            c.outputFrequency,
                            c.maxDuty,
@@ -127,14 +128,14 @@ double sortKey(const korvane::DesignCandidate &c, int column) {
     return keys[static_cast<std::size_t>(column)];
 }
 
-korvane::PercentTolerance symmetric(double percent) {
+PercentTolerance symmetric(double percent) {
     return {percent, percent};
 }
 
 } // namespace
 
 DesignWindow::DesignWindow(QWidget *parent)
-    : QDialog(parent), separator(korvane::LocaleDecimalSeparator()) {
+    : QDialog(parent), separator(LocaleDecimalSeparator()) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QString::fromUtf16(title));
     setSizeGripEnabled(true);
@@ -169,30 +170,29 @@ void DesignWindow::createControls() {
     setUpList(control<QTreeWidget>(candidates));
     auto *applyButton = control<QPushButton>(apply);
     applyButton->setDefault(true);
-    const korvane::DesignTargets defaults;
+    const DesignTargets defaults;
     control<QLineEdit>(deviation)->setText(
-        text(korvane::ToleranceText(symmetric(defaults.deviation), separator)));
+        text(ToleranceText(symmetric(defaults.deviation), separator)));
     control<QLineEdit>(ctTolerance)
-        ->setText(text(korvane::ToleranceText(korvane::DefaultCtTolerance, separator)));
+        ->setText(text(ToleranceText(DefaultCtTolerance, separator)));
     control<QLineEdit>(resistorTolerance)
-        ->setText(text(korvane::ToleranceText(korvane::DefaultResistorTolerance, separator)));
+        ->setText(text(ToleranceText(DefaultResistorTolerance, separator)));
 }
 
 void DesignWindow::fillChoices() {
-    using korvane::CapacitorSeries, korvane::ResistorSeries, korvane::FrequencyTarget;
-    const korvane::DesignTargets defaults;
+    const DesignTargets defaults;
     auto *of = control<QComboBox>(frequencyOf);
     for (const FrequencyTarget target : {FrequencyTarget::Oscillator, FrequencyTarget::EachOutput})
-        of->addItem(text(korvane::FrequencyName(target)), static_cast<int>(target));
+        of->addItem(text(FrequencyName(target)), static_cast<int>(target));
     auto *capacitors = control<QComboBox>(capacitorSeries);
     for (const CapacitorSeries series :
          {CapacitorSeries::E6, CapacitorSeries::E12, CapacitorSeries::E24})
-        capacitors->addItem(text(korvane::NameOf(series)), static_cast<int>(series));
+        capacitors->addItem(text(NameOf(series)), static_cast<int>(series));
     capacitors->setCurrentIndex(capacitors->findData(static_cast<int>(defaults.capacitorSeries)));
     auto *resistors = control<QComboBox>(resistorSeries);
     for (const ResistorSeries series :
          {ResistorSeries::E12, ResistorSeries::E24, ResistorSeries::E96})
-        resistors->addItem(text(korvane::NameOf(series)), static_cast<int>(series));
+        resistors->addItem(text(NameOf(series)), static_cast<int>(series));
     resistors->setCurrentIndex(resistors->findData(static_cast<int>(defaults.resistorSeries)));
 }
 
@@ -266,28 +266,28 @@ void DesignWindow::connectInputs() {
     connect(control<QPushButton>(closeButton), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::optional<korvane::DesignTargets> DesignWindow::readTargets(QString &reasons) const {
-    korvane::DesignTargets targets;
+std::optional<DesignTargets> DesignWindow::readTargets(QString &reasons) const {
+    DesignTargets targets;
     targets.decimalSeparator = separator;
     QStringList faults;
     const auto read = [&](std::size_t box, DesignInput input,
-                          korvane::InputReading (*reader)(std::u16string_view, char16_t),
+                          InputReading (*reader)(std::u16string_view, char16_t),
                           double &value) {
-        const korvane::InputReading reading =
+        const InputReading reading =
             reader(control<QLineEdit>(box)->text().toStdU16String(), separator);
         if (reading.isValue())
             value = reading.value;
         else
-            faults.append(text(korvane::InputFaultText(reading.fault, input)));
+            faults.append(text(InputFaultText(reading.fault, input)));
     };
-    read(frequency, DesignInput::Frequency, korvane::ReadFrequency, targets.frequency);
-    read(deadTime, DesignInput::DeadTime, korvane::ReadTime, targets.deadTime);
-    read(deviation, DesignInput::Deviation, korvane::ReadPercent, targets.deviation);
-    targets.frequencyOf = static_cast<korvane::FrequencyTarget>(
+    read(frequency, DesignInput::Frequency, ReadFrequency, targets.frequency);
+    read(deadTime, DesignInput::DeadTime, ReadTime, targets.deadTime);
+    read(deviation, DesignInput::Deviation, ReadPercent, targets.deviation);
+    targets.frequencyOf = static_cast<FrequencyTarget>(
         control<QComboBox>(frequencyOf)->currentData().toInt());
-    targets.capacitorSeries = static_cast<korvane::CapacitorSeries>(
+    targets.capacitorSeries = static_cast<CapacitorSeries>(
         control<QComboBox>(capacitorSeries)->currentData().toInt());
-    targets.resistorSeries = static_cast<korvane::ResistorSeries>(
+    targets.resistorSeries = static_cast<ResistorSeries>(
         control<QComboBox>(resistorSeries)->currentData().toInt());
     if (const QString ct = control<QLineEdit>(fixedCt)->text(); !ct.trimmed().isEmpty())
         targets.fixedCt = ct.toStdU16String();
@@ -299,18 +299,18 @@ std::optional<korvane::DesignTargets> DesignWindow::readTargets(QString &reasons
 
 void DesignWindow::updateList() {
     QString reasons;
-    const std::optional<korvane::DesignTargets> targets = readTargets(reasons);
+    const std::optional<DesignTargets> targets = readTargets(reasons);
     if (!targets) {
         showReason(reasons);
         return;
     }
-    const korvane::DesignResult result = korvane::DesignOscillator(*targets);
-    if (result.refusal != korvane::DesignRefusal::None) {
-        showReason(text(korvane::RefusalText(result, *targets, separator)));
+    const DesignResult result = DesignOscillator(*targets);
+    if (result.refusal != DesignRefusal::None) {
+        showReason(text(RefusalText(result, *targets, separator)));
         return;
     }
     QStringList notes;
-    for (const std::u16string &line : korvane::ListNotes(result, *targets, separator))
+    for (const std::u16string &line : ListNotes(result, *targets, separator))
         notes.append(text(line));
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
     control<QLabel>(noneWithin)
@@ -330,7 +330,7 @@ void DesignWindow::showReason(const QString &why) {
     updateDetails();
 }
 
-void DesignWindow::fillList(const korvane::DesignResult &result) {
+void DesignWindow::fillList(const DesignResult &result) {
     ranked = result.candidates;
     sortList(sortColumn, sortColumn < 0 ? std::nullopt : std::optional(sortOrder));
 }
@@ -339,8 +339,8 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     sortColumn = order ? column : -1;
     sortOrder = order.value_or(Qt::AscendingOrder);
     // The row that was selected stays selected where the new list holds it.
-    const korvane::DesignCandidate *before = selected();
-    const korvane::DesignCandidate kept = before ? *before : korvane::DesignCandidate{};
+    const DesignCandidate *before = selected();
+    const DesignCandidate kept = before ? *before : DesignCandidate{};
     rows = ranked;
     if (sortColumn >= 0)
         std::stable_sort(rows.begin(), rows.end(), [this](const auto &a, const auto &b) {
@@ -352,10 +352,10 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     list->header()->setSortIndicator(sortColumn, sortOrder);
     list->clear();
     QTreeWidgetItem *first = nullptr, *same = nullptr;
-    for (const korvane::DesignCandidate &candidate : rows) {
+    for (const DesignCandidate &candidate : rows) {
         auto *item =
-            new QTreeWidgetItem(list, cellsOf(korvane::CandidateRowTexts(candidate, separator)));
-        const QString note = text(korvane::WireLinkNote(candidate));
+            new QTreeWidgetItem(list, cellsOf(CandidateRowTexts(candidate, separator)));
+        const QString note = text(WireLinkNote(candidate));
         for (int column = 0; column < item->columnCount(); ++column) {
             if (column > 0)
                 item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
@@ -431,15 +431,15 @@ void DesignWindow::showListMenu(const QPoint &at) {
 
 void DesignWindow::copyRows(bool all) const {
     QStringList lines{columnsLine()};
-    const korvane::DesignCandidate *one = selected();
-    for (const korvane::DesignCandidate &candidate : rows)
+    const DesignCandidate *one = selected();
+    for (const DesignCandidate &candidate : rows)
         if (all || &candidate == one)
-            lines.append(cellsOf(korvane::CandidateRowTexts(candidate, separator)).join(u'\t'));
+            lines.append(cellsOf(CandidateRowTexts(candidate, separator)).join(u'\t'));
     if (lines.size() > 1)
         QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
 }
 
-const korvane::DesignCandidate *DesignWindow::selected() const {
+const DesignCandidate *DesignWindow::selected() const {
     const auto *list = control<QTreeWidget>(candidates);
     const int row = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
@@ -448,11 +448,11 @@ const korvane::DesignCandidate *DesignWindow::selected() const {
 }
 
 void DesignWindow::updateDetails() {
-    const korvane::DesignCandidate *candidate = selected();
+    const DesignCandidate *candidate = selected();
     control<QPushButton>(apply)->setEnabled(candidate != nullptr);
     auto *picture = control<Waveform>(waveform);
-    picture->showTimeline(candidate ? korvane::TimelineOf(candidate->C, candidate->R,
-                                                          korvane::WeightedDischarge(candidate->RD))
+    picture->showTimeline(candidate ? TimelineOf(candidate->capacitance, candidate->timingResistance,
+                                                          WeightedDischarge(candidate->dischargeResistance))
                                     : std::nullopt,
                           separator);
     QString description = QString::fromUtf16(design[waveform].description);
@@ -462,22 +462,22 @@ void DesignWindow::updateDetails() {
     control<QLabel>(spread)->setText(candidate ? spreadOf(*candidate) : QString());
 }
 
-QString DesignWindow::spreadOf(const korvane::DesignCandidate &candidate) const {
+QString DesignWindow::spreadOf(const DesignCandidate &candidate) const {
     // Each tolerance reads, and is one that the spread of this candidate can take.
     const auto tolerance = [&](std::size_t box, DesignInput input, bool ofCt,
-                               korvane::PercentTolerance &read) -> std::optional<QString> {
-        const korvane::InputReading reading =
-            korvane::ReadPercent(control<QLineEdit>(box)->text().toStdU16String(), separator);
+                               PercentTolerance &read) -> std::optional<QString> {
+        const InputReading reading =
+            ReadPercent(control<QLineEdit>(box)->text().toStdU16String(), separator);
         if (!reading.isValue())
-            return text(korvane::InputFaultText(reading.fault, input));
+            return text(InputFaultText(reading.fault, input));
         read = symmetric(reading.value);
-        const korvane::PercentTolerance none{};
-        if (!korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ofCt ? read : none,
+        const PercentTolerance none{};
+        if (!SpreadOf(candidate.capacitance, candidate.timingResistance, candidate.dischargeResistance, ofCt ? read : none,
                                ofCt ? none : read))
-            return text(korvane::InputFaultText(korvane::InputFault::OutOfRange, input));
+            return text(InputFaultText(InputFault::OutOfRange, input));
         return std::nullopt;
     };
-    korvane::PercentTolerance ct, resistors;
+    PercentTolerance ct, resistors;
     QStringList faults;
     if (const auto fault = tolerance(ctTolerance, DesignInput::CtTolerance, true, ct))
         faults.append(*fault);
@@ -487,28 +487,28 @@ QString DesignWindow::spreadOf(const korvane::DesignCandidate &candidate) const 
     if (!faults.isEmpty())
         return faults.join(u'\n');
     QStringList lines;
-    if (const auto range = korvane::SpreadOf(candidate.C, candidate.R, candidate.RD, ct, resistors))
-        for (const std::u16string &line : korvane::SpreadTexts(*range, ct, resistors, separator))
+    if (const auto range = SpreadOf(candidate.capacitance, candidate.timingResistance, candidate.dischargeResistance, ct, resistors))
+        for (const std::u16string &line : SpreadTexts(*range, ct, resistors, separator))
             lines.append(text(line));
-    for (const std::u16string &line : korvane::CandidateNotes(candidate, separator))
+    for (const std::u16string &line : CandidateNotes(candidate, separator))
         lines.append(text(line));
     return lines.join(u'\n');
 }
 
 void DesignWindow::choose() {
-    const korvane::DesignCandidate *candidate = selected();
+    const DesignCandidate *candidate = selected();
     if (!candidate)
         return;
-    const korvane::CandidateTexts row = korvane::CandidateRowTexts(*candidate, separator);
+    const CandidateTexts row = CandidateRowTexts(*candidate, separator);
     emit chosen(text(row.ct), text(row.rt), text(row.rd));
 }
 
 int DesignWindow::listWidth() {
     // The widest texts the columns show: the largest CT, RT and RD of the design and the
     // widest numbers, in a row that the list measures and drops again.
-    korvane::DesignCandidate widest;
+    DesignCandidate widest;
     widest.ct = u"204";
-    widest.C = 2e-7;
+    widest.capacitance = 2e-7;
     widest.rt = widest.rd = u"4.87";
     widest.frequencyText = u"100.2 KHZ";
     widest.deadTimeText = u"1.09 μs";
@@ -518,7 +518,7 @@ int DesignWindow::listWidth() {
     widest.datasheetFrequency = 99990;
     auto *list = control<QTreeWidget>(candidates);
     const std::unique_ptr<QTreeWidgetItem> row(
-        new QTreeWidgetItem(list, cellsOf(korvane::CandidateRowTexts(widest, separator))));
+        new QTreeWidgetItem(list, cellsOf(CandidateRowTexts(widest, separator))));
     list->ensurePolished(); // the style's frame and fonts
     list->header()->resizeSections(QHeaderView::ResizeToContents);
     // No room for a scroll bar: ten rows fit the list's height.
@@ -562,3 +562,5 @@ void DesignWindow::placeBeside(const QWidget *other) {
                              std::max(free.top(), free.bottom() + 1 - outer.height()));
     move(x, y);
 }
+
+} // namespace korvane

@@ -3,8 +3,8 @@
 // a picture of its waveforms; the row goes into the calculator on request.
 #pragma once
 
-#include "design.h"
-#include "designcontrols.h"
+#include "calc/design.h"
+#include "window/designcontrols.h"
 
 #include <QDialog>
 #include <QString>
@@ -19,6 +19,8 @@ class QLabel;
 class QPoint;
 class QStackedWidget;
 class QTreeWidget;
+
+namespace korvane {
 
 class DesignWindow : public QDialog {
     Q_OBJECT
@@ -48,10 +50,10 @@ private:
     void connectInputs();
     void fillChoices();
     // The targets of the boxes and choices; the reasons, one a line, when a text does not read.
-    [[nodiscard]] std::optional<korvane::DesignTargets> readTargets(QString &reasons) const;
+    [[nodiscard]] std::optional<DesignTargets> readTargets(QString &reasons) const;
     void updateList();
     void showReason(const QString &why);
-    void fillList(const korvane::DesignResult &result);
+    void fillList(const DesignResult &result);
     // Sorts by a column: a click on its header sorts up, a second down, a third goes back to the
     // ranking; order nullopt is the ranking.
     void sortList(int column, std::optional<Qt::SortOrder> order);
@@ -63,8 +65,8 @@ private:
     void updateDetails();
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
-    [[nodiscard]] QString spreadOf(const korvane::DesignCandidate &candidate) const;
-    [[nodiscard]] const korvane::DesignCandidate *selected() const;
+    [[nodiscard]] QString spreadOf(const DesignCandidate &candidate) const;
+    [[nodiscard]] const DesignCandidate *selected() const;
     void choose();
 
     template <typename W> [[nodiscard]] W *control(std::size_t place) const {
@@ -73,12 +75,14 @@ private:
 
     // The controls made from the table, at their places in it, and what holds the list or the
     // reason in its place.
-    std::array<QWidget *, std::size(korvane::designcontrols::design)> controls{};
+    std::array<QWidget *, std::size(designcontrols::design)> controls{};
     QStackedWidget *listOrReason = nullptr;
     // The candidates in the design's ranking, and as the list shows them, row by row.
-    std::vector<korvane::DesignCandidate> ranked, rows;
+    std::vector<DesignCandidate> ranked, rows;
     int sortColumn = -1; // none: the ranking
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     char16_t separator;
     int widestList = 0;
 };
+
+} // namespace korvane

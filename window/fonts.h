@@ -2,7 +2,7 @@
 // of the same kind that hold Simplified Chinese.
 #pragma once
 
-#include "controls.h"
+#include "window/controls.h"
 
 #include <QFont>
 

@@ -1,14 +1,11 @@
-#include "form1.h"
+#include "window/form1.h"
 
-#include "designcontrols.h"
-#include "designwindow.h"
-#include "fonts.h"
-#include "misreading.h"
-#include "misreadingtext.h"
-#include "oscillator.h"
-#include "pastelimit.h"
-#include "resultbox.h"
-#include "steps.h"
+#include "calc/calculator.h"
+#include "window/designcontrols.h"
+#include "window/designwindow.h"
+#include "window/fonts.h"
+#include "window/pastelimit.h"
+#include "window/resultbox.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,9 +17,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+namespace korvane {
+
 namespace {
 
-using namespace korvane::controls;
+using namespace controls;
 
 constexpr std::size_t ct = place("CT"), rt = place("RT"), rd = place("RD"), f = place("F"),
                       t = place("T"), command1 = place("Command1"), command2 = place("Command2");
@@ -56,11 +55,11 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     case Kind::TextBox: {
         auto *box = new QLineEdit(parent);
         box->setAlignment(Qt::AlignCenter);
-        korvane::limitPastes(box);
+        limitPastes(box);
         return box;
     }
     case Kind::ResultBox: {
-        auto *box = new ResultBox(korvane::windowFont(c.face, c.points), parent);
+        auto *box = new ResultBox(windowFont(c.face, c.points), parent);
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(maxResultLength);
         return box;
@@ -106,8 +105,8 @@ Form1::Form1(QWidget *parent)
 
     createDesignAction();
     createControls();
-    balloon = new korvane::Balloon(this);
-    korvane::showTypingGuides(hintedBoxes());
+    balloon = new Balloon(this);
+    showTypingGuides(hintedBoxes());
     connect(control<QPushButton>(command1), &QPushButton::clicked, this, &Form1::command1Click);
     connect(control<QPushButton>(command2), &QPushButton::clicked, this, &Form1::command2Click);
     controls[ct]->setFocus();
@@ -121,7 +120,7 @@ void Form1::createControls() {
         controls[i] = widget;
         widget->setObjectName(QString::fromLatin1(c.name));
         widget->setGeometry(pixels(c));
-        widget->setFont(korvane::windowFont(c.face, c.points));
+        widget->setFont(windowFont(c.face, c.points));
         colour(widget, c);
         if (c.kind != Kind::Label) {
             if (previous)
@@ -148,9 +147,9 @@ void Form1::createControls() {
     }
 }
 
-korvane::HintedBoxes Form1::hintedBoxes() const {
+HintedBoxes Form1::hintedBoxes() const {
     const auto hinted = [this](std::size_t box) {
-        return korvane::HintedBox{control<QLineEdit>(box), guideOf(box)};
+        return HintedBox{control<QLineEdit>(box), guideOf(box)};
     };
     return {hinted(ct), hinted(rt), hinted(rd), hinted(f), hinted(t)};
 }
@@ -160,40 +159,33 @@ QString Form1::guideOf(std::size_t place) const {
     if (place == f)
         guide += QStringLiteral("\n按 ") +
                  designAction->shortcut().toString(QKeySequence::NativeText) +
-                 QString::fromUtf16(korvane::designcontrols::openGuide);
+                 QString::fromUtf16(designcontrols::openGuide);
     return guide;
 }
 
 void Form1::command1Click() {
-    const auto *CT = control<QLineEdit>(ct), *RT = control<QLineEdit>(rt),
-               *RD = control<QLineEdit>(rd);
-    // The texts are read once, for the results and the hints, which read like the results.
-    const char16_t separator = korvane::LocaleDecimalSeparator();
-    const std::u16string texts[] = {CT->text().toStdU16String(), RT->text().toStdU16String(),
-                                    RD->text().toStdU16String()};
-    const korvane::OscillatorSteps steps =
-        korvane::RunOscillatorSteps(texts[0], texts[1], texts[2], separator);
-    const korvane::OscillatorDisplay shown = korvane::DisplayOf(steps, separator);
-    control<ResultBox>(f)->showResult(QString::fromStdU16String(shown.frequency));
-    control<ResultBox>(t)->showResult(QString::fromStdU16String(shown.deadTime));
-    const std::vector<korvane::Misreading> misreadings = korvane::LikelyMisreadings(
-        {texts[0], texts[1], texts[2]}, steps, separator, korvane::LocaleGroupSeparator());
-    korvane::showCircuitHints(hintedBoxes(), steps, misreadings, separator);
-    showWarnings(misreadings, separator);
+    const std::u16string texts[] = {control<QLineEdit>(ct)->text().toStdU16String(),
+                                    control<QLineEdit>(rt)->text().toStdU16String(),
+                                    control<QLineEdit>(rd)->text().toStdU16String()};
+    const CalculatorAnswer answer = Calculate({texts[0], texts[1], texts[2]},
+                                              LocaleDecimalSeparator(), LocaleGroupSeparator());
+    control<ResultBox>(f)->showResult(QString::fromStdU16String(answer.display.frequency));
+    control<ResultBox>(t)->showResult(QString::fromStdU16String(answer.display.deadTime));
+    showCircuitHints(hintedBoxes(), answer.hints);
+    showWarnings(answer);
 }
 
 // The balloon points at the first box with a warning and shows that box's warnings; a
 // calculation without any shows none.
-void Form1::showWarnings(const std::vector<korvane::Misreading> &misreadings, char16_t separator) {
-    const std::size_t boxes[] = {ct, rt, rd}; // the misreadings' boxes 0, 1 and 2
-    for (int box = 0; box < 3; ++box) {
-        const std::u16string warnings = korvane::WarningLines(misreadings, box, separator);
-        if (!warnings.empty()) {
-            balloon->pointAt(controls[boxes[box]], QString::fromStdU16String(warnings));
-            return;
-        }
+void Form1::showWarnings(const CalculatorAnswer &answer) {
+    if (!answer.firstWarned) {
+        balloon->hide();
+        return;
     }
-    balloon->hide();
+    const std::size_t boxes[] = {ct, rt, rd};
+    const Box box = *answer.firstWarned;
+    balloon->pointAt(controls[boxes[IndexOf(box)]],
+                     QString::fromStdU16String(answer.warningsOf(box)));
 }
 
 void Form1::command2Click() {
@@ -206,9 +198,9 @@ void Form1::closeEvent(QCloseEvent *event) {
 }
 
 void Form1::createDesignAction() {
-    designAction = new QAction(QString::fromUtf16(korvane::designcontrols::openCaption), this);
+    designAction = new QAction(QString::fromUtf16(designcontrols::openCaption), this);
     designAction->setObjectName(QStringLiteral("designAction"));
-    designAction->setShortcut(QKeySequence(QString::fromLatin1(korvane::designcontrols::openKey)));
+    designAction->setShortcut(QKeySequence(QString::fromLatin1(designcontrols::openKey)));
     designAction->setShortcutContext(Qt::WindowShortcut);
     designAction->setShortcutVisibleInContextMenu(true);
     addAction(designAction);
@@ -224,9 +216,9 @@ void Form1::contextMenuEvent(QContextMenuEvent *event) {
 
 void Form1::showBoxMenu(QLineEdit *box, const QPoint &at) {
     QMenu *menu = box->createStandardContextMenu();
-    if (korvane::pasteWouldBeCut(box))
+    if (pasteWouldBeCut(box))
         if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste")))
-            connect(paste, &QAction::triggered, box, [box] { korvane::sayPasteCut(box); });
+            connect(paste, &QAction::triggered, box, [box] { sayPasteCut(box); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addAction(designAction);
@@ -257,3 +249,5 @@ void Form1::calculateChosen(const QString &ctText, const QString &rtText, const 
     control<QLineEdit>(rd)->setText(rdText);
     command1Click();
 }
+
+} // namespace korvane

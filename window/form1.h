@@ -2,20 +2,23 @@
 // two buttons, with the handlers of the buttons' clicks; and the way to the design window.
 #pragma once
 
-#include "balloon.h"
-#include "controls.h"
-#include "hints.h"
+#include "window/balloon.h"
+#include "window/controls.h"
+#include "window/hints.h"
 
 #include <QWidget>
 
 #include <array>
 #include <cstddef>
 #include <iterator>
-#include <vector>
 
-class DesignWindow;
 class QAction;
 class QLineEdit;
+
+namespace korvane {
+
+struct CalculatorAnswer;
+class DesignWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -32,7 +35,7 @@ protected:
 
 private:
     void createControls();
-    [[nodiscard]] korvane::HintedBoxes hintedBoxes() const;
+    [[nodiscard]] HintedBoxes hintedBoxes() const;
     // What a control takes or shows in words: its description in the table, and for F where
     // the design window is.
     [[nodiscard]] QString guideOf(std::size_t place) const;
@@ -45,7 +48,7 @@ private:
     void openDesignWindow();
     // The design window's row in CT, RT and RD, computed as a click of 计算 computes.
     void calculateChosen(const QString &ctText, const QString &rtText, const QString &rdText);
-    void showWarnings(const std::vector<korvane::Misreading> &misreadings, char16_t separator);
+    void showWarnings(const CalculatorAnswer &answer);
 
     // The control at that place of the table, as the class its kind makes.
     template <typename W> [[nodiscard]] W *control(std::size_t place) const {
@@ -53,9 +56,11 @@ private:
     }
 
     // The controls made from the table, at their places in it.
-    std::array<QWidget *, std::size(korvane::controls::form1)> controls{};
+    std::array<QWidget *, std::size(controls::form1)> controls{};
     QAction *designAction = nullptr;
     DesignWindow *designWindow = nullptr;
     // Points at the first box that was likely misread, after a click of 计算.
-    korvane::Balloon *balloon = nullptr;
+    Balloon *balloon = nullptr;
 };
+
+} // namespace korvane

@@ -1,6 +1,6 @@
-#include "hints.h"
+#include "window/hints.h"
 
-#include "misreadingtext.h"
+#include "calc/hinttext.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -25,10 +25,7 @@ void showTypingGuides(const HintedBoxes &boxes) {
         target->box->setToolTip(target->description);
 }
 
-void showCircuitHints(const HintedBoxes &boxes, const OscillatorSteps &steps,
-                      const std::vector<Misreading> &misreadings, char16_t decimalSeparator) {
-    const CircuitHints hints =
-        HintsWithMisreadings(DescribeCircuit(steps), misreadings, decimalSeparator);
+void showCircuitHints(const HintedBoxes &boxes, const CircuitHints &hints) {
     setHint(boxes.ct, hints.ct);
     setHint(boxes.rt, hints.rt);
     setHint(boxes.rd, hints.rd);

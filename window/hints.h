@@ -4,14 +4,12 @@
 
 #include <QString>
 
-#include <vector>
 
 class QLineEdit;
 
 namespace korvane {
 
-struct Misreading;
-struct OscillatorSteps;
+struct CircuitHints;
 
 // A box that the hints write to, with what it takes or shows in words: its accessible
 // description keeps saying that after the hints of each click.
@@ -27,11 +25,9 @@ struct HintedBoxes {
 // Each box's tooltip says what its description says: what to type, or what the box shows.
 void showTypingGuides(const HintedBoxes &boxes);
 
-// The hints for the steps of a calculation, written with its decimal separator, as tooltips
-// of the boxes CT, RT, RD, F and T and as their accessible descriptions, which go on to say
-// what each box takes; the hint of a box that was likely misread begins with its warnings,
-// marked ⚠, and ends with its notes. Only a click of 计算 calls this.
-void showCircuitHints(const HintedBoxes &boxes, const OscillatorSteps &steps,
-                      const std::vector<Misreading> &misreadings, char16_t decimalSeparator);
+// The hints of a calculation as tooltips of the boxes CT, RT, RD, F and T and as their
+// accessible descriptions, which go on to say what each box takes. Only a click of 计算 calls
+// this.
+void showCircuitHints(const HintedBoxes &boxes, const CircuitHints &hints);
 
 } // namespace korvane

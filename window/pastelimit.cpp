@@ -1,6 +1,6 @@
-#include "pastelimit.h"
+#include "window/pastelimit.h"
 
-#include "numbertext.h"
+#include "calc/numbertext.h"
 
 #include <QApplication>
 #include <QClipboard>

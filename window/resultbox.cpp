@@ -1,8 +1,10 @@
-#include "resultbox.h"
+#include "window/resultbox.h"
 
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+namespace korvane {
 
 namespace {
 
@@ -44,3 +46,5 @@ void ResultBox::showResult(const QString &text) {
     // its first characters are hidden; a result is read from its start.
     setCursorPosition(0);
 }
+
+} // namespace korvane

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QLineEdit>
 
+namespace korvane {
+
 class ResultBox : public QLineEdit {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ private:
 
     QFont ownFont;
 };
+
+} // namespace korvane

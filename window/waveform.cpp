@@ -1,4 +1,4 @@
-#include "waveform.h"
+#include "window/waveform.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+namespace korvane {
+
 namespace {
 
-using korvane::Timeline;
 
 // The traces from the top.
 enum Row : std::size_t { ctVoltage, clock, outputA, outputB };
@@ -21,7 +22,7 @@ QString text(const std::u16string &piece) {
     return QString::fromStdU16String(piece);
 }
 
-std::array<QString, rows> namesOf(const korvane::TimelineTexts &texts) {
+std::array<QString, rows> namesOf(const TimelineTexts &texts) {
     return {text(texts.ctVoltage), text(texts.clock), text(texts.outputA), text(texts.outputB)};
 }
 
@@ -59,7 +60,7 @@ struct Frame {
 };
 
 Frame frameOf(const QWidget &widget, const Timeline &timeline,
-              const korvane::TimelineTexts &texts) {
+              const TimelineTexts &texts) {
     const QFontMetricsF metrics(widget.font());
     double names = metrics.horizontalAdvance(text(texts.axis));
     for (const QString &name : namesOf(texts))
@@ -188,7 +189,7 @@ void drawDeadTimeMark(QPainter &p, const Frame &f, const Waveform::Inks &ink, co
 
 // The time axis with its ticks, their numbers under them and the unit at its left.
 void drawAxis(QPainter &p, const Frame &f, const Waveform::Inks &ink,
-              const korvane::TimelineTexts &texts, double width) {
+              const TimelineTexts &texts, double width) {
     p.setPen(linePen(f, ink.text));
     p.drawLine(QPointF(f.edge(f.left), f.axis), QPointF(f.edge(f.right), f.axis));
     const std::vector<double> &ticks = f.timeline.ticks;
@@ -207,10 +208,10 @@ Waveform::Waveform(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void Waveform::showTimeline(const std::optional<korvane::Timeline> &shown,
+void Waveform::showTimeline(const std::optional<Timeline> &shown,
                             char16_t decimalSeparator) {
     timeline = shown;
-    texts = shown ? korvane::TimelineTextsOf(*shown, decimalSeparator) : korvane::TimelineTexts{};
+    texts = shown ? TimelineTextsOf(*shown, decimalSeparator) : TimelineTexts{};
     update();
 }
 
@@ -263,3 +264,5 @@ void Waveform::paintEvent(QPaintEvent * /*event*/) {
     drawDeadTimeMark(p, f, ink, text(texts.deadTime));
     drawAxis(p, f, ink, texts, width());
 }
+
+} // namespace korvane

@@ -2,14 +2,16 @@
 // and the outputs A and B, drawn to the device pixel at any scale in the desktop's colours.
 #pragma once
 
-#include "designtext.h"
-#include "timeline.h"
+#include "calc/designtext.h"
+#include "calc/timeline.h"
 
 #include <QColor>
 #include <QWidget>
 
 #include <array>
 #include <optional>
+
+namespace korvane {
 
 class Waveform : public QWidget {
     Q_OBJECT
@@ -18,7 +20,7 @@ public:
     explicit Waveform(QWidget *parent);
 
     // Draws the timeline, its numbers written with the separator; an empty picture without one.
-    void showTimeline(const std::optional<korvane::Timeline> &shown, char16_t decimalSeparator);
+    void showTimeline(const std::optional<Timeline> &shown, char16_t decimalSeparator);
     // The picture in words, for whoever cannot see it; empty without a timeline.
     [[nodiscard]] QString description() const;
 
@@ -37,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::optional<korvane::Timeline> timeline;
-    korvane::TimelineTexts texts;
+    std::optional<Timeline> timeline;
+    TimelineTexts texts;
 };
+
+} // namespace korvane

@@ -6,16 +6,16 @@
 // likely misreadings come at most one for each box, in order, only where the box's form can be
 // misread, and each suggestion for a value in range, typed into its box, reads as that value
 // and is no misreading.
-#include "capacitorcode.h"
-#include "chars.h"
-#include "circuit.h"
-#include "engineering.h"
+#include "calc/capacitorcode.h"
+#include "calc/chars.h"
+#include "calc/circuit.h"
+#include "calc/engineering.h"
 #include "fuzztext.h"
-#include "hinttext.h"
-#include "misreading.h"
-#include "misreadingtext.h"
-#include "oscillator.h"
-#include "steps.h"
+#include "calc/hinttext.h"
+#include "calc/misreading.h"
+#include "calc/misreadingtext.h"
+#include "calc/oscillator.h"
+#include "calc/steps.h"
 
 #include <charconv>
 #include <cmath>

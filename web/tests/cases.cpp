@@ -7,8 +7,8 @@
 //   design <separator> <0 or 1> <texts>    korvane::web::DesignOutputs, perOutput and the
 //                                          eight texts in the order of DesignTexts
 //   defaults <separator>                   korvane::web::DesignDefaults
-#include "designoutputs.h"
-#include "outputs.h"
+#include "web/designoutputs.h"
+#include "web/outputs.h"
 
 #include <cstdio>
 #include <iostream>
