@@ -200,63 +200,46 @@ int calcMode(const QStringList &texts, bool explain) {
     return 0;
 }
 
-// Reads one target's text into value; the reason when it does not read.
-std::optional<QString> readTarget(const QCommandLineParser &parser,
-                                  const QCommandLineOption &option, DesignInput input,
-                                  InputReading (*read)(std::u16string_view, char16_t),
-                                  char16_t separator, double &value) {
-    const QString text = parser.value(option);
-    const InputReading reading = read(text.toStdU16String(), separator);
-    if (!reading.isValue())
-        return QStringLiteral("--%1 “%2”：%3")
-            .arg(option.names().constFirst(), echo(text),
-                 fromU16(InputFaultText(reading.fault, input)));
-    value = reading.value;
-    return std::nullopt;
-}
-
-InputReading readCount(std::u16string_view text, char16_t /*separator*/) {
-    return ReadCount(text);
-}
-
-// The targets that the design's options give; the reason when one of them does not read.
+// The targets that the design's options give; the reason when one of them does not read, the
+// first in the order of the options' help.
 std::optional<QString> readTargets(const QCommandLineParser &parser, const Options &o,
                                    DesignTargets &targets) {
-    const char16_t s = targets.decimalSeparator;
-    if (auto reason = readTarget(parser, o.frequency, DesignInput::Frequency, ReadFrequency, s,
-                                 targets.frequency))
-        return reason;
+    DesignTargetTexts texts;
+    const auto valueOf = [&parser](const QCommandLineOption &option) {
+        return parser.value(option).toStdU16String();
+    };
+    const std::u16string frequency = valueOf(o.frequency), deadTime = valueOf(o.deadTime),
+                         deviation = valueOf(o.deviation), count = valueOf(o.count),
+                         ct = valueOf(o.ct);
+    texts.frequency = frequency;
     if (parser.isSet(o.perOutput))
-        targets.frequencyOf = FrequencyTarget::EachOutput;
-    if (auto reason =
-            readTarget(parser, o.deadTime, DesignInput::DeadTime, ReadTime, s, targets.deadTime))
-        return reason;
-    if (parser.isSet(o.deviation)) {
-        if (auto reason = readTarget(parser, o.deviation, DesignInput::Deviation, ReadPercent, s,
-                                     targets.deviation))
-            return reason;
+        texts.frequencyOf = FrequencyTarget::EachOutput;
+    texts.deadTime = deadTime;
+    if (parser.isSet(o.deviation))
+        texts.deviation = deviation;
+    if (parser.isSet(o.count))
+        texts.count = count;
+    const auto resistors = ResistorSeriesNamed(valueOf(o.resistorSeries));
+    const auto capacitors = CapacitorSeriesNamed(valueOf(o.capacitorSeries));
+    texts.resistorSeries = resistors.value_or(texts.resistorSeries);
+    texts.capacitorSeries = capacitors.value_or(texts.capacitorSeries);
+    texts.fixedCt = ct;
+    const TargetsReading read = ReadDesignTargets(texts, targets.decimalSeparator);
+    if (!read.faults.empty()) {
+        const TargetFault &fault = read.faults.front();
+        const QCommandLineOption &option = fault.input == DesignInput::Frequency  ? o.frequency
+                                           : fault.input == DesignInput::DeadTime ? o.deadTime
+                                           : fault.input == DesignInput::Deviation ? o.deviation
+                                                                                   : o.count;
+        return QStringLiteral("--%1 “%2”：%3")
+            .arg(option.names().constFirst(), echo(parser.value(option)),
+                 fromU16(InputFaultText(fault.fault, fault.input)));
     }
-    if (parser.isSet(o.count)) {
-        double count = 0.0;
-        if (auto reason = readTarget(parser, o.count, DesignInput::Count, readCount, s, count))
-            return reason;
-        // Beyond the design's limits either way is refused by the design itself.
-        targets.count = static_cast<int>(std::clamp(count, 0.0, MaxDesignCount + 1.0));
-    }
-    if (parser.isSet(o.resistorSeries)) {
-        const auto series = ResistorSeriesNamed(parser.value(o.resistorSeries).toStdU16String());
-        if (!series)
-            return QStringLiteral("--r-series 只能是 E12、E24 或 E96");
-        targets.resistorSeries = *series;
-    }
-    if (parser.isSet(o.ct))
-        targets.fixedCt = parser.value(o.ct).toStdU16String();
-    if (parser.isSet(o.capacitorSeries)) {
-        const auto series = CapacitorSeriesNamed(parser.value(o.capacitorSeries).toStdU16String());
-        if (!series)
-            return QStringLiteral("--c-series 只能是 E6、E12 或 E24");
-        targets.capacitorSeries = *series;
-    }
+    if (parser.isSet(o.resistorSeries) && !resistors)
+        return QStringLiteral("--r-series 只能是 E12、E24 或 E96");
+    if (parser.isSet(o.capacitorSeries) && !capacitors)
+        return QStringLiteral("--c-series 只能是 E6、E12 或 E24");
+    targets = read.targets;
     return std::nullopt;
 }
 

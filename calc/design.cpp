@@ -387,12 +387,15 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     return result;
 }
 
+bool TakesTolerance(PercentTolerance tolerance) {
+    return tolerance.minus >= 0.0 && tolerance.minus < 100.0 && tolerance.plus >= 0.0 &&
+           std::isfinite(tolerance.plus);
+}
+
 std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance ct,
                                PercentTolerance resistors) {
-    const auto usable = [](PercentTolerance t) {
-        return t.minus >= 0.0 && t.minus < 100.0 && t.plus >= 0.0 && std::isfinite(t.plus);
-    };
-    if (!(C > 0.0) || !(R > 0.0) || !(RD >= 0.0) || !usable(ct) || !usable(resistors))
+    if (!(C > 0.0) || !(R > 0.0) || !(RD >= 0.0) || !TakesTolerance(ct) ||
+        !TakesTolerance(resistors))
         return std::nullopt;
     const auto corner = [](double x, PercentTolerance t, bool above) {
         return above ? x * (1.0 + t.plus / 100.0) : x * (1.0 - t.minus / 100.0);

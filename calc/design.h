@@ -115,6 +115,10 @@ struct PercentTolerance {
 inline constexpr PercentTolerance DefaultCtTolerance{5.0, 5.0};       // the letter J
 inline constexpr PercentTolerance DefaultResistorTolerance{1.0, 1.0}; // metal film
 
+// Whether a spread can take the tolerance: neither side negative nor beyond a double, and not
+// 100 % or more below.
+bool TakesTolerance(PercentTolerance tolerance);
+
 struct ValueRange {
     double low = 0.0, high = 0.0;
 };

@@ -102,4 +102,42 @@ InputReading ReadCount(std::u16string_view text) {
     return reading;
 }
 
+InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator) {
+    InputReading reading = ReadPercent(text, decimalSeparator);
+    const PercentTolerance tolerance{reading.value, reading.value};
+    if (reading.isValue() && !TakesTolerance(tolerance))
+        reading = {InputFault::OutOfRange, 0.0};
+    return reading;
+}
+
+TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decimalSeparator) {
+    TargetsReading read;
+    DesignTargets &targets = read.targets;
+    targets.decimalSeparator = decimalSeparator;
+    const auto take = [&read](DesignInput input, const InputReading &reading, double &value) {
+        if (reading.isValue())
+            value = reading.value;
+        else
+            read.faults.push_back({input, reading.fault});
+    };
+    take(DesignInput::Frequency, ReadFrequency(texts.frequency, decimalSeparator),
+         targets.frequency);
+    targets.frequencyOf = texts.frequencyOf;
+    take(DesignInput::DeadTime, ReadTime(texts.deadTime, decimalSeparator), targets.deadTime);
+    if (texts.deviation)
+        take(DesignInput::Deviation, ReadPercent(*texts.deviation, decimalSeparator),
+             targets.deviation);
+    if (texts.count) {
+        double count = 0.0;
+        take(DesignInput::Count, ReadCount(*texts.count), count);
+        // Beyond the design's limits either way is refused by the design itself.
+        targets.count = static_cast<int>(std::clamp(count, 0.0, MaxDesignCount + 1.0));
+    }
+    targets.capacitorSeries = texts.capacitorSeries;
+    targets.resistorSeries = texts.resistorSeries;
+    if (!TrimBlanks(texts.fixedCt).empty())
+        targets.fixedCt = texts.fixedCt;
+    return read;
+}
+
 } // namespace korvane

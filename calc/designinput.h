@@ -3,7 +3,11 @@
 // "±10%") and a count.
 #pragma once
 
+#include "calc/design.h"
+
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -40,5 +44,41 @@ InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 // A whole number such as a count of candidates ("10"), within ±1e9: one beyond, a double's range
 // too, reads as 1e9 of its sign, for the count's limit to refuse.
 InputReading ReadCount(std::u16string_view text);
+
+// The target whose text is read.
+enum class DesignInput { Frequency, DeadTime, Deviation, Count, CtTolerance, ResistorTolerance };
+
+// A tolerance in per cent that a spread can take ("5", "±1 %"), the same below and above: a
+// number that is negative, not finite or 100 or more is out of range.
+InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator);
+
+// The targets' texts as a face has them, and its choices.
+struct DesignTargetTexts {
+    std::u16string_view frequency; // "100k"
+    FrequencyTarget frequencyOf = FrequencyTarget::Oscillator;
+    std::u16string_view deadTime;                 // "500n"
+    std::optional<std::u16string_view> deviation; // "10"; none: the design's default
+    std::optional<std::u16string_view> count;     // "10"; none: the design's default
+    CapacitorSeries capacitorSeries = DesignTargets{}.capacitorSeries;
+    ResistorSeries resistorSeries = DesignTargets{}.resistorSeries;
+    std::u16string_view fixedCt; // a CT the designer has; blanks: any CT
+};
+
+// A target whose text does not read, and why.
+struct TargetFault {
+    DesignInput input;
+    InputFault fault;
+
+    bool operator==(const TargetFault &) const = default;
+};
+
+struct TargetsReading {
+    DesignTargets targets;           // holds when faults is empty
+    std::vector<TargetFault> faults; // every target that does not read, in the order above
+};
+
+// The targets of the texts, every fault with its target. A count beyond the design's limits
+// is left for the design to refuse.
+TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decimalSeparator);
 
 } // namespace korvane

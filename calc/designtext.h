@@ -43,9 +43,6 @@ std::u16string_view FrequencyName(FrequencyTarget of);
 // A tolerance as parts lists print it: "±5%", "+80%/−20%".
 std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator);
 
-// The target whose text is read.
-enum class DesignInput { Frequency, DeadTime, Deviation, Count, CtTolerance, ResistorTolerance };
-
 // Why the text of a target does not read: "死区时间读不出：可写 500n、0.5u、0.5μs".
 std::u16string InputFaultText(InputFault fault, DesignInput input);
 

@@ -27,14 +27,28 @@ std::u16string reasonOf(std::u16string_view input, const std::u16string &text, b
                          {u"empty", json::Bool(empty)}});
 }
 
-// One target's value; the reason when its text does not read.
-std::optional<std::u16string> readTarget(InputReading reading, DesignInput input,
-                                         std::u16string_view box, double &value) {
-    if (!reading.isValue())
-        return reasonOf(box, InputFaultText(reading.fault, input),
-                        reading.fault == InputFault::Empty);
-    value = reading.value;
-    return std::nullopt;
+// The box of the page that holds a target.
+std::u16string_view boxOf(DesignInput input) {
+    switch (input) {
+    case DesignInput::Frequency:
+        return u"frequency";
+    case DesignInput::DeadTime:
+        return u"deadTime";
+    case DesignInput::Deviation:
+        return u"deviation";
+    case DesignInput::CtTolerance:
+        return u"ctTolerance";
+    case DesignInput::ResistorTolerance:
+        return u"resistorTolerance";
+    case DesignInput::Count:
+        break;
+    }
+    return u"";
+}
+
+std::u16string reasonOf(const TargetFault &fault) {
+    return reasonOf(boxOf(fault.input), InputFaultText(fault.fault, fault.input),
+                    fault.fault == InputFault::Empty);
 }
 
 // The box whose target a refusal is about.
@@ -58,57 +72,39 @@ std::u16string_view refusedBox(DesignRefusal refusal) {
     return u"";
 }
 
-std::u16string withoutList(const std::u16string &reason) {
-    return json::Object({{u"reason", reason},
+std::u16string withoutList(const std::vector<std::u16string> &reasons) {
+    return json::Object({{u"reasons", json::Array(reasons)},
                          {u"notes", u"[]"},
                          {u"toleranceReason", json::Null},
                          {u"rows", u"[]"}});
 }
 
-// The targets of the texts; the reason, as JSON, when one of them does not read.
-std::optional<std::u16string> readTargets(const DesignTexts &texts, DesignTargets &targets) {
-    const char16_t s = targets.decimalSeparator;
-    if (auto reason = readTarget(ReadFrequency(texts.frequency, s), DesignInput::Frequency,
-                                 u"frequency", targets.frequency))
-        return reason;
-    targets.frequencyOf =
-        texts.perOutput ? FrequencyTarget::EachOutput : FrequencyTarget::Oscillator;
-    if (auto reason = readTarget(ReadTime(texts.deadTime, s), DesignInput::DeadTime, u"deadTime",
-                                 targets.deadTime))
-        return reason;
-    if (auto reason = readTarget(ReadPercent(texts.deviation, s), DesignInput::Deviation,
-                                 u"deviation", targets.deviation))
-        return reason;
+// The targets of the texts, and a reason for each that does not read.
+TargetsReading readTargets(const DesignTexts &texts, char16_t separator) {
+    DesignTargetTexts typed;
+    typed.frequency = texts.frequency;
+    typed.frequencyOf = texts.perOutput ? FrequencyTarget::EachOutput : FrequencyTarget::Oscillator;
+    typed.deadTime = texts.deadTime;
+    typed.deviation = texts.deviation;
     // The page offers only the series' own names; another keeps the design's own choice.
     if (const auto series = CapacitorSeriesNamed(texts.capacitorSeries))
-        targets.capacitorSeries = *series;
+        typed.capacitorSeries = *series;
     if (const auto series = ResistorSeriesNamed(texts.resistorSeries))
-        targets.resistorSeries = *series;
-    // A box of blanks holds no CT.
-    if (!TrimBlanks(texts.fixedCt).empty())
-        targets.fixedCt = texts.fixedCt;
-    return std::nullopt;
+        typed.resistorSeries = *series;
+    typed.fixedCt = texts.fixedCt;
+    return ReadDesignTargets(typed, separator);
 }
 
 struct Tolerances {
     PercentTolerance ct, resistors;
 };
 
-// A tolerance that reads as a number the spread cannot take is out of its range: the spread
-// of a circuit in the datasheets' ranges, which has one for every tolerance it takes, says so.
 std::optional<std::u16string> readTolerance(std::u16string_view text, DesignInput input,
-                                            std::u16string_view box, bool ofCt, char16_t s,
-                                            PercentTolerance &tolerance) {
-    double value = 0.0;
-    if (auto reason = readTarget(ReadPercent(text, s), input, box, value))
-        return reason;
-    const PercentTolerance read{value, value};
-    const PercentTolerance none{};
-    const bool usable = ofCt ? SpreadOf(1e-9, 1e3, 0.0, read, none).has_value()
-                             : SpreadOf(1e-9, 1e3, 0.0, none, read).has_value();
-    if (!usable)
-        return reasonOf(box, InputFaultText(InputFault::OutOfRange, input));
-    tolerance = read;
+                                            char16_t s, PercentTolerance &tolerance) {
+    const InputReading reading = ReadTolerance(text, s);
+    if (!reading.isValue())
+        return reasonOf({input, reading.fault});
+    tolerance = {reading.value, reading.value};
     return std::nullopt;
 }
 
@@ -180,20 +176,25 @@ std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &
 
 std::u16string DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
-    DesignTargets targets;
-    targets.decimalSeparator = s;
-    if (const auto reason = readTargets(texts, targets))
-        return withoutList(*reason);
+    const TargetsReading read = readTargets(texts, s);
+    if (!read.faults.empty()) {
+        std::vector<std::u16string> reasons;
+        for (const TargetFault &fault : read.faults)
+            reasons.push_back(reasonOf(fault));
+        return withoutList(reasons);
+    }
+    const DesignTargets &targets = read.targets;
     const DesignResult result = DesignOscillator(targets);
     if (result.refusal != DesignRefusal::None)
-        return withoutList(reasonOf(refusedBox(result.refusal), RefusalText(result, targets, s)));
+        return withoutList(
+            {reasonOf(refusedBox(result.refusal), RefusalText(result, targets, s))});
 
     Tolerances tolerances;
-    std::optional<std::u16string> toleranceReason = readTolerance(
-        texts.ctTolerance, DesignInput::CtTolerance, u"ctTolerance", true, s, tolerances.ct);
+    std::optional<std::u16string> toleranceReason =
+        readTolerance(texts.ctTolerance, DesignInput::CtTolerance, s, tolerances.ct);
     if (!toleranceReason)
         toleranceReason = readTolerance(texts.resistorTolerance, DesignInput::ResistorTolerance,
-                                        u"resistorTolerance", false, s, tolerances.resistors);
+                                        s, tolerances.resistors);
     const std::optional<Tolerances> spreadTolerances =
         toleranceReason ? std::nullopt : std::optional<Tolerances>(tolerances);
 
@@ -201,7 +202,7 @@ std::u16string DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator
     rows.reserve(result.candidates.size());
     for (const DesignCandidate &candidate : result.candidates)
         rows.push_back(rowOf(candidate, spreadTolerances, s));
-    return json::Object({{u"reason", json::Null},
+    return json::Object({{u"reasons", u"[]"},
                          {u"notes", json::Strings(ListNotes(result, targets, s))},
                          {u"toleranceReason", toleranceReason ? *toleranceReason : json::Null},
                          {u"rows", json::Array(rows)}});

@@ -19,8 +19,8 @@ struct DesignTexts {
     std::u16string_view fixedCt; // a CT the designer has, "473J", "4n7"; blank: any
 };
 
-// {"reason": null or {"input": the box, "text": why no list, "empty": the box is empty},
-//  "noneWithin": "", "toleranceReason": null or {"input", "text", "empty"}: why the rows
+// {"reasons": [{"input": the box, "text": why no list, "empty": the box is empty}], empty
+//  where the list is shown, "notes": [lines over the list], "toleranceReason": null or {"input", "text", "empty"}: why the rows
 //  have no spread,
 //  "rows": [{"ct", "rt", "rd": Form1's texts, "texts": {the columns}, "values": {the numbers},
 //            "spread": [lines], "timeline": {times, ticks and "texts"} or null}]}

@@ -267,34 +267,31 @@ void DesignWindow::connectInputs() {
 }
 
 std::optional<DesignTargets> DesignWindow::readTargets(QString &reasons) const {
-    DesignTargets targets;
-    targets.decimalSeparator = separator;
-    QStringList faults;
-    const auto read = [&](std::size_t box, DesignInput input,
-                          InputReading (*reader)(std::u16string_view, char16_t),
-                          double &value) {
-        const InputReading reading =
-            reader(control<QLineEdit>(box)->text().toStdU16String(), separator);
-        if (reading.isValue())
-            value = reading.value;
-        else
-            faults.append(text(InputFaultText(reading.fault, input)));
+    const auto typed = [this](std::size_t box) {
+        return control<QLineEdit>(box)->text().toStdU16String();
     };
-    read(frequency, DesignInput::Frequency, ReadFrequency, targets.frequency);
-    read(deadTime, DesignInput::DeadTime, ReadTime, targets.deadTime);
-    read(deviation, DesignInput::Deviation, ReadPercent, targets.deviation);
-    targets.frequencyOf = static_cast<FrequencyTarget>(
-        control<QComboBox>(frequencyOf)->currentData().toInt());
-    targets.capacitorSeries = static_cast<CapacitorSeries>(
-        control<QComboBox>(capacitorSeries)->currentData().toInt());
-    targets.resistorSeries = static_cast<ResistorSeries>(
-        control<QComboBox>(resistorSeries)->currentData().toInt());
-    if (const QString ct = control<QLineEdit>(fixedCt)->text(); !ct.trimmed().isEmpty())
-        targets.fixedCt = ct.toStdU16String();
+    const std::u16string frequencyText = typed(frequency), deadTimeText = typed(deadTime),
+                         deviationText = typed(deviation), ctText = typed(fixedCt);
+    const auto chosen = [this](std::size_t box) {
+        return control<QComboBox>(box)->currentData().toInt();
+    };
+    const TargetsReading read = ReadDesignTargets(
+        {.frequency = frequencyText,
+         .frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf)),
+         .deadTime = deadTimeText,
+         .deviation = deviationText,
+         .count = std::nullopt,
+         .capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries)),
+         .resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries)),
+         .fixedCt = ctText},
+        separator);
+    QStringList faults;
+    for (const TargetFault &fault : read.faults)
+        faults.append(text(InputFaultText(fault.fault, fault.input)));
     reasons = faults.join(u'\n');
     if (!faults.isEmpty())
         return std::nullopt;
-    return targets;
+    return read.targets;
 }
 
 void DesignWindow::updateList() {
@@ -467,7 +464,7 @@ QString DesignWindow::spreadOf(const DesignCandidate &candidate) const {
     const auto tolerance = [&](std::size_t box, DesignInput input, bool ofCt,
                                PercentTolerance &read) -> std::optional<QString> {
         const InputReading reading =
-            ReadPercent(control<QLineEdit>(box)->text().toStdU16String(), separator);
+            ReadTolerance(control<QLineEdit>(box)->text().toStdU16String(), separator);
         if (!reading.isValue())
             return text(InputFaultText(reading.fault, input));
         read = symmetric(reading.value);

@@ -108,13 +108,14 @@ window.korvaneDesign = (function () {
     }
 
     function show(answer) {
-      element('design-reason').textContent = answer.reason ? answer.reason.text : '';
-      // A target still to be typed is asked for, not blamed.
-      element('design-reason').classList.toggle('to-type', !!(answer.reason && answer.reason.empty));
-      element('design-result').hidden = !!answer.reason;
+      const reasons = answer.reasons;
+      element('design-reason').textContent = reasons.map((r) => r.text).join('\n');
+      // Targets still to be typed are asked for, not blamed.
+      element('design-reason').classList.toggle('to-type', reasons.length > 0 && reasons.every((r) => r.empty));
+      element('design-result').hidden = reasons.length > 0;
       element('design-none-within').textContent = (answer.notes || []).join('\n');
       element('design-tolerance-reason').textContent = answer.toleranceReason ? answer.toleranceReason.text : '';
-      markBoxes([answer.reason, answer.toleranceReason]);
+      markBoxes([...reasons, answer.toleranceReason]);
 
       // The same parts stay selected while they are in the list.
       const before = rows[selected];

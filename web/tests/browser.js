@@ -136,8 +136,8 @@ async function typeTarget(page, id, text) {
 
 async function checkDesign(page) {
   const shown = (id) => page.$eval('#' + id, (e) => !e.hidden && e.getClientRects().length > 0);
-  checkThat('the design section asks for a frequency first', !(await shown('design-result')) &&
-            (await page.$eval('#design-reason', (e) => e.textContent)) === '频率未填写');
+  checkThat('the design section asks for the frequency and the dead time, a line each', !(await shown('design-result')) &&
+            (await page.$eval('#design-reason', (e) => e.textContent)) === '频率未填写\n死区时间未填写');
   checkThat('and blames no box for it', await page.$eval('#design-frequency', (e) => !e.hasAttribute('aria-invalid')));
   check('the series and tolerances start as the design\'s defaults',
         await page.$$eval('#DesignForm select, #design-deviation, #design-ct-tolerance, #design-resistor-tolerance',
