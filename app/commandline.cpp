@@ -1,14 +1,14 @@
 #include "app/commandline.h"
 
 #include "app/console.h"
+#include "app/translations.h"
+#include "calc/calculator.h"
 #include "calc/design.h"
 #include "calc/designinput.h"
 #include "calc/designtext.h"
 #include "calc/echo.h"
-#include "calc/calculator.h"
 #include "calc/oscillator.h"
 #include "calc/series.h"
-#include "app/translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -227,8 +227,8 @@ std::optional<QString> readTargets(const QCommandLineParser &parser, const Optio
     const TargetsReading read = ReadDesignTargets(texts, targets.decimalSeparator);
     if (!read.faults.empty()) {
         const TargetFault &fault = read.faults.front();
-        const QCommandLineOption &option = fault.input == DesignInput::Frequency  ? o.frequency
-                                           : fault.input == DesignInput::DeadTime ? o.deadTime
+        const QCommandLineOption &option = fault.input == DesignInput::Frequency   ? o.frequency
+                                           : fault.input == DesignInput::DeadTime  ? o.deadTime
                                            : fault.input == DesignInput::Deviation ? o.deviation
                                                                                    : o.count;
         return QStringLiteral("--%1 “%2”：%3")
@@ -282,8 +282,9 @@ int designMode(const QCommandLineParser &parser, const Options &options) {
     const char16_t s = targets.decimalSeparator;
     for (const std::u16string &line : ListNotes(result, targets, s))
         text += QStringLiteral("# ") + fromU16(line) + u'\n';
-    const auto wireLink = std::find_if(result.candidates.cbegin(), result.candidates.cend(),
-                                       [](const DesignCandidate &c) { return c.dischargeResistance == 0.0; });
+    const auto wireLink =
+        std::find_if(result.candidates.cbegin(), result.candidates.cend(),
+                     [](const DesignCandidate &c) { return c.dischargeResistance == 0.0; });
     if (wireLink != result.candidates.cend())
         text += QStringLiteral("# ") + fromU16(WireLinkNote(*wireLink)) + u'\n';
     text +=

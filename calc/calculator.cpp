@@ -12,8 +12,8 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
     CalculatorAnswer answer;
     answer.display = DisplayOf(steps, decimalSeparator);
     answer.misreadings = LikelyMisreadings(texts, steps, decimalSeparator, groupSeparator);
-    answer.hints = HintsWithMisreadings(DescribeCircuit(steps), answer.misreadings,
-                                        decimalSeparator);
+    answer.hints =
+        HintsWithMisreadings(DescribeCircuit(steps), answer.misreadings, decimalSeparator);
     for (const Box box : AllBoxes) {
         std::u16string &lines = answer.warnings[IndexOf(box)];
         lines = WarningLines(answer.misreadings, box, decimalSeparator);

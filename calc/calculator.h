@@ -15,16 +15,14 @@
 namespace korvane {
 
 struct CalculatorAnswer {
-    OscillatorDisplay display;           // the texts of F and T, as ComputeOscillator gives them
-    std::vector<Misreading> misreadings; // the likely misreadings, at most one a box
-    CircuitHints hints;                  // the five boxes' hints, each misread box's led by its
-                                         // warnings and ended by its notes
+    OscillatorDisplay display;              // the texts of F and T, as ComputeOscillator gives them
+    std::vector<Misreading> misreadings;    // the likely misreadings, at most one a box
+    CircuitHints hints;                     // the five boxes' hints, each misread box's led by its
+                                            // warnings and ended by its notes
     std::array<std::u16string, 3> warnings; // each box's warning lines, marked; empty for none
     std::optional<Box> firstWarned;         // the first box, in the order CT, RT, RD, with any
 
-    [[nodiscard]] const std::u16string &warningsOf(Box box) const {
-        return warnings[IndexOf(box)];
-    }
+    [[nodiscard]] const std::u16string &warningsOf(Box box) const { return warnings[IndexOf(box)]; }
 };
 
 // The texts are read once, by the steps, for every part of the answer. groupSeparator is the

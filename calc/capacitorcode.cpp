@@ -1,6 +1,7 @@
 #include "calc/capacitorcode.h"
 
 #include "calc/chars.h"
+#include "calc/numbertext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,11 @@ namespace korvane {
 
 namespace {
 
-// 10^e; the powers a code can name are exact in a table, as pow would give them.
-double powerOfTen(double e) {
-    constexpr double exact[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (e >= 0 && e <= 9 && e == std::floor(e))
-        return exact[static_cast<int>(e)];
+// 10^e; the powers a code can name, its last digit, are exact in the table, as pow would
+// give them.
+double powerOf(double e) {
+    if (e == std::floor(e) && std::fabs(e) <= 22)
+        return PowerOfTen(static_cast<int>(e));
     return std::pow(10.0, e);
 }
 
@@ -63,7 +64,7 @@ DecodedCode DecodeCode(std::u16string_view code, char16_t decimalSeparator) {
         return decoded;
     }
     decoded.power = power.value;
-    const double farads = (digits.value * powerOfTen(power.value)) / 1e12;
+    const double farads = (digits.value * powerOf(power.value)) / 1e12;
     decoded.farads = std::isfinite(farads) ? NumberReading{NumberReading::Kind::Number, farads}
                                            : NumberReading{NumberReading::Kind::OutOfRange, 0.0};
     return decoded;

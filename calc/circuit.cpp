@@ -19,10 +19,9 @@ Circuit DescribeCircuit(const OscillatorSteps &steps) {
         if (const Fault fault = ReadingOf(steps, box).fault(); fault != Fault::None)
             circuit.faults.push_back({fault, box});
     if (circuit.faults.empty() && steps.arithmetic != Fault::None)
-        circuit.faults.push_back(
-            {steps.arithmetic, steps.arithmetic == Fault::ZeroCapacitance
-                                   ? std::optional<Box>(Box::CT)
-                                   : std::nullopt});
+        circuit.faults.push_back({steps.arithmetic, steps.arithmetic == Fault::ZeroCapacitance
+                                                        ? std::optional<Box>(Box::CT)
+                                                        : std::nullopt});
     circuit.computed = circuit.faults.empty();
     if (!circuit.computed)
         return circuit;

@@ -62,16 +62,10 @@ std::u16string decimalText(double x) {
     return {buffer, end};
 }
 
-double powerOfTen(int power) {
-    constexpr double exact[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    return power >= 0 ? exact[power] : 1.0 / exact[-power];
-}
-
 // digits × 10^power, rounded once.
 double scaledDigits(int digits, int power) {
-    return power >= 0 ? digits * powerOfTen(power) : digits / powerOfTen(-power);
+    return power >= 0 ? digits * PowerOfTen(power) : digits / PowerOfTen(-power);
 }
-
 
 // Only values near a range are read by the steps, which then say whether they lie within.
 bool near(double x, double low, double high) {
@@ -82,7 +76,7 @@ std::vector<DesignPart> capacitorParts(CapacitorSeries series) {
     std::vector<DesignPart> parts;
     for (int power = 0; power <= 9; ++power)
         for (const int digits : DecadeOf(series).digits) {
-            if (!near(digits * powerOfTen(power) * 1e-12, ctRange.low, ctRange.high))
+            if (!near(digits * PowerOfTen(power) * 1e-12, ctRange.low, ctRange.high))
                 continue;
             std::u16string code = decimalText(digits);
             code.push_back(static_cast<char16_t>(u'0' + power));
@@ -123,7 +117,7 @@ DesignPart wireLink() {
 std::u16string ctTextOf(std::u16string_view typed, double C, char16_t separator) {
     const double picofarads = C * 1e12;
     for (int power = 0; power <= 9; ++power) {
-        const double digits = std::round(picofarads / powerOfTen(power));
+        const double digits = std::round(picofarads / PowerOfTen(power));
         if (digits < 10 || digits > 99)
             continue;
         std::u16string code = decimalText(digits);
@@ -285,7 +279,8 @@ DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, doub
 // default tolerances.
 bool farFrom(const DesignCandidate &best, double f) {
     const std::optional<Spread> spread =
-        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, DefaultCtTolerance, DefaultResistorTolerance);
+        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance,
+                 DefaultCtTolerance, DefaultResistorTolerance);
     return spread && (f < spread->frequency.low || f > spread->frequency.high);
 }
 

@@ -14,12 +14,8 @@ namespace korvane {
 
 namespace {
 
-std::u16string frequencyName(const DesignTargets &targets) {
+std::u16string targetName(const DesignTargets &targets) {
     return std::u16string(FrequencyName(targets.frequencyOf));
-}
-
-std::u16string rangeText(double low, double high, Unit unit, char16_t separator) {
-    return Join({WithUnit(low, unit, separator), u"–", WithUnit(high, unit, separator)});
 }
 
 std::u16string_view inputName(DesignInput input) {
@@ -77,8 +73,8 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::None:
         break;
     case DesignRefusal::FrequencyOutOfRange:
-        return Join({frequencyName(targets), u"须在 ",
-                     rangeText(result.low, result.high, Unit::Hertz, s),
+        return Join({targetName(targets), u"须在 ",
+                     EndsText(result.low, result.high, Unit::Hertz, s),
                      u" 之内（数据手册推荐范围）"});
     case DesignRefusal::DeadTimeNegative:
         return u"死区时间不能为负";
@@ -97,11 +93,11 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     }
     case DesignRefusal::CtOutOfRange:
         return Join(
-            {u"CT 超出数据手册推荐范围 ", rangeText(result.low, result.high, Unit::Farad, s)});
+            {u"CT 超出数据手册推荐范围 ", EndsText(result.low, result.high, Unit::Farad, s)});
     case DesignRefusal::FrequencyUnreachable:
         return Join({targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
-                     frequencyName(targets), u"只能在 ",
-                     rangeText(result.low, result.high, Unit::Hertz, s), u" 之内"});
+                     targetName(targets), u"只能在 ",
+                     EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
     }
     return {};
 }
@@ -140,12 +136,6 @@ namespace {
 std::u16string withSeparator(std::u16string text, char16_t separator) {
     std::replace(text.begin(), text.end(), u'.', separator);
     return text;
-}
-
-// x to digits significant digits in the unit of its size: "50.17 kHz".
-std::u16string inUnit(double x, Unit unit, int digits, char16_t separator) {
-    const UnitStep &step = UnitStepFor(x, unit);
-    return Join({SignificantDigits(x / step.size, digits, separator), step.name});
 }
 
 // The frequency error, a fraction, in per cent with three decimals and its sign: "+0.341 %",
@@ -201,15 +191,15 @@ std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator
     const char16_t s = decimalSeparator;
     const LeftOutCandidate &left = *result.closerLeftOut;
     return Join({u"已略去更接近目标的 ", left.ct, u" / ", withSeparator(left.rt, s), u" / ",
-                 withSeparator(left.rd, s), u"（", inUnit(left.frequency, Unit::Hertz, 4, s),
+                 withSeparator(left.rd, s), u"（", WithUnit(left.frequency, Unit::Hertz, s, 4),
                  u"）：振荡频率超出数据手册的 ",
-                 rangeText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
+                 EndsText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
 }
 
 // "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
 std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalSeparator) {
-    return Join({DatasheetFormula, u"：",
-                 inUnit(candidate.datasheetFrequency, Unit::Hertz, 4, decimalSeparator)});
+    return Join({DatasheetFormula(), u"：",
+                 WithUnit(candidate.datasheetFrequency, Unit::Hertz, decimalSeparator, 4)});
 }
 
 } // namespace
@@ -226,9 +216,9 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
     texts.frequency = withSeparator(candidate.frequencyText, s);
     texts.deadTime = withSeparator(candidate.deadTimeText, s);
     texts.frequencyError = errorText(candidate.frequencyError, s);
-    texts.outputFrequency = inUnit(candidate.outputFrequency, Unit::Hertz, 4, s);
+    texts.outputFrequency = WithUnit(candidate.outputFrequency, Unit::Hertz, s, 4);
     texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
-    texts.datasheetFrequency = inUnit(candidate.datasheetFrequency, Unit::Hertz, 4, s);
+    texts.datasheetFrequency = WithUnit(candidate.datasheetFrequency, Unit::Hertz, s, 4);
     return texts;
 }
 

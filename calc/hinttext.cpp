@@ -15,14 +15,17 @@ namespace korvane {
 
 namespace {
 
+// A capacitor code's digits and tolerances are in picofarads.
+const std::u16string_view picofarads = UnitStepAt(Unit::Farad, -12).name;
+
 // A value other than zero that a double cannot hold, which the steps therefore read as zero.
 constexpr std::u16string_view tooSmallText = u"太小，超出可表示的范围";
 
 // A tolerance on a capacitor of that many farads as parts lists print it, with a full stop
 // whatever the locale: "±0.25 pF", "±5%", "+80%/−20%".
-std::u16string toleranceText(const Tolerance &tolerance, double farads) {
+std::u16string capacitorToleranceText(const Tolerance &tolerance, double farads) {
     const std::u16string_view unit =
-        tolerance.kindFor(farads) == Tolerance::Kind::Picofarads ? u" pF" : u"%";
+        tolerance.kindFor(farads) == Tolerance::Kind::Picofarads ? picofarads : u"%";
     if (tolerance.minus == tolerance.plus)
         return Join({u"±", NumberToText(tolerance.plus, u'.'), unit});
     return Join({u"+", NumberToText(tolerance.plus, u'.'), unit, u"/−",
@@ -44,12 +47,12 @@ std::u16string codeText(const BoxReading &reading, char16_t separator) {
         text.push_back(superscriptDigit(static_cast<int>(power)));
     else
         text.append(u"^").append(SixDigits(power, separator));
-    text.append(u" pF");
+    text.append(picofarads);
     if (const Tolerance *tolerance = ToleranceOf(reading.tolerance)) {
         text += u"，误差 ";
         text += reading.tolerance;
         text += u' ';
-        text.append(toleranceText(*tolerance, reading.value));
+        text.append(capacitorToleranceText(*tolerance, reading.value));
     }
     return text;
 }
@@ -91,11 +94,23 @@ std::u16string readingsText(const OscillatorSteps &steps, std::initializer_list<
     return text;
 }
 
-// The datasheets' recommended ranges of circuit.h, as they print them.
-constexpr std::u16string_view ctRangeText = u"1 nF–0.2 μF";
-constexpr std::u16string_view rtRangeText = u"2–150 kΩ";
-constexpr std::u16string_view rdRangeText = u"0–500 Ω";
-constexpr std::u16string_view frequencyRangeText = u"100 Hz–400 kHz";
+// The datasheets' recommended ranges, in the units they print them in.
+std::u16string rangeOf(Range range, Unit unit, int lowPower, int highPower) {
+    return RangeIn(range.low, UnitStepAt(unit, lowPower), range.high, UnitStepAt(unit, highPower),
+                   u'.');
+}
+std::u16string ctRangeText() {
+    return rangeOf(ctRange, Unit::Farad, -9, -6);
+}
+std::u16string rtRangeText() {
+    return rangeOf(rtRange, Unit::Ohm, 3, 3);
+}
+std::u16string rdRangeText() {
+    return rangeOf(rdRange, Unit::Ohm, 0, 0);
+}
+std::u16string frequencyRangeText() {
+    return rangeOf(frequencyRange, Unit::Hertz, 0, 3);
+}
 
 // A part's value against its range; a negative one, which no real part has, is said so.
 std::u16string partLine(RangeCheck check, std::u16string_view part, std::u16string_view kind,
@@ -108,9 +123,9 @@ std::u16string partLine(RangeCheck check, std::u16string_view part, std::u16stri
 }
 
 std::u16string partLines(const RangeChecks &r) {
-    return Join({partLine(r.ct, u"CT ", u"电容", ctRangeText),
-                 partLine(r.rt, u"RT ", u"电阻", rtRangeText),
-                 partLine(r.rd, u"RD ", u"电阻", rdRangeText)});
+    return Join({partLine(r.ct, u"CT ", u"电容", ctRangeText()),
+                 partLine(r.rt, u"RT ", u"电阻", rtRangeText()),
+                 partLine(r.rd, u"RD ", u"电阻", rdRangeText())});
 }
 
 bool anyNegativePart(const RangeChecks &r) {
@@ -121,10 +136,10 @@ bool anyNegativePart(const RangeChecks &r) {
 // Beside Korvane's result, the datasheets' approximation and their own test point, so that a
 // designer checking against a datasheet sees where the two differ.
 std::u16string datasheetLines(const Circuit &circuit, char16_t separator) {
-    std::u16string text = u"\n本程序公式 f = 1 / (CT · (0.67 · RT + 1.3 · RD))";
+    std::u16string text = Join({u"\n本程序公式 ", ProgramFormula()});
     if (!std::isfinite(circuit.datasheetFrequency))
         return text;
-    return Join({text, u"\n", DatasheetFormula, u"：",
+    return Join({text, u"\n", DatasheetFormula(), u"：",
                  WithUnit(circuit.datasheetFrequency, Unit::Hertz, separator),
                  u"（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）"});
 }
@@ -136,22 +151,23 @@ std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
     if (!tolerance)
         return {};
     // Picofarads as per cent of the capacitance.
-    const double perCent =
-        tolerance->kindFor(steps.capacitance) == Tolerance::Kind::Percent
-            ? 1.0
-            : 100.0 / (steps.capacitance * 1e12);
+    const double perCent = tolerance->kindFor(steps.capacitance) == Tolerance::Kind::Percent
+                               ? 1.0
+                               : 100.0 / (steps.capacitance * 1e12);
     const std::optional<Spread> spread =
         SpreadOf(steps.capacitance, steps.timingResistance, steps.rd.value,
                  {tolerance->minus * perCent, tolerance->plus * perCent}, {0.0, 0.0});
     if (!spread)
         return {};
-    return Join({u"\n按 CT 误差 ", toleranceText(*tolerance, steps.capacitance), u"：振荡频率 ",
+    return Join({u"\n按 CT 误差 ", capacitorToleranceText(*tolerance, steps.capacitance),
+                 u"：振荡频率 ",
                  RangeText(spread->frequency.low, spread->frequency.high, Unit::Hertz, separator)});
 }
 
 std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     const RangeChecks &r = circuit.ranges;
-    std::u16string text = Join({u"振荡频率 ", WithUnit(circuit.steps.frequency, Unit::Hertz, separator)});
+    std::u16string text =
+        Join({u"振荡频率 ", WithUnit(circuit.steps.frequency, Unit::Hertz, separator)});
     // The outputs' frequency tells of a circuit that runs; with a negative part none does.
     if (!anyNegativePart(r))
         text += Join({u"\n每路输出 ", WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
@@ -161,7 +177,7 @@ std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
                  datasheetLines(circuit, separator), partLines(r),
                  r.frequency == RangeCheck::Negative
                      ? u"\n注意：振荡频率为负值"
-                     : partLine(r.frequency, u"振荡频率", u"", frequencyRangeText)});
+                     : partLine(r.frequency, u"振荡频率", u"", frequencyRangeText())});
 }
 
 std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
@@ -218,55 +234,25 @@ std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
     case Fault::CodeOutOfRange:
         return Join({box, u" 的代码超出范围"});
     case Fault::ZeroCapacitance:
-        return Join({u"CT ", readText(steps.ct, Box::CT, separator, true),
-                     u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
+        return Join({u"CT ", readText(steps.ct, Box::CT, separator, true), u"，",
+                     DenominatorFormula(), u" 为零"});
     case Fault::WeightedDischarge:
-        return Join({readingsText(steps, {Box::RD}, separator), u"，1.3 × RD 超出范围"});
+        return Join({readingsText(steps, {Box::RD}, separator), u"，", WeightedDischargeFormula(),
+                     u" 超出范围"});
     case Fault::ZeroDenominator:
-        return Join(
-            {readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator), u"，0.67 × RT × CT + 1.3 × RD × CT 为零"});
+        return Join({readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator), u"，",
+                     DenominatorFormula(), u" 为零"});
     case Fault::DenominatorOutOfRange:
-        return Join({readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator),
-                     u"，0.67 × RT × CT + 1.3 × RD × CT 超出范围"});
+        return Join({readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator), u"，",
+                     DenominatorFormula(), u" 超出范围"});
     case Fault::Frequency:
-        return Join({readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator), u"，振荡频率超出范围"});
+        return Join(
+            {readingsText(steps, {Box::CT, Box::RT, Box::RD}, separator), u"，振荡频率超出范围"});
     case Fault::DeadTime:
     case Fault::None:
         break;
     }
     return Join({readingsText(steps, {Box::RD, Box::CT}, separator), u"，死区时间超出范围"});
-}
-
-std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {
-    if (!std::isfinite(x) || x == 0.0)
-        return NumberToText(x, decimalSeparator);
-    // Rounded once to the digits; the 15 digits of the default text then give them back.
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
-                                   std::clamp(digits, 1, 15) - 1)
-                         .ptr;
-    double rounded = 0.0;
-    std::from_chars(buffer, end, rounded);
-    return NumberToText(rounded, decimalSeparator);
-}
-
-std::u16string SixDigits(double x, char16_t decimalSeparator) {
-    return SignificantDigits(x, 6, decimalSeparator);
-}
-
-std::u16string RangeText(double low, double high, Unit unit, char16_t decimalSeparator) {
-    const UnitStep &step = UnitStepFor(low, unit);
-    std::u16string lowText, highText;
-    for (int digits = 3; digits <= 6 && lowText == highText; ++digits) {
-        lowText = SignificantDigits(low / step.size, digits, decimalSeparator);
-        highText = SignificantDigits(high / step.size, digits, decimalSeparator);
-    }
-    return Join({lowText, u"–", highText, step.name});
-}
-
-std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator) {
-    const UnitStep &step = UnitStepFor(x, unit);
-    return Join({SixDigits(x / step.size, decimalSeparator), step.name});
 }
 
 } // namespace korvane

@@ -24,16 +24,4 @@ CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
 std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
                           char16_t decimalSeparator);
 
-// x to six significant digits, trailing zeros dropped: "14641.3", "0.047", "1.5E+20".
-std::u16string SixDigits(double x, char16_t decimalSeparator);
-// The same to 1 to 15 digits.
-std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator);
-
-// low–high in the unit that suits low, to three significant digits or as many more, up to
-// six, as tell the two apart: "13.9–15.4 kHz".
-std::u16string RangeText(double low, double high, Unit unit, char16_t decimalSeparator);
-
-// x in the unit of its size, picked like the dead time's: "4.7 nF", "14.6413 kHz".
-std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator);
-
 } // namespace korvane

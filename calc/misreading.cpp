@@ -8,6 +8,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <cuchar>
 #include <string>
 
 namespace korvane {
@@ -333,15 +335,14 @@ char16_t LocaleGroupSeparator() {
     const std::lconv *conventions = std::localeconv();
     if (conventions == nullptr || conventions->thousands_sep == nullptr)
         return 0;
-    // One character in UTF-8: ASCII, or two or three bytes (the narrow no-break space).
-    const auto *s = reinterpret_cast<const unsigned char *>(conventions->thousands_sep);
-    if (s[0] < 0x80)
-        return s[0];
-    if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80)
-        return static_cast<char16_t>((s[0] & 0x1F) << 6 | (s[1] & 0x3F));
-    if ((s[0] & 0xF0) == 0xE0 && (s[1] & 0xC0) == 0x80 && (s[2] & 0xC0) == 0x80)
-        return static_cast<char16_t>((s[0] & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F));
-    return 0;
+    // One character in the locale's own encoding (the narrow no-break space takes three bytes
+    // in UTF-8), decoded by the C library as that locale says.
+    const char *separator = conventions->thousands_sep;
+    const std::size_t length = std::strlen(separator);
+    std::mbstate_t state{};
+    char16_t character = 0;
+    const std::size_t used = std::mbrtoc16(&character, separator, length, &state);
+    return used >= 1 && used <= length ? character : 0;
 }
 
 } // namespace korvane

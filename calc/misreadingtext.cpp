@@ -13,26 +13,14 @@ namespace korvane {
 
 namespace {
 
-// A meant value in the unit its number was typed in: "4700 pF", "1.5 μF", "10 kΩ".
+// A meant value in the unit its number was typed in: "4700 pF", "1.5 μF", "10 kΩ"; RD's, typed
+// in ohms, in the unit of its size.
 std::u16string inItsUnit(const MeantValue &meant, Box box, char16_t separator) {
-    std::u16string_view unit;
-    switch (meant.unitPower) {
-    case -12:
-        unit = u" pF";
-        break;
-    case -9:
-        unit = u" nF";
-        break;
-    case -6:
-        unit = u" μF";
-        break;
-    case 3:
-        unit = u" kΩ";
-        break;
-    default:
-        return WithUnit(meant.value, box == Box::CT ? Unit::Farad : Unit::Ohm, separator);
-    }
-    return Join({SixDigits(meant.value / std::pow(10.0, meant.unitPower), separator), unit});
+    const Unit unit = box == Box::CT ? Unit::Farad : Unit::Ohm;
+    if (meant.unitPower == 0)
+        return WithUnit(meant.value, unit, separator);
+    const UnitStep &step = UnitStepAt(unit, meant.unitPower);
+    return Join({SixDigits(meant.value / step.size, separator), step.name});
 }
 
 // "4700 pF 应写作 472 或 4n7", or "1.5 μF 超出 CT 范围".

@@ -214,4 +214,35 @@ std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator,
     return text;
 }
 
+std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {
+    if (!std::isfinite(x) || x == 0.0)
+        return NumberToText(x, decimalSeparator);
+    // Rounded once to the digits; the 15 digits of the default text then give them back.
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
+                                   std::clamp(digits, 1, 15) - 1)
+                         .ptr;
+    double rounded = 0.0;
+    std::from_chars(buffer, end, rounded);
+    return NumberToText(rounded, decimalSeparator);
+}
+
+std::u16string SixDigits(double x, char16_t decimalSeparator) {
+    return SignificantDigits(x, 6, decimalSeparator);
+}
+
+double PowerOfTen(int power) {
+    // Each literal is the double nearest to its power; 10^22 is the last that a double holds
+    // exactly, and each quotient 1 / 10^k is rounded once to the nearest.
+    static constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int largest = static_cast<int>(std::size(exact)) - 1;
+    if (power >= 0 && power <= largest)
+        return exact[power];
+    if (power < 0 && power >= -largest)
+        return 1.0 / exact[-power];
+    return std::pow(10.0, power);
+}
+
 } // namespace korvane

@@ -38,4 +38,13 @@ std::u16string NumberToText(double x, char16_t decimalSeparator);
 std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator,
                              std::u16string_view suffix = {});
 
+// x to 1 to 15 significant digits, trailing zeros dropped: "14641.3", "0.047", "1.5E+20".
+std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator);
+// The same to six digits, as the hints write values.
+std::u16string SixDigits(double x, char16_t decimalSeparator);
+
+// 10^power for -22 <= power <= 22, the double nearest to it (a product or quotient of doubles
+// may miss it by a bit); std::pow beyond.
+double PowerOfTen(int power);
+
 } // namespace korvane

@@ -12,10 +12,6 @@ namespace korvane {
 // The names of the boxes 0, 1 and 2, as the labels and the hints call them.
 inline constexpr std::array<std::u16string_view, 3> BoxNames = {u"CT", u"RT", u"RD"};
 
-// The datasheets' approximation of the frequency, as the hints and the design name it.
-inline constexpr std::u16string_view DatasheetFormula =
-    u"数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))";
-
 // The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
 inline std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
     std::u16string text;
@@ -23,5 +19,14 @@ inline std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
         text.append(piece);
     return text;
 }
+
+// The formulas as the sentences name them, their weights written from the constants the
+// arithmetic takes: "f = 1 / (CT · (0.67 · RT + 1.3 · RD))", the datasheets' approximation
+// "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))", the period's denominator
+// "0.67 × RT × CT + 1.3 × RD × CT" and the weighted discharge "1.3 × RD".
+std::u16string ProgramFormula();
+std::u16string DatasheetFormula();
+std::u16string DenominatorFormula();
+std::u16string WeightedDischargeFormula();
 
 } // namespace korvane

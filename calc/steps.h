@@ -70,16 +70,19 @@ inline constexpr double TimingWeight = 0.67;
 inline constexpr double DischargeWeight = 1.3;
 
 // The steps' arithmetic on values, in their order, also for whoever weighs many circuits at
-// once: W = RD × 1.3, the period 0.67·R·C + W·C, whose reciprocal is the frequency, and the
-// dead time W·C.
+// once: W = RD × 1.3, the period 0.67·R·C + W·C, whose reciprocal is the frequency: the charge
+// through RT and the dead time W·C.
 inline double WeightedDischarge(double RD) {
     return RD * DischargeWeight;
 }
-inline double OscillatorPeriod(double C, double R, double W) {
-    return (TimingWeight * R) * C + W * C;
+inline double ChargeTime(double C, double R) {
+    return (TimingWeight * R) * C;
 }
 inline double DeadTime(double C, double W) {
     return W * C;
+}
+inline double OscillatorPeriod(double C, double R, double W) {
+    return ChargeTime(C, R) + DeadTime(C, W);
 }
 
 // Runs the steps as far as the three texts let them; every box is read, also after a fault.

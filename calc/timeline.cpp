@@ -1,5 +1,6 @@
 #include "calc/timeline.h"
 
+#include "calc/numbertext.h"
 #include "calc/steps.h"
 
 #include <cmath>
@@ -8,19 +9,16 @@ namespace korvane {
 
 namespace {
 
-// The powers of ten a time axis may step by, each the double nearest to it: no power
-// function of the C library, whose last bit differs between libraries.
-constexpr double powersOfTen[] = {1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
-                                  1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,
-                                  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5};
-
-// The step of 1, 2 or 5 times a power of ten that cuts span into four to ten parts; 0 where
-// span is beyond the powers.
+// The step of 1, 2 or 5 times a power of ten, 10^-18 to 10^5, that cuts span into four to ten
+// parts; 0 where span is beyond the powers. Each power is the double nearest to it, not the C
+// library's pow, whose last bit differs between libraries.
 double tickStepFor(double span) {
-    for (const double power : powersOfTen)
+    for (int exponent = -18; exponent <= 5; ++exponent) {
+        const double power = PowerOfTen(exponent);
         for (const double multiple : {1.0, 2.0, 5.0})
             if (span >= 4.0 * multiple * power && span <= 10.0 * multiple * power)
                 return multiple * power;
+    }
     return 0.0;
 }
 
@@ -30,7 +28,7 @@ std::optional<Timeline> TimelineOf(double C, double R, double W) {
     if (!(C > 0.0) || !(R > 0.0) || !(W >= 0.0))
         return std::nullopt;
     Timeline t;
-    t.charge = (0.67 * R) * C;
+    t.charge = ChargeTime(C, R);
     t.deadTime = DeadTime(C, W);
     t.period = OscillatorPeriod(C, R, W);
     t.end = 2.0 * t.period;

@@ -1,5 +1,8 @@
 #include "calc/units.h"
 
+#include "calc/numbertext.h"
+#include "calc/sentence.h"
+
 #include <cmath>
 #include <span>
 
@@ -38,6 +41,41 @@ const UnitStep &UnitStepFor(double x, Unit unit) {
         if (magnitude >= step.size)
             return step;
     return ladder.back();
+}
+
+const UnitStep &UnitStepAt(Unit unit, int power) {
+    const std::span<const UnitStep> ladder = ladderOf(unit);
+    for (const UnitStep &step : ladder)
+        if (step.size == PowerOfTen(power))
+            return step;
+    return ladder.back();
+}
+
+std::u16string WithUnit(double x, Unit unit, char16_t decimalSeparator, int digits) {
+    const UnitStep &step = UnitStepFor(x, unit);
+    return Join({SignificantDigits(x / step.size, digits, decimalSeparator), step.name});
+}
+
+std::u16string RangeText(double low, double high, Unit unit, char16_t decimalSeparator) {
+    const UnitStep &step = UnitStepFor(low, unit);
+    std::u16string lowText, highText;
+    for (int digits = 3; digits <= 6 && lowText == highText; ++digits) {
+        lowText = SignificantDigits(low / step.size, digits, decimalSeparator);
+        highText = SignificantDigits(high / step.size, digits, decimalSeparator);
+    }
+    return Join({lowText, u"–", highText, step.name});
+}
+
+std::u16string EndsText(double low, double high, Unit unit, char16_t decimalSeparator) {
+    return Join(
+        {WithUnit(low, unit, decimalSeparator), u"–", WithUnit(high, unit, decimalSeparator)});
+}
+
+std::u16string RangeIn(double low, const UnitStep &lowStep, double high, const UnitStep &highStep,
+                       char16_t decimalSeparator) {
+    const std::u16string_view lowName = &lowStep == &highStep ? u"" : lowStep.name;
+    return Join({SixDigits(low / lowStep.size, decimalSeparator), lowName, u"–",
+                 SixDigits(high / highStep.size, decimalSeparator), highStep.name});
 }
 
 } // namespace korvane

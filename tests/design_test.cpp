@@ -190,7 +190,8 @@ TEST(DesignOscillator, WhatTheListShowsIsWhatForm1Shows) {
                 EXPECT_EQ(circuit.steps.ct.form, BoxReading::Form::Code) << parts;
             }
             if (!result.noneWithinDeadTime) {
-                EXPECT_LE(std::fabs(c.deadTime - t.deadTime), t.deadTime * t.deviation / 100 * (1 + 1e-12))
+                EXPECT_LE(std::fabs(c.deadTime - t.deadTime),
+                          t.deadTime * t.deviation / 100 * (1 + 1e-12))
                     << parts;
             }
         }

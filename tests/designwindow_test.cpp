@@ -1,9 +1,9 @@
 // The design window reached from Form1: its list as the user types, the reasons in its place,
 // the rows against the design and against Form1, the way a row goes into Form1, the keyboard,
 // the menus and the names screen readers hear; and its waveform's lines, sharp and readable.
+#include "form1driver.h"
 #include "window/designwindow.h"
 #include "window/form1.h"
-#include "form1driver.h"
 #include "window/waveform.h"
 
 #include "calc/design.h"
@@ -374,7 +374,8 @@ private slots:
         const auto spreadFor = [&](double ct, double resistors) {
             QStringList lines;
             for (const std::u16string &line : korvane::SpreadTexts(
-                     *korvane::SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, {ct, ct}, {resistors, resistors}),
+                     *korvane::SpreadOf(best.capacitance, best.timingResistance,
+                                        best.dischargeResistance, {ct, ct}, {resistors, resistors}),
                      {ct, ct}, {resistors, resistors}, u'.'))
                 lines.append(text(line));
             lines.append(u"数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))："_s +

@@ -1,6 +1,6 @@
 // Values written with a prefix letter, and the full-width forms, in each of the three boxes.
-#include "displaycase.h"
 #include "calc/engineering.h"
+#include "displaycase.h"
 
 #include <gtest/gtest.h>
 

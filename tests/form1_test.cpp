@@ -1,6 +1,6 @@
 // The window against its layout table, and its two click handlers, driven in-process.
-#include "window/form1.h"
 #include "form1driver.h"
+#include "window/form1.h"
 
 #include <QAccessible>
 #include <QApplication>

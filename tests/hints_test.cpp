@@ -1,9 +1,9 @@
 // The boxes' tooltips and accessible descriptions: what to type before the first click, what
 // the circuit will do after each click of 计算, and nothing new while typing; the balloon at a
 // box that was likely misread, until the user types or clicks elsewhere.
+#include "form1driver.h"
 #include "window/balloon.h"
 #include "window/form1.h"
-#include "form1driver.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -143,7 +143,9 @@ TEST(LikelyMisreadings, SuggestionsGiveTheMeantValue) {
                     if (suggestion.empty())
                         continue;
                     Input typed = in;
-                    (m.box == Box::CT ? typed.ct : m.box == Box::RT ? typed.rt : typed.rd) = suggestion.c_str();
+                    (m.box == Box::CT   ? typed.ct
+                     : m.box == Box::RT ? typed.rt
+                                        : typed.rd) = suggestion.c_str();
                     const OscillatorSteps steps =
                         RunOscillatorSteps(typed.ct, typed.rt, typed.rd, typed.decimal);
                     const BoxReading &reading = ReadingOf(steps, m.box);
@@ -167,7 +169,8 @@ TEST(LikelyMisreadings, WarningLinesAreMarkedAndNotesAreNot) {
     EXPECT_EQ(NoteLines(found, Box::CT, u'.'), u"");
     const std::vector<Misreading> note = misreadingsOf({u"5", u"10", u"100"});
     EXPECT_EQ(WarningLines(note, Box::CT, u'.'), u"");
-    EXPECT_EQ(utf8(NoteLines(note, Box::CT, u'.')), "CT 按代码读：5 即 500 nF（一位代码既作数字也作幂）");
+    EXPECT_EQ(utf8(NoteLines(note, Box::CT, u'.')),
+              "CT 按代码读：5 即 500 nF（一位代码既作数字也作幂）");
 }
 
 // A long text is echoed cut, and what is suggested for it has the six digits a part needs.

@@ -1,7 +1,7 @@
 // Cases for the whole calculation: valid inputs, the three fault texts and the input forms.
-#include "displaycase.h"
 #include "calc/oscillator.h"
 #include "calc/steps.h"
+#include "displaycase.h"
 
 #include <gtest/gtest.h>
 

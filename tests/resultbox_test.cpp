@@ -1,7 +1,7 @@
 // The result boxes against long results: the whole text is stored and drawn, from its first
 // character, at the largest size that fits the box. Run at several QT_SCALE_FACTOR values.
-#include "window/form1.h"
 #include "form1driver.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 // The window's icon, which the program reads from the PNGs once the window is painted.
-#include "window/form1.h"
 #include "app/startup.h"
+#include "window/form1.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -57,7 +57,8 @@ TEST(Timeline, TimesAreTheStepsAndTheAxisSpansTwoPeriods) {
     for (const Case &c : cases) {
         const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, u'.');
         const std::string what = utf8(c.ct) + " " + utf8(c.rt) + " " + utf8(c.rd);
-        const std::optional<Timeline> t = TimelineOf(steps.capacitance, steps.timingResistance, steps.weightedDischarge);
+        const std::optional<Timeline> t =
+            TimelineOf(steps.capacitance, steps.timingResistance, steps.weightedDischarge);
         ASSERT_TRUE(t) << what;
         EXPECT_EQ(t->charge + t->deadTime, t->period) << what;
         EXPECT_EQ(1.0 / t->period, steps.frequency) << what;
@@ -91,7 +92,8 @@ TEST(Timeline, NothingWithoutAPicture) {
 
 TEST(TimelineTexts, TheExamplesPicture) {
     const DesignCandidate best = bestFor(100e3, 500e-9);
-    const std::optional<Timeline> t = TimelineOf(best.capacitance, best.timingResistance, WeightedDischarge(best.dischargeResistance));
+    const std::optional<Timeline> t = TimelineOf(best.capacitance, best.timingResistance,
+                                                 WeightedDischarge(best.dischargeResistance));
     ASSERT_TRUE(t);
     const TimelineTexts texts = TimelineTextsOf(*t, u'.');
     EXPECT_EQ(utf8s(texts.ticks),
@@ -168,7 +170,8 @@ TEST(CandidateRowTexts, TheFrequencyErrorHasItsSignUnlessItRoundsToNone) {
 TEST(SpreadTexts, LinesOfTheExamplesBestRow) {
     const DesignCandidate best = bestFor(100e3, 500e-9);
     const std::optional<Spread> spread =
-        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, DefaultCtTolerance, DefaultResistorTolerance);
+        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance,
+                 DefaultCtTolerance, DefaultResistorTolerance);
     ASSERT_TRUE(spread);
     EXPECT_EQ(utf8s(SpreadTexts(*spread, DefaultCtTolerance, DefaultResistorTolerance, u'.')),
               (std::vector<std::string>{"按 CT 误差 ±5%、电阻误差 ±1%：", "振荡频率 94.5–107 kHz",
@@ -176,11 +179,13 @@ TEST(SpreadTexts, LinesOfTheExamplesBestRow) {
                                         "每路最大占空比 47.6–47.7 %"}));
     // Uneven and fractional tolerances, with a comma; no tolerance at all gives one value.
     const std::vector<std::u16string> uneven =
-        SpreadTexts(*SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, {20.0, 80.0}, {0.5, 0.5}), {20.0, 80.0},
-                    {0.5, 0.5}, u',');
+        SpreadTexts(*SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance,
+                              {20.0, 80.0}, {0.5, 0.5}),
+                    {20.0, 80.0}, {0.5, 0.5}, u',');
     EXPECT_EQ(utf8(uneven.front()), "按 CT 误差 +80%/−20%、电阻误差 ±0,5%：");
-    const std::vector<std::u16string> exact =
-        SpreadTexts(*SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, {}, {}), {}, {}, u'.');
+    const std::vector<std::u16string> exact = SpreadTexts(
+        *SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, {}, {}), {},
+        {}, u'.');
     EXPECT_EQ(utf8(exact[1]), "振荡频率 100.208–100.208 kHz");
 }
 

@@ -1,7 +1,7 @@
 // Qt's own texts follow the user's locale: the text boxes' context menu, under the locale the
 // test is run in (LC_ALL), which names the texts it expects.
-#include "window/form1.h"
 #include "app/translations.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QLineEdit>

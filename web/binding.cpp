@@ -1,8 +1,8 @@
 // The calculation and the design search as the web page calls them: the texts go in and
 // come out as UTF-16 code units in the module's memory, which the page's side of the binding
 // (module.js) reads and writes as JavaScript strings, lone surrogates and all.
-#include "web/designoutputs.h"
 #include "calc/numbertext.h"
+#include "web/designoutputs.h"
 #include "web/outputs.h"
 
 #include <emscripten/emscripten.h>

@@ -4,11 +4,11 @@
 #include "calc/design.h"
 #include "calc/designinput.h"
 #include "calc/designtext.h"
-#include "web/json.h"
 #include "calc/numbertext.h"
 #include "calc/series.h"
 #include "calc/steps.h"
 #include "calc/timeline.h"
+#include "web/json.h"
 
 #include <optional>
 #include <vector>
@@ -99,8 +99,8 @@ struct Tolerances {
     PercentTolerance ct, resistors;
 };
 
-std::optional<std::u16string> readTolerance(std::u16string_view text, DesignInput input,
-                                            char16_t s, PercentTolerance &tolerance) {
+std::optional<std::u16string> toleranceReasonOf(std::u16string_view text, DesignInput input,
+                                                char16_t s, PercentTolerance &tolerance) {
     const InputReading reading = ReadTolerance(text, s);
     if (!reading.isValue())
         return reasonOf({input, reading.fault});
@@ -131,8 +131,9 @@ std::u16string valuesOf(const DesignCandidate &c) {
                          {u"maxDuty", json::Number(c.maxDuty)}});
 }
 
-std::u16string timelineOf(const DesignCandidate &c, char16_t s) {
-    const std::optional<Timeline> timeline = TimelineOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance));
+std::u16string timelineJson(const DesignCandidate &c, char16_t s) {
+    const std::optional<Timeline> timeline =
+        TimelineOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance));
     if (!timeline)
         return json::Null;
     const TimelineTexts t = TimelineTextsOf(*timeline, s);
@@ -160,7 +161,8 @@ std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &
     std::vector<std::u16string> spread;
     if (tolerances)
         if (const std::optional<Spread> range =
-                SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct, tolerances->resistors))
+                SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
+                         tolerances->resistors))
             spread = SpreadTexts(*range, tolerances->ct, tolerances->resistors, s);
     return json::Object({{u"ct", json::String(texts.ct)},
                          {u"rt", json::String(texts.rt)},
@@ -169,7 +171,7 @@ std::u16string rowOf(const DesignCandidate &c, const std::optional<Tolerances> &
                          {u"values", valuesOf(c)},
                          {u"spread", json::Strings(spread)},
                          {u"notes", json::Strings(CandidateNotes(c, s))},
-                         {u"timeline", timelineOf(c, s)}});
+                         {u"timeline", timelineJson(c, s)}});
 }
 
 } // namespace
@@ -186,15 +188,14 @@ std::u16string DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator
     const DesignTargets &targets = read.targets;
     const DesignResult result = DesignOscillator(targets);
     if (result.refusal != DesignRefusal::None)
-        return withoutList(
-            {reasonOf(refusedBox(result.refusal), RefusalText(result, targets, s))});
+        return withoutList({reasonOf(refusedBox(result.refusal), RefusalText(result, targets, s))});
 
     Tolerances tolerances;
     std::optional<std::u16string> toleranceReason =
-        readTolerance(texts.ctTolerance, DesignInput::CtTolerance, s, tolerances.ct);
+        toleranceReasonOf(texts.ctTolerance, DesignInput::CtTolerance, s, tolerances.ct);
     if (!toleranceReason)
-        toleranceReason = readTolerance(texts.resistorTolerance, DesignInput::ResistorTolerance,
-                                        s, tolerances.resistors);
+        toleranceReason = toleranceReasonOf(texts.resistorTolerance, DesignInput::ResistorTolerance,
+                                            s, tolerances.resistors);
     const std::optional<Tolerances> spreadTolerances =
         toleranceReason ? std::nullopt : std::optional<Tolerances>(tolerances);
 

@@ -20,9 +20,9 @@ struct DesignTexts {
 };
 
 // {"reasons": [{"input": the box, "text": why no list, "empty": the box is empty}], empty
-//  where the list is shown, "notes": [lines over the list], "toleranceReason": null or {"input", "text", "empty"}: why the rows
-//  have no spread,
-//  "rows": [{"ct", "rt", "rd": Form1's texts, "texts": {the columns}, "values": {the numbers},
+//  where the list is shown, "notes": [lines over the list], "toleranceReason": null or {"input",
+//  "text", "empty"}: why the rows have no spread, "rows": [{"ct", "rt", "rd": Form1's texts,
+//  "texts": {the columns}, "values": {the numbers},
 //            "spread": [lines], "timeline": {times, ticks and "texts"} or null}]}
 std::u16string DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator);
 

@@ -3,10 +3,10 @@
 #include "calc/designinput.h"
 #include "calc/designtext.h"
 #include "calc/oscillator.h"
-#include "window/pastelimit.h"
 #include "calc/series.h"
 #include "calc/steps.h"
 #include "calc/timeline.h"
+#include "window/pastelimit.h"
 #include "window/waveform.h"
 
 #include <QAccessible>
@@ -115,15 +115,9 @@ QString columnsLine() {
 
 // What a column sorts by: the number its cells show.
 double sortKey(const DesignCandidate &c, int column) {
-    const double keys[] = {c.capacitance,
-                           c.timingResistance,
-                           c.dischargeResistance,
-                           c.frequency,
-                           c.deadTime,
-                           c.frequencyError,
-                           c.outputFrequency,
-                           c.maxDuty,
-                           c.datasheetFrequency};
+    const double keys[] = {c.capacitance,     c.timingResistance, c.dischargeResistance,
+                           c.frequency,       c.deadTime,         c.frequencyError,
+                           c.outputFrequency, c.maxDuty,          c.datasheetFrequency};
     static_assert(std::size(keys) == std::size(columns));
     return keys[static_cast<std::size_t>(column)];
 }
@@ -134,8 +128,7 @@ PercentTolerance symmetric(double percent) {
 
 } // namespace
 
-DesignWindow::DesignWindow(QWidget *parent)
-    : QDialog(parent), separator(LocaleDecimalSeparator()) {
+DesignWindow::DesignWindow(QWidget *parent) : QDialog(parent), separator(LocaleDecimalSeparator()) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QString::fromUtf16(title));
     setSizeGripEnabled(true);
@@ -173,8 +166,7 @@ void DesignWindow::createControls() {
     const DesignTargets defaults;
     control<QLineEdit>(deviation)->setText(
         text(ToleranceText(symmetric(defaults.deviation), separator)));
-    control<QLineEdit>(ctTolerance)
-        ->setText(text(ToleranceText(DefaultCtTolerance, separator)));
+    control<QLineEdit>(ctTolerance)->setText(text(ToleranceText(DefaultCtTolerance, separator)));
     control<QLineEdit>(resistorTolerance)
         ->setText(text(ToleranceText(DefaultResistorTolerance, separator)));
 }
@@ -275,16 +267,16 @@ std::optional<DesignTargets> DesignWindow::readTargets(QString &reasons) const {
     const auto chosen = [this](std::size_t box) {
         return control<QComboBox>(box)->currentData().toInt();
     };
-    const TargetsReading read = ReadDesignTargets(
-        {.frequency = frequencyText,
-         .frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf)),
-         .deadTime = deadTimeText,
-         .deviation = deviationText,
-         .count = std::nullopt,
-         .capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries)),
-         .resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries)),
-         .fixedCt = ctText},
-        separator);
+    const TargetsReading read =
+        ReadDesignTargets({.frequency = frequencyText,
+                           .frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf)),
+                           .deadTime = deadTimeText,
+                           .deviation = deviationText,
+                           .count = std::nullopt,
+                           .capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries)),
+                           .resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries)),
+                           .fixedCt = ctText},
+                          separator);
     QStringList faults;
     for (const TargetFault &fault : read.faults)
         faults.append(text(InputFaultText(fault.fault, fault.input)));
@@ -350,8 +342,7 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     list->clear();
     QTreeWidgetItem *first = nullptr, *same = nullptr;
     for (const DesignCandidate &candidate : rows) {
-        auto *item =
-            new QTreeWidgetItem(list, cellsOf(CandidateRowTexts(candidate, separator)));
+        auto *item = new QTreeWidgetItem(list, cellsOf(CandidateRowTexts(candidate, separator)));
         const QString note = text(WireLinkNote(candidate));
         for (int column = 0; column < item->columnCount(); ++column) {
             if (column > 0)
@@ -448,18 +439,19 @@ void DesignWindow::updateDetails() {
     const DesignCandidate *candidate = selected();
     control<QPushButton>(apply)->setEnabled(candidate != nullptr);
     auto *picture = control<Waveform>(waveform);
-    picture->showTimeline(candidate ? TimelineOf(candidate->capacitance, candidate->timingResistance,
-                                                          WeightedDischarge(candidate->dischargeResistance))
-                                    : std::nullopt,
+    picture->showTimeline(candidate
+                              ? TimelineOf(candidate->capacitance, candidate->timingResistance,
+                                           WeightedDischarge(candidate->dischargeResistance))
+                              : std::nullopt,
                           separator);
     QString description = QString::fromUtf16(design[waveform].description);
     if (const QString words = picture->description(); !words.isEmpty())
         description += u'\n' + words;
     picture->setAccessibleDescription(description);
-    control<QLabel>(spread)->setText(candidate ? spreadOf(*candidate) : QString());
+    control<QLabel>(spread)->setText(candidate ? spreadText(*candidate) : QString());
 }
 
-QString DesignWindow::spreadOf(const DesignCandidate &candidate) const {
+QString DesignWindow::spreadText(const DesignCandidate &candidate) const {
     // Each tolerance reads, and is one that the spread of this candidate can take.
     const auto tolerance = [&](std::size_t box, DesignInput input, bool ofCt,
                                PercentTolerance &read) -> std::optional<QString> {
@@ -469,8 +461,8 @@ QString DesignWindow::spreadOf(const DesignCandidate &candidate) const {
             return text(InputFaultText(reading.fault, input));
         read = symmetric(reading.value);
         const PercentTolerance none{};
-        if (!SpreadOf(candidate.capacitance, candidate.timingResistance, candidate.dischargeResistance, ofCt ? read : none,
-                               ofCt ? none : read))
+        if (!SpreadOf(candidate.capacitance, candidate.timingResistance,
+                      candidate.dischargeResistance, ofCt ? read : none, ofCt ? none : read))
             return text(InputFaultText(InputFault::OutOfRange, input));
         return std::nullopt;
     };
@@ -484,7 +476,8 @@ QString DesignWindow::spreadOf(const DesignCandidate &candidate) const {
     if (!faults.isEmpty())
         return faults.join(u'\n');
     QStringList lines;
-    if (const auto range = SpreadOf(candidate.capacitance, candidate.timingResistance, candidate.dischargeResistance, ct, resistors))
+    if (const auto range = SpreadOf(candidate.capacitance, candidate.timingResistance,
+                                    candidate.dischargeResistance, ct, resistors))
         for (const std::u16string &line : SpreadTexts(*range, ct, resistors, separator))
             lines.append(text(line));
     for (const std::u16string &line : CandidateNotes(candidate, separator))

@@ -65,7 +65,7 @@ private:
     void updateDetails();
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
-    [[nodiscard]] QString spreadOf(const DesignCandidate &candidate) const;
+    [[nodiscard]] QString spreadText(const DesignCandidate &candidate) const;
     [[nodiscard]] const DesignCandidate *selected() const;
     void choose();
 

@@ -167,8 +167,8 @@ void Form1::command1Click() {
     const std::u16string texts[] = {control<QLineEdit>(ct)->text().toStdU16String(),
                                     control<QLineEdit>(rt)->text().toStdU16String(),
                                     control<QLineEdit>(rd)->text().toStdU16String()};
-    const CalculatorAnswer answer = Calculate({texts[0], texts[1], texts[2]},
-                                              LocaleDecimalSeparator(), LocaleGroupSeparator());
+    const CalculatorAnswer answer =
+        Calculate({texts[0], texts[1], texts[2]}, LocaleDecimalSeparator(), LocaleGroupSeparator());
     control<ResultBox>(f)->showResult(QString::fromStdU16String(answer.display.frequency));
     control<ResultBox>(t)->showResult(QString::fromStdU16String(answer.display.deadTime));
     showCircuitHints(hintedBoxes(), answer.hints);

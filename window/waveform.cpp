@@ -11,7 +11,6 @@ namespace korvane {
 
 namespace {
 
-
 // The traces from the top.
 enum Row : std::size_t { ctVoltage, clock, outputA, outputB };
 constexpr std::size_t rows = 4;
@@ -59,8 +58,7 @@ struct Frame {
     }
 };
 
-Frame frameOf(const QWidget &widget, const Timeline &timeline,
-              const TimelineTexts &texts) {
+Frame frameOf(const QWidget &widget, const Timeline &timeline, const TimelineTexts &texts) {
     const QFontMetricsF metrics(widget.font());
     double names = metrics.horizontalAdvance(text(texts.axis));
     for (const QString &name : namesOf(texts))
@@ -188,8 +186,8 @@ void drawDeadTimeMark(QPainter &p, const Frame &f, const Waveform::Inks &ink, co
 }
 
 // The time axis with its ticks, their numbers under them and the unit at its left.
-void drawAxis(QPainter &p, const Frame &f, const Waveform::Inks &ink,
-              const TimelineTexts &texts, double width) {
+void drawAxis(QPainter &p, const Frame &f, const Waveform::Inks &ink, const TimelineTexts &texts,
+              double width) {
     p.setPen(linePen(f, ink.text));
     p.drawLine(QPointF(f.edge(f.left), f.axis), QPointF(f.edge(f.right), f.axis));
     const std::vector<double> &ticks = f.timeline.ticks;
@@ -208,8 +206,7 @@ Waveform::Waveform(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void Waveform::showTimeline(const std::optional<Timeline> &shown,
-                            char16_t decimalSeparator) {
+void Waveform::showTimeline(const std::optional<Timeline> &shown, char16_t decimalSeparator) {
     timeline = shown;
     texts = shown ? TimelineTextsOf(*shown, decimalSeparator) : TimelineTexts{};
     update();

@@ -8,10 +8,10 @@
 #include "calc/design.h"
 #include "calc/designinput.h"
 #include "calc/designtext.h"
-#include "fuzztext.h"
 #include "calc/oscillator.h"
 #include "calc/steps.h"
 #include "calc/timeline.h"
+#include "fuzztext.h"
 
 #include <cmath>
 #include <cstddef>
@@ -43,8 +43,10 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, u'.');
     require(steps.frequency == c.f && steps.deadTime == c.d);
     const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
-    require(within(c.capacitance, ctRange) && within(c.timingResistance, rtRange) && within(c.f, frequencyRange));
-    require(c.dischargeResistance == 0.0 || (c.dischargeResistance >= 1.0 && within(c.dischargeResistance, rdRange)));
+    require(within(c.capacitance, ctRange) && within(c.timingResistance, rtRange) &&
+            within(c.f, frequencyRange));
+    require(c.dischargeResistance == 0.0 ||
+            (c.dischargeResistance >= 1.0 && within(c.dischargeResistance, rdRange)));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
     const double centre = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
     // Within the band, but for rounding: dead times equal in decimal arithmetic may come out a
@@ -55,7 +57,8 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     const CandidateTexts texts = CandidateRowTexts(c, targets.decimalSeparator);
     require(!texts.ctValue.empty() && !texts.frequencyError.empty() &&
             !texts.outputFrequency.empty() && !texts.maxDuty.empty());
-    const std::optional<Timeline> timeline = TimelineOf(c.capacitance, c.timingResistance, steps.weightedDischarge);
+    const std::optional<Timeline> timeline =
+        TimelineOf(c.capacitance, c.timingResistance, steps.weightedDischarge);
     require(timeline && 1.0 / timeline->period == c.f && timeline->ticks.size() >= 5 &&
             TimelineTextsOf(*timeline, targets.decimalSeparator).ticks.size() ==
                 timeline->ticks.size());
@@ -89,7 +92,8 @@ void checkSpread(const DesignCandidate &best, const InputReading &ct,
     if (!ct.isValue() || !resistors.isValue())
         return;
     const std::optional<Spread> spread =
-        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance, {ct.value, ct.value}, {resistors.value, resistors.value});
+        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance,
+                 {ct.value, ct.value}, {resistors.value, resistors.value});
     if (spread)
         require(spread->frequency.low <= best.f && best.f <= spread->frequency.high &&
                 spread->deadTime.low <= best.d && best.d <= spread->deadTime.high &&

@@ -10,12 +10,12 @@
 #include "calc/chars.h"
 #include "calc/circuit.h"
 #include "calc/engineering.h"
-#include "fuzztext.h"
 #include "calc/hinttext.h"
 #include "calc/misreading.h"
 #include "calc/misreadingtext.h"
 #include "calc/oscillator.h"
 #include "calc/steps.h"
+#include "fuzztext.h"
 
 #include <charconv>
 #include <cmath>
