@@ -88,15 +88,6 @@ std::u16string MisreadingText(const Misreading &m, char16_t separator) {
     return Join({read, u"；", meanings});
 }
 
-std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misreadings,
-                                            char16_t separator) {
-    std::vector<std::u16string> lines;
-    lines.reserve(misreadings.size());
-    for (const Misreading &m : misreadings)
-        lines.push_back(MisreadingText(m, separator));
-    return lines;
-}
-
 namespace {
 
 std::u16string linesOf(const std::vector<Misreading> &misreadings, Box box,

@@ -14,10 +14,6 @@ namespace korvane {
 // One line: "RT 以 kΩ 计：10000 即 10 MΩ；10 kΩ 应写作 10 或 10k".
 std::u16string MisreadingText(const Misreading &misreading, char16_t decimalSeparator);
 
-// The lines of misreadings, in their order.
-std::vector<std::u16string> MisreadingTexts(const std::vector<Misreading> &misreadings,
-                                            char16_t decimalSeparator);
-
 // The mark before a warning's line wherever it is shown.
 inline constexpr std::u16string_view warningMark = u"⚠ ";
 

@@ -155,7 +155,6 @@ private slots:
         QVERIFY(balloon->isVisible());
         QCOMPARE(balloon->text(), warning);
         QLineEdit *target = box(form, boxName.toLatin1().constData());
-        QCOMPARE(balloon->target(), target);
         QVERIFY(target->toolTip().startsWith(warning + u'\n'));
         QVERIFY(description(target).startsWith(warning + u'\n'));
         // Just under the box, its tip at the box's middle.

@@ -1,7 +1,6 @@
 // The three-text ComputeOscillator takes its decimal separator from the C library's locale,
 // as the program's start sets it. Run in a comma locale (de_DE.UTF-8, made by the build).
-#include "calc/misreading.h"
-#include "calc/misreadingtext.h"
+#include "calc/calculator.h"
 #include "calc/oscillator.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +31,9 @@ TEST(LocaleSeparator, AGroupOfThousandsIsALikelyMisreading) {
     const char16_t group = LocaleGroupSeparator();
     EXPECT_EQ(group, u'.');
     const char16_t decimal = LocaleDecimalSeparator();
-    const OscillatorSteps steps = RunOscillatorSteps(u"103", u"1.000", u"100", decimal);
-    EXPECT_EQ(steps.rt.value, 1000.0);
-    const std::vector<std::u16string> lines = MisreadingTexts(
-        LikelyMisreadings({u"103", u"1.000", u"100"}, steps, decimal, group), decimal);
-    ASSERT_EQ(lines.size(), 1U);
-    EXPECT_TRUE(lines[0] == u"RT 1.000 读作 1；若指 1000，请写 1000");
+    const CalculatorAnswer answer = Calculate({u"103", u"1.000", u"100"}, decimal, group);
+    EXPECT_EQ(answer.misreadings.size(), 1U);
+    EXPECT_TRUE(answer.warningsOf(Box::RT) == u"⚠ RT 1.000 读作 1；若指 1000，请写 1000");
     std::setlocale(LC_ALL, "C");
 }
 

@@ -36,8 +36,8 @@ std::vector<Misreading> misreadingsOf(const Input &in) {
 
 std::vector<std::string> linesOf(const Input &in) {
     std::vector<std::string> lines;
-    for (const std::u16string &line : MisreadingTexts(misreadingsOf(in), in.decimal))
-        lines.push_back(utf8(line));
+    for (const Misreading &m : misreadingsOf(in))
+        lines.push_back(utf8(MisreadingText(m, in.decimal)));
     return lines;
 }
 
@@ -189,12 +189,9 @@ TEST(LikelyMisreadings, LongTextsAreEchoedCutAndSuggestedWithSixDigits) {
          "RT 以 kΩ 计：0.011111111111111111… 即 11.1111 Ω；11.1111 kΩ 应写作 11.1111 或 11k1111"},
     };
     for (const auto &c : cases) {
-        const std::vector<std::u16string> lines =
-            MisreadingTexts(LikelyMisreadings({c.ct, c.rt, c.rd},
-                                              RunOscillatorSteps(c.ct, c.rt, c.rd, u'.'), u'.', 0),
-                            u'.');
+        const std::vector<std::string> lines = linesOf({c.ct.c_str(), c.rt.c_str(), c.rd.c_str()});
         ASSERT_EQ(lines.size(), 1U) << c.line;
-        EXPECT_EQ(utf8(lines.front()), c.line);
+        EXPECT_EQ(lines.front(), c.line);
     }
 }
 

@@ -20,7 +20,6 @@ public:
     void pointAt(QWidget *target, const QString &text);
 
     [[nodiscard]] QString text() const;
-    [[nodiscard]] QWidget *target() const { return target_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
