@@ -28,9 +28,11 @@ test: build
 	@ctest --preset default -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan test-fuzz test-web
 	@if sh scripts/windows/qt.sh --check 2>/dev/null; then \
-		$(MAKE) --no-print-directory test-windows; \
+		$(MAKE) --no-print-directory test-windows && \
+		echo "Passed: release (link-time optimised), sanitizers, fuzzing, web page, Windows under wine."; \
 	else \
-		echo "Windows tests skipped: no Qt for Windows in $(QT_WINDOWS) yet (make windows builds it)."; \
+		echo "Passed: release (link-time optimised), sanitizers, fuzzing, web page."; \
+		echo "SKIPPED: the Windows tests, as there is no Qt for Windows in $(QT_WINDOWS) yet (make windows builds it)."; \
 	fi
 
 test-asan: setup
@@ -41,7 +43,7 @@ test-asan: setup
 test-fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) -- --no-print-directory
-	@ctest --preset fuzz
+	@ctest --preset fuzz -j 2
 
 # A longer fuzzing session (FUZZ_SECONDS, 10 minutes unless told), on all cores.
 FUZZ_SECONDS ?= 600

@@ -1,0 +1,21 @@
+# Every target of the project's own folders links korvane_options: one that did not would be
+# built without the warnings and the hardening.
+function(korvane_check_options folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        get_target_property(libraries ${target} LINK_LIBRARIES)
+        if(type MATCHES "EXECUTABLE|_LIBRARY$" AND NOT type STREQUAL INTERFACE_LIBRARY
+           AND NOT korvane_options IN_LIST libraries)
+            message(FATAL_ERROR "${target} (in ${folder}) does not link korvane_options")
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder ${folders})
+        cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${subfolder} ours)
+        if(ours)
+            korvane_check_options(${subfolder})
+        endif()
+    endforeach()
+endfunction()
+korvane_check_options(${PROJECT_SOURCE_DIR})
