@@ -33,51 +33,29 @@ struct Decimal {
 // Exponents far beyond any value a box can hold are all alike.
 constexpr std::int64_t exponentCap = 100'000;
 
-// An unsigned decimal number in ASCII: digits, a separator ('.' or separator) and digits, an
-// exponent if any; nothing for any other text.
+// An unsigned decimal number: digits, a separator ('.' or separator) and digits, an exponent
+// if any; nothing for any other text.
 std::optional<Decimal> decimalOf(std::u16string_view text, char16_t separator) {
+    const std::optional<DecimalText> parts = ScanDecimal(text, separator);
+    if (!parts || parts->hasSign)
+        return std::nullopt;
     Decimal d;
-    std::size_t pos = 0;
-    bool seenSeparator = false, anyDigit = false;
-    std::int64_t fractionDigits = 0;
-    for (; pos < text.size(); ++pos) {
-        const char16_t c = text[pos];
-        if (IsDigit(c)) {
-            anyDigit = true;
-            if (!d.digits.empty() || c != u'0')
+    for (const std::u16string_view run : {parts->integerDigits, parts->fractionDigits})
+        for (const char16_t digit : run)
+            if (const char16_t c = AsciiForm(digit); !d.digits.empty() || c != u'0')
                 d.digits.push_back(c);
-            if (seenSeparator)
-                ++fractionDigits;
-        } else if ((c == u'.' || c == separator) && !seenSeparator) {
-            seenSeparator = true;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
-        return std::nullopt;
     std::int64_t exponent = 0;
-    if (pos < text.size() && (text[pos] == u'e' || text[pos] == u'E')) {
-        ++pos;
-        const bool negative = pos < text.size() && text[pos] == u'-';
-        if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-'))
-            ++pos;
-        if (pos == text.size())
-            return std::nullopt;
-        for (; pos < text.size() && IsDigit(text[pos]); ++pos)
-            exponent = std::min(exponentCap, exponent * 10 + (text[pos] - u'0'));
-        if (negative)
-            exponent = -exponent;
-    }
-    if (pos != text.size())
-        return std::nullopt;
+    for (const char16_t digit : parts->exponentDigits)
+        exponent = std::min(exponentCap, exponent * 10 + (AsciiForm(digit) - u'0'));
+    if (parts->negativeExponent)
+        exponent = -exponent;
     // Leading zeros of the fraction were never kept; trailing zeros move into the exponent.
     std::int64_t trailing = 0;
     while (!d.digits.empty() && d.digits.back() == u'0') {
         d.digits.pop_back();
         ++trailing;
     }
-    d.exponent = exponent - fractionDigits + trailing;
+    d.exponent = exponent - static_cast<std::int64_t>(parts->fractionDigits.size()) + trailing;
     return d;
 }
 

@@ -24,76 +24,46 @@ struct Scanned {
     std::size_t exponentStart = 0; // where the exponent's digits begin in ascii, 0 if none
 };
 
-// Checks a text's form while copying it to ASCII: full-width forms fold, the separator and
-// '.' become '.', and a '+' goes, since from_chars takes no plus sign.
-class Scanner {
-public:
-    Scanner(std::u16string_view text, char16_t separator) : text_(text), separator_(separator) {}
-
-    bool scan(Scanned &out) {
-        out.ascii.reserve(text_.size());
-        if (!atEnd() && (peek() == u'+' || peek() == u'-')) {
-            out.negative = next() == u'-';
-            if (out.negative)
-                out.ascii.push_back('-');
-        }
-        if (!scanMantissa(out) || !scanExponent(out))
-            return false;
-        return atEnd();
+// The parts in the form from_chars reads, with what tells a number too large for a double from
+// one too small: the separator becomes '.', and a '+' goes, since from_chars takes no plus.
+Scanned asciiOf(const DecimalText &parts) {
+    Scanned out;
+    out.ascii.reserve(parts.integerDigits.size() + parts.fractionDigits.size() +
+                      parts.exponentDigits.size() + 4);
+    out.negative = parts.negative;
+    if (parts.negative)
+        out.ascii.push_back('-');
+    std::int64_t integerDigits = 0; // from the leading nonzero one on
+    std::int64_t leadingZeros = 0;  // of the fraction, before its first nonzero digit
+    for (const char16_t digit : parts.integerDigits) {
+        const char16_t c = AsciiForm(digit);
+        if (c != u'0')
+            out.allZero = false;
+        if (!out.allZero)
+            ++integerDigits;
+        out.ascii.push_back(static_cast<char>(c));
     }
-
-private:
-    [[nodiscard]] bool atEnd() const { return pos_ == text_.size(); }
-    [[nodiscard]] char16_t peek() const { return AsciiForm(text_[pos_]); }
-    char16_t next() { return AsciiForm(text_[pos_++]); }
-    [[nodiscard]] bool isSeparator(char16_t c) const { return c == u'.' || c == separator_; }
-
-    bool scanMantissa(Scanned &out) {
-        std::int64_t integerDigits = 0; // from the leading nonzero one on
-        std::int64_t leadingZeros = 0;  // of the fraction, before its first nonzero digit
-        std::size_t digits = 0;
-        bool seenSeparator = false;
-        while (!atEnd()) {
-            const char16_t c = peek();
-            if (IsDigit(c)) {
-                ++digits;
-                if (c != u'0')
-                    out.allZero = false;
-                if (!seenSeparator && !out.allZero)
-                    ++integerDigits;
-                else if (seenSeparator && out.allZero)
-                    ++leadingZeros;
-                out.ascii.push_back(static_cast<char>(c));
-            } else if (isSeparator(c) && !seenSeparator) {
-                seenSeparator = true;
-                out.ascii.push_back('.');
-            } else {
-                break;
-            }
-            ++pos_;
-        }
-        out.leadingPower = integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1);
-        return digits > 0;
+    if (parts.hasSeparator)
+        out.ascii.push_back('.');
+    for (const char16_t digit : parts.fractionDigits) {
+        const char16_t c = AsciiForm(digit);
+        if (c != u'0')
+            out.allZero = false;
+        else if (out.allZero)
+            ++leadingZeros;
+        out.ascii.push_back(static_cast<char>(c));
     }
-
-    bool scanExponent(Scanned &out) {
-        if (atEnd() || (peek() != u'e' && peek() != u'E'))
-            return true;
-        ++pos_;
+    out.leadingPower = integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1);
+    if (parts.hasExponent) {
         out.ascii.push_back('e');
-        if (!atEnd() && (peek() == u'+' || peek() == u'-'))
-            if (next() == u'-')
-                out.ascii.push_back('-');
+        if (parts.negativeExponent)
+            out.ascii.push_back('-');
         out.exponentStart = out.ascii.size();
-        while (!atEnd() && IsDigit(peek()))
-            out.ascii.push_back(static_cast<char>(next()));
-        return out.ascii.size() > out.exponentStart;
+        for (const char16_t digit : parts.exponentDigits)
+            out.ascii.push_back(static_cast<char>(AsciiForm(digit)));
     }
-
-    std::u16string_view text_;
-    char16_t separator_;
-    std::size_t pos_ = 0;
-};
+    return out;
+}
 
 // Whether a number that from_chars finds beyond a double is too large rather than too small
 // for one: its leading digit stands at a positive power of ten once the exponent is added.
@@ -188,11 +158,52 @@ bool hasNonzeroDigit(const NumberBuffer &text) {
 
 } // namespace
 
+std::optional<DecimalText> ScanDecimal(std::u16string_view text, char16_t decimalSeparator) {
+    DecimalText parts;
+    std::size_t pos = 0;
+    const auto at = [&text, &pos](auto... wanted) {
+        return pos < text.size() && ((AsciiForm(text[pos]) == wanted) || ...);
+    };
+    const auto digits = [&text, &pos] {
+        const std::size_t start = pos;
+        while (pos < text.size() && IsDigit(AsciiForm(text[pos])))
+            ++pos;
+        return text.substr(start, pos - start);
+    };
+    if (at(u'+', u'-')) {
+        parts.hasSign = true;
+        parts.negative = at(u'-');
+        ++pos;
+    }
+    parts.integerDigits = digits();
+    if (at(u'.', decimalSeparator)) {
+        parts.hasSeparator = true;
+        ++pos;
+        parts.fractionDigits = digits();
+    }
+    if (parts.integerDigits.empty() && parts.fractionDigits.empty())
+        return std::nullopt;
+    if (at(u'e', u'E')) {
+        parts.hasExponent = true;
+        ++pos;
+        if (at(u'+', u'-')) {
+            parts.negativeExponent = at(u'-');
+            ++pos;
+        }
+        parts.exponentDigits = digits();
+        if (parts.exponentDigits.empty())
+            return std::nullopt;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return parts;
+}
+
 NumberReading TextToNumber(std::u16string_view text, char16_t decimalSeparator) {
-    Scanned scanned;
-    if (!Scanner(TrimBlanks(text), decimalSeparator).scan(scanned))
+    const std::optional<DecimalText> parts = ScanDecimal(TrimBlanks(text), decimalSeparator);
+    if (!parts)
         return {NumberReading::Kind::NotANumber, 0.0};
-    return convertScanned(scanned);
+    return convertScanned(asciiOf(*parts));
 }
 
 std::u16string NumberToText(double x, char16_t decimalSeparator) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,24 @@ struct NumberReading {
 
     [[nodiscard]] bool isNumber() const { return kind == Kind::Number; }
 };
+
+// The parts of a decimal number's text: a sign, digits with at most one separator ('.' or the
+// one given) among them, then if at all 'e' or 'E', a sign and digits. Full-width forms count
+// as their ASCII ones (AsciiForm): the digits' views, into the text scanned, may hold them.
+struct DecimalText {
+    bool hasSign = false;
+    bool negative = false;
+    std::u16string_view integerDigits; // before the separator; may be empty, as in ".5"
+    bool hasSeparator = false;
+    std::u16string_view fractionDigits; // after it; may be empty, as in "5."
+    bool hasExponent = false;
+    bool negativeExponent = false;
+    std::u16string_view exponentDigits; // not empty where there is an exponent
+};
+
+// The one scanner of decimal numbers, which every reading of one takes: the parts of the whole
+// text, or nothing where it is not a number (no digit, or anything else in it, blanks too).
+std::optional<DecimalText> ScanDecimal(std::u16string_view text, char16_t decimalSeparator);
 
 // Reads a decimal number such as "103", " -4.7 ", "1,5" (with separator ',') or "２．２E3".
 // Blanks (space, tab, ideographic space) may surround it; full-width digits, signs, full stop,

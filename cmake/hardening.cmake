@@ -19,6 +19,11 @@ else()
     # The recorded switches let tests/hardening.sh read the flags back from the program.
     korvane_compile_options(-fstack-protector-strong -frecord-gcc-switches ${korvane_fortify})
     target_link_options(korvane_options INTERFACE -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
+    # Link-time optimisation generates the code at the link: it takes the protector there too,
+    # and records that command line.
+    target_link_options(korvane_options INTERFACE
+                        $<${korvane_executable}:-fstack-protector-strong>
+                        $<${korvane_executable}:-frecord-gcc-switches>)
     # Position-independent code, the executables' too (-fPIC, linked as PIE), as Qt built with
     # reduced relocations asks: with -fPIE the compiler may reach Qt's data through copy
     # relocations, which Qt's own code never sees. Qt's -fPIC reaches the compile lines of
