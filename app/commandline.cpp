@@ -243,10 +243,13 @@ std::optional<QString> readTargets(const QCommandLineParser &parser, const Optio
     return std::nullopt;
 }
 
-QString number(double value, std::chars_format format, int precision) {
+// A number for a program that reads the list, in the C library's form but for the separator.
+QString number(double value, std::chars_format format, int precision, char16_t separator) {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
-    return QString::fromLatin1(buffer, end - buffer);
+    QString text = QString::fromLatin1(buffer, end - buffer);
+    text.replace(u'.', QChar(separator));
+    return text;
 }
 
 // One candidate, its fields apart by tabs: the three texts for the window's boxes, F and T as
@@ -260,13 +263,11 @@ QString candidateLine(const DesignCandidate &c, char16_t separator) {
                                fromU16(c.rd),
                                fromU16(c.frequencyText),
                                fromU16(c.deadTimeText),
-                               number(errorPercent, std::chars_format::fixed, 3),
-                               number(c.deadTime, std::chars_format::general, 6),
-                               number(c.datasheetFrequency, std::chars_format::general, 6)}
+                               number(errorPercent, std::chars_format::fixed, 3, separator),
+                               number(c.deadTime, std::chars_format::general, 6, separator),
+                               number(c.datasheetFrequency, std::chars_format::general, 6,
+                                      separator)}
                        .join(u'\t');
-    // The design writes every number with '.'; here, as in the window, they take the locale's
-    // separator, which the window's boxes read as well as '.'.
-    line.replace(u'.', QChar(separator));
     return line + u'\n';
 }
 

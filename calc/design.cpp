@@ -56,10 +56,12 @@ Timing timingOf(double C, double R, double W) {
 }
 
 // A text in the box's unit with the fewest digits: "4.87", "150".
-std::u16string decimalText(double x) {
+std::u16string decimalText(double x, char16_t separator = u'.') {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed).ptr;
-    return {buffer, end};
+    std::u16string text(buffer, end);
+    std::replace(text.begin(), text.end(), u'.', separator);
+    return text;
 }
 
 // digits × 10^power, rounded once.
@@ -89,7 +91,8 @@ std::vector<DesignPart> capacitorParts(CapacitorSeries series) {
 
 // The resistors of a series within low–high ohms, written in the box's unit: kΩ for RT, Ω for
 // RD.
-std::vector<DesignPart> resistorParts(ResistorSeries series, Box box, double low, double high) {
+std::vector<DesignPart> resistorParts(ResistorSeries series, Box box, double low, double high,
+                                      char16_t separator) {
     const double ohmsPerUnit = box == Box::RT ? 1000.0 : 1.0;
     const SeriesDecade decade = DecadeOf(series);
     std::vector<DesignPart> parts;
@@ -98,8 +101,8 @@ std::vector<DesignPart> resistorParts(ResistorSeries series, Box box, double low
             const double inUnit = scaledDigits(digits, power - (decade.significantDigits - 1));
             if (!near(inUnit * ohmsPerUnit, low, high))
                 continue;
-            std::u16string text = decimalText(inUnit);
-            const BoxReading reading = ReadResistorBox(box, text, u'.');
+            std::u16string text = decimalText(inUnit, separator);
+            const BoxReading reading = ReadResistorBox(box, text, separator);
             if (reading.value >= low && reading.value <= high)
                 parts.push_back({std::move(text), reading.value,
                                  box == Box::RD ? WeightedDischarge(reading.value) : 0.0});
@@ -125,8 +128,9 @@ std::u16string ctTextOf(std::u16string_view typed, double C, char16_t separator)
         if (ReadCtBox(code, u'.').value == C)
             return code;
     }
+    // Both separators read alike; the list writes the locale's.
     std::u16string text(TrimBlanks(typed));
-    std::replace(text.begin(), text.end(), separator, u'.');
+    std::replace(text.begin(), text.end(), u'.', separator);
     return text;
 }
 
@@ -252,14 +256,15 @@ std::vector<Pair> pairsToSearch(const DesignParts &parts, const DesignTargets &t
     return pairsWithin(pairs, nearest->d, targets.deviation);
 }
 
-DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, double f) {
+DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, double f,
+                            char16_t separator) {
     DesignCandidate candidate;
     candidate.ct = parts.ct[ranked.ct].text;
     candidate.rt = parts.rt[ranked.rt].text;
     candidate.rd = parts.rd[ranked.rd].text;
     const OscillatorSteps steps =
-        RunOscillatorSteps(candidate.ct, candidate.rt, candidate.rd, u'.');
-    const OscillatorDisplay shown = DisplayOf(steps, u'.');
+        RunOscillatorSteps(candidate.ct, candidate.rt, candidate.rd, separator);
+    const OscillatorDisplay shown = DisplayOf(steps, separator);
     candidate.frequencyText = shown.frequency;
     candidate.deadTimeText = shown.deadTime;
     const Circuit circuit = DescribeCircuit(steps);
@@ -339,11 +344,12 @@ ValueRange reachedFrequencies(const DesignParts &parts) {
 
 } // namespace
 
-DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors) {
+DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors,
+                    char16_t decimalSeparator) {
     DesignParts parts;
     parts.ct = capacitorParts(capacitors);
-    parts.rt = resistorParts(resistors, Box::RT, rtRange.low, rtRange.high);
-    parts.rd = resistorParts(resistors, Box::RD, smallestRd, rdRange.high);
+    parts.rt = resistorParts(resistors, Box::RT, rtRange.low, rtRange.high, decimalSeparator);
+    parts.rd = resistorParts(resistors, Box::RD, smallestRd, rdRange.high, decimalSeparator);
     parts.rd.insert(parts.rd.begin(), wireLink());
     return parts;
 }
@@ -354,7 +360,8 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     DesignResult result = refusalOfTargets(targets, f);
     if (result.refusal != DesignRefusal::None)
         return result;
-    DesignParts parts = PartsOf(targets.capacitorSeries, targets.resistorSeries);
+    const char16_t separator = targets.decimalSeparator;
+    DesignParts parts = PartsOf(targets.capacitorSeries, targets.resistorSeries, separator);
     if (!targets.fixedCt.empty())
         if (result = takeFixedCt(targets, parts); result.refusal != DesignRefusal::None)
             return result;
@@ -369,13 +376,13 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     Search search{parts, f, targets.deadTime, std::nullopt};
     const std::vector<Ranked> best = search.best(chosen, targets.count);
     for (const Ranked &ranked : best)
-        result.candidates.push_back(candidateOf(parts, ranked, f));
+        result.candidates.push_back(candidateOf(parts, ranked, f, separator));
     if (!result.candidates.empty())
         result.farFromTarget = farFrom(result.candidates.front(), f);
     if (search.closestBeyond &&
         (best.empty() || rankedBefore(*search.closestBeyond, best.front()))) {
         const Ranked &beyond = *search.closestBeyond;
-        const DesignCandidate left = candidateOf(parts, beyond, f);
+        const DesignCandidate left = candidateOf(parts, beyond, f, separator);
         result.closerLeftOut =
             LeftOutCandidate{left.ct, left.rt, left.rd, left.frequency, left.frequencyError};
     }

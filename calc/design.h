@@ -44,8 +44,10 @@ enum class DesignRefusal {
 };
 
 struct DesignCandidate {
-    std::u16string ct, rt, rd;                  // the texts for Form1's boxes: "472", "4.7", "0"
-    std::u16string frequencyText, deadTimeText; // F and T as Form1 shows them, with '.'
+    // The texts for Form1's boxes ("472", "4.7", "0") and F and T as Form1 shows them, written
+    // with the targets' decimal separator.
+    std::u16string ct, rt, rd;
+    std::u16string frequencyText, deadTimeText;
     double capacitance = 0.0;                   // farads, as the steps read the texts
     double timingResistance = 0.0;              // ohms
     double dischargeResistance = 0.0;           // ohms
@@ -102,11 +104,12 @@ struct DesignPart {
 // The parts a search takes, smallest first: CT from the capacitor series within 1 nF–0.2 μF
 // as three-character codes ("102" to "204"); RT from the resistor series within 2–150 kΩ in
 // kΩ; RD 0 Ω and the resistor series within 1–500 Ω in Ω. Resistances are written with the
-// fewest digits ("4.7", "150", "4.87").
+// fewest digits and the separator given ("4.7", "150", "4.87").
 struct DesignParts {
     std::vector<DesignPart> ct, rt, rd;
 };
-DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors);
+DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors,
+                    char16_t decimalSeparator = u'.');
 
 // A tolerance in per cent below and above the nominal value: ±5 % is {5, 5}.
 struct PercentTolerance {

@@ -133,26 +133,17 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
 
 namespace {
 
-std::u16string withSeparator(std::u16string text, char16_t separator) {
-    std::replace(text.begin(), text.end(), u'.', separator);
-    return text;
-}
-
 // The frequency error, a fraction, in per cent with three decimals and its sign: "+0.341 %",
 // "0.000 %" for what rounds to none.
 std::u16string errorText(double error, char16_t separator) {
     const double perCent = error * 100.0;
     if (!std::isfinite(perCent))
         return NumberToText(perCent, separator);
-    char buffer[400];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(perCent),
-                                   std::chars_format::fixed, 3)
-                         .ptr;
-    const std::u16string digits(buffer, end);
+    const std::u16string digits = FixedText(std::fabs(perCent), 3, separator);
     std::u16string_view sign = perCent < 0.0 ? u"-" : u"+";
-    if (digits.find_first_not_of(u"0.") == std::u16string::npos)
+    if (digits.find_first_not_of(std::u16string{u'0', separator}) == std::u16string::npos)
         sign = {};
-    return withSeparator(Join({sign, digits, u" %"}), separator);
+    return Join({sign, digits, u" %"});
 }
 
 // A range of per cents, to three significant digits or as many more, up to six, as tell the
@@ -180,7 +171,7 @@ std::u16string farFromTargetText(const DesignResult &result, const DesignTargets
                  SixDigits(targets.deviation, s), u"% 时，",
                  targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
                  best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
-                 withSeparator(best.frequencyText, s)});
+                 best.frequencyText});
 }
 
 // The line over a list that left out a candidate nearer the target for its frequency beyond
@@ -190,8 +181,8 @@ std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator
         return {};
     const char16_t s = decimalSeparator;
     const LeftOutCandidate &left = *result.closerLeftOut;
-    return Join({u"已略去更接近目标的 ", left.ct, u" / ", withSeparator(left.rt, s), u" / ",
-                 withSeparator(left.rd, s), u"（", WithUnit(left.frequency, Unit::Hertz, s, 4),
+    return Join({u"已略去更接近目标的 ", left.ct, u" / ", left.rt, u" / ",
+                 left.rd, u"（", WithUnit(left.frequency, Unit::Hertz, s, 4),
                  u"）：振荡频率超出数据手册的 ",
                  EndsText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
 }
@@ -208,13 +199,11 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
     const char16_t s = decimalSeparator;
     CandidateTexts texts;
     texts.ct = candidate.ct;
-    texts.rt = withSeparator(candidate.rt, s);
-    texts.rd = withSeparator(candidate.rd, s);
+    texts.rt = candidate.rt;
+    texts.rd = candidate.rd;
     texts.ctValue = Join({candidate.ct, u" = ", WithUnit(candidate.capacitance, Unit::Farad, s)});
-    // The candidate's F and T are Form1's with '.', which is the one character that a
-    // separator changes in them.
-    texts.frequency = withSeparator(candidate.frequencyText, s);
-    texts.deadTime = withSeparator(candidate.deadTimeText, s);
+    texts.frequency = candidate.frequencyText;
+    texts.deadTime = candidate.deadTimeText;
     texts.frequencyError = errorText(candidate.frequencyError, s);
     texts.outputFrequency = WithUnit(candidate.outputFrequency, Unit::Hertz, s, 4);
     texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});

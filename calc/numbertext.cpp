@@ -256,4 +256,15 @@ double PowerOfTen(int power) {
     return std::pow(10.0, power);
 }
 
+std::u16string FixedText(double x, int decimals, char16_t decimalSeparator) {
+    // The largest double has 309 integer digits.
+    char buffer[340];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed,
+                                   std::clamp(decimals, 0, 20))
+                         .ptr;
+    std::u16string text(buffer, end);
+    std::replace(text.begin(), text.end(), u'.', decimalSeparator);
+    return text;
+}
+
 } // namespace korvane

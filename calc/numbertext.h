@@ -57,6 +57,10 @@ std::u16string NumberToText(double x, char16_t decimalSeparator);
 std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator,
                              std::u16string_view suffix = {});
 
+// A finite x with 0 to 20 decimals, as printf's "%.*f" writes it, with decimalSeparator:
+// "0.341", "-12.000".
+std::u16string FixedText(double x, int decimals, char16_t decimalSeparator);
+
 // x to 1 to 15 significant digits, trailing zeros dropped: "14641.3", "0.047", "1.5E+20".
 std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator);
 // The same to six digits, as the hints write values.

@@ -306,13 +306,16 @@ TEST(DesignOscillator, EdgesOfTheTargetsThatStillGiveAList) {
         EXPECT_FALSE(result.candidates.empty()) << describe(t);
         EXPECT_TRUE(RefusalText(result, t, u'.').empty()) << describe(t);
     }
-    // A fixed CT is written as its code where it has one, else as typed with '.'.
+    // A fixed CT is written as its code where it has one, else as typed with the targets'
+    // separator, as the list's other texts are.
     DesignTargets t = targetsOf(2e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 1, u"0,2u");
     t.decimalSeparator = u',';
     EXPECT_EQ(utf8(DesignOscillator(t).candidates.at(0).ct), "204");
     t.frequency = 30e3;
     t.fixedCt = u"4,75n";
-    EXPECT_EQ(utf8(DesignOscillator(t).candidates.at(0).ct), "4.75n");
+    EXPECT_EQ(utf8(DesignOscillator(t).candidates.at(0).ct), "4,75n");
+    t.fixedCt = u"4.75n";
+    EXPECT_EQ(utf8(DesignOscillator(t).candidates.at(0).ct), "4,75n");
     t.frequency = 10e3;
     t.fixedCt = u"473J";
     EXPECT_EQ(utf8(DesignOscillator(t).candidates.at(0).ct), "473");

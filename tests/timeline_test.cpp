@@ -123,14 +123,15 @@ TEST(CandidateRowTexts, TheColumnsOfTheExamplesBestRow) {
                      dot.frequencyError, dot.outputFrequency, dot.maxDuty}),
               (std::vector<std::string>{"332", "4.3", "110", "332 = 3.3 nF", "100.2 KHZ", "471. ns",
                                         "+0.208 %", "50.1 kHz", "47.6 %"}));
-    const CandidateTexts comma = CandidateRowTexts(bestFor(100e3, 500e-9), u',');
+    const CandidateTexts comma = CandidateRowTexts(bestFor(100e3, 500e-9, u','), u',');
     EXPECT_EQ(utf8s({comma.rt, comma.ctValue, comma.frequency, comma.deadTime, comma.frequencyError,
                      comma.outputFrequency}),
               (std::vector<std::string>{"4,3", "332 = 3,3 nF", "100,2 KHZ", "471, ns", "+0,208 %",
                                         "50,1 kHz"}));
 }
 
-// With a comma, the row's F and T are what Form1 shows for the row's texts in a comma locale.
+// Designed with a comma, the row's F and T are what Form1 shows for the row's texts in a comma
+// locale.
 TEST(CandidateRowTexts, WithACommaTheyAreForm1sInACommaLocale) {
     for (const auto &[f, d, of] : {std::tuple{100e3, 500e-9, FrequencyTarget::Oscillator},
                                    {40e3, 1e-6, FrequencyTarget::EachOutput},
@@ -142,6 +143,7 @@ TEST(CandidateRowTexts, WithACommaTheyAreForm1sInACommaLocale) {
         targets.frequencyOf = of;
         targets.resistorSeries = ResistorSeries::E96;
         targets.count = 40;
+        targets.decimalSeparator = u',';
         const DesignResult result = DesignOscillator(targets);
         ASSERT_FALSE(result.candidates.empty()) << f;
         for (const DesignCandidate &c : result.candidates) {
