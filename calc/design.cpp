@@ -2,10 +2,10 @@
 
 #include "calc/chars.h"
 #include "calc/circuit.h"
+#include "calc/numbertext.h"
 #include "calc/steps.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -57,11 +57,7 @@ Timing timingOf(double C, double R, double W) {
 
 // A text in the box's unit with the fewest digits: "4.87", "150".
 std::u16string decimalText(double x, char16_t separator = u'.') {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed).ptr;
-    std::u16string text(buffer, end);
-    std::replace(text.begin(), text.end(), u'.', separator);
-    return text;
+    return ShortestFixedText(x, separator);
 }
 
 // digits × 10^power, rounded once.

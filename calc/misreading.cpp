@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cuchar>
 #include <string>
+
+// The C header, which the web build's libc++ has where it has no <cuchar>.
+#include <uchar.h>
 
 namespace korvane {
 
@@ -319,7 +321,7 @@ char16_t LocaleGroupSeparator() {
     const std::size_t length = std::strlen(separator);
     std::mbstate_t state{};
     char16_t character = 0;
-    const std::size_t used = std::mbrtoc16(&character, separator, length, &state);
+    const std::size_t used = mbrtoc16(&character, separator, length, &state);
     return used >= 1 && used <= length ? character : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "calc/numbertext.h"
 
 #include "calc/chars.h"
+#include "calc/doubletext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -84,7 +85,7 @@ NumberReading convertScanned(const Scanned &s) {
     using Kind = NumberReading::Kind;
     double value = 0.0;
     const char *last = s.ascii.data() + s.ascii.size();
-    const auto [end, error] = std::from_chars(s.ascii.data(), last, value);
+    const auto [end, error] = ReadDouble(s.ascii.data(), last, value);
     if (error == std::errc::result_out_of_range)
         return tooLarge(s) ? NumberReading{Kind::OutOfRange, 0.0}
                            : NumberReading{Kind::Number, s.negative ? -0.0 : 0.0, true};
@@ -107,7 +108,7 @@ struct NumberBuffer {
 // the decimal separator given.
 NumberBuffer formatted(double x, std::chars_format format, int precision, char16_t separator) {
     char ascii[sizeof(NumberBuffer::data)];
-    const char *end = std::to_chars(ascii, ascii + sizeof ascii, x, format, precision).ptr;
+    const char *end = WriteDouble(ascii, ascii + sizeof ascii, x, format, precision);
     NumberBuffer text;
     for (const char *p = ascii; p != end; ++p) {
         const char c = *p;
@@ -230,11 +231,10 @@ std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator
         return NumberToText(x, decimalSeparator);
     // Rounded once to the digits; the 15 digits of the default text then give them back.
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
-                                   std::clamp(digits, 1, 15) - 1)
-                         .ptr;
+    char *end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
+                                  std::clamp(digits, 1, 15) - 1);
     double rounded = 0.0;
-    std::from_chars(buffer, end, rounded);
+    ReadDouble(buffer, end, rounded);
     return NumberToText(rounded, decimalSeparator);
 }
 
@@ -259,9 +259,16 @@ double PowerOfTen(int power) {
 std::u16string FixedText(double x, int decimals, char16_t decimalSeparator) {
     // The largest double has 309 integer digits.
     char buffer[340];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed,
-                                   std::clamp(decimals, 0, 20))
-                         .ptr;
+    char *end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::fixed,
+                                  std::clamp(decimals, 0, 20));
+    std::u16string text(buffer, end);
+    std::replace(text.begin(), text.end(), u'.', decimalSeparator);
+    return text;
+}
+
+std::u16string ShortestFixedText(double x, char16_t decimalSeparator) {
+    char buffer[340];
+    char *end = WriteShortestDouble(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
     std::u16string text(buffer, end);
     std::replace(text.begin(), text.end(), u'.', decimalSeparator);
     return text;

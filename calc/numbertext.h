@@ -61,6 +61,9 @@ std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator,
 // "0.341", "-12.000".
 std::u16string FixedText(double x, int decimals, char16_t decimalSeparator);
 
+// The shortest fixed text that reads back as a finite x, with decimalSeparator: "4.87", "150".
+std::u16string ShortestFixedText(double x, char16_t decimalSeparator);
+
 // x to 1 to 15 significant digits, trailing zeros dropped: "14641.3", "0.047", "1.5E+20".
 std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator);
 // The same to six digits, as the hints write values.

@@ -199,8 +199,9 @@ const BoxReading &ReadingOf(const OscillatorSteps &steps, Box box) {
 
 std::array<Box, 3> BoxesInStepOrder(const OscillatorSteps &steps) {
     std::array<Box, 3> boxes = AllBoxes;
-    std::ranges::sort(boxes, {},
-                      [&steps](Box box) { return stepRank(ReadingOf(steps, box), box); });
+    std::sort(boxes.begin(), boxes.end(), [&steps](Box a, Box b) {
+        return stepRank(ReadingOf(steps, a), a) < stepRank(ReadingOf(steps, b), b);
+    });
     return boxes;
 }
 

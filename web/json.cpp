@@ -1,5 +1,7 @@
 #include "web/json.h"
 
+#include "calc/doubletext.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -30,7 +32,7 @@ std::u16string Number(double x) {
     if (!std::isfinite(x))
         return Null;
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    char *end = WriteShortestDouble(buffer, buffer + sizeof buffer, x);
     return {buffer, end};
 }
 

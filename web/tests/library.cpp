@@ -1,15 +1,14 @@
-// Writes what to_chars and from_chars give for a fixed table of doubles and texts, one
-// conversion a line, and the orders that ranges::sort leaves. Built natively with the
-// desktop's standard library and for the web with its compatibility header, the two outputs
-// must be the same byte for byte.
-#include <algorithm>
-#include <array>
-#include <bit>
+// Writes what the calculation's conversions of doubles (calc/doubletext.h) give for a fixed
+// table of doubles and texts, one conversion a line. Built natively on the desktop's standard
+// library and for the web on its C library, the two outputs must be the same byte for byte.
+#include "calc/doubletext.h"
+
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -39,54 +38,53 @@ const char *formatName(std::chars_format fmt) {
         return "scientific";
     case std::chars_format::fixed:
         return "fixed";
-    case std::chars_format::hex:
-        return "hex";
     default:
         return "general";
     }
 }
 
 constexpr std::chars_format formats[] = {std::chars_format::general, std::chars_format::scientific,
-                                         std::chars_format::fixed, std::chars_format::hex};
+                                         std::chars_format::fixed};
 
-void printText(const char *what, double x, const char *begin, std::to_chars_result result) {
-    std::printf("%016" PRIx64 " %s %s %.*s\n", std::bit_cast<std::uint64_t>(x), what,
-                errorName(result.ec).c_str(),
-                result.ec == std::errc() ? static_cast<int>(result.ptr - begin) : 0, begin);
+std::uint64_t bitsOf(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+double fromBits(std::uint64_t bits) {
+    double x = 0.0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+void printText(const char *what, double x, const char *begin, const char *end) {
+    std::printf("%016" PRIx64 " %s %s %.*s\n", bitsOf(x), what, end ? "ok" : "too large",
+                end ? static_cast<int>(end - begin) : 0, begin);
 }
 
 void writeDouble(double x) {
     static char buffer[2000];
     char *const end = buffer + sizeof buffer;
-    printText("shortest", x, buffer, std::to_chars(buffer, end, x));
+    printText("shortest", x, buffer, korvane::WriteShortestDouble(buffer, end, x));
     for (const std::chars_format fmt : formats)
-        printText(formatName(fmt), x, buffer, std::to_chars(buffer, end, x, fmt));
+        printText(formatName(fmt), x, buffer, korvane::WriteShortestDouble(buffer, end, x, fmt));
     for (const std::chars_format fmt : formats)
         for (const int precision : {0, 1, 2, 5, 6, 14, 15, 16, 17, 25}) {
             const std::string what = std::string(formatName(fmt)) + "." + std::to_string(precision);
-            printText(what.c_str(), x, buffer, std::to_chars(buffer, end, x, fmt, precision));
+            printText(what.c_str(), x, buffer, korvane::WriteDouble(buffer, end, x, fmt, precision));
         }
     // A range too short for the text.
     char small[3];
     printText("short range", x, small,
-              std::to_chars(small, small + sizeof small, x, std::chars_format::scientific, 14));
-}
-
-bool isNanText(const std::string &text) {
-    return text.find("nan") != std::string::npos || text.find("NaN") != std::string::npos;
+              korvane::WriteDouble(small, small + sizeof small, x, std::chars_format::scientific, 14));
 }
 
 void readText(const std::string &text) {
-    for (const std::chars_format fmt : formats) {
-        // libstdc++ 12 reads a NaN in hexadecimal form with a payload and without its sign;
-        // neither matters to a calculation, which reads only decimal texts.
-        if (fmt == std::chars_format::hex && isNanText(text))
-            continue;
-        double value = 7.0; // stays where the reading fails
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, fmt);
-        std::printf("[%s] %s %s %td %016" PRIx64 "\n", text.c_str(), formatName(fmt),
-                    errorName(ec).c_str(), ptr - text.data(), std::bit_cast<std::uint64_t>(value));
-    }
+    double value = 7.0; // stays where the reading fails
+    const auto [ptr, ec] = korvane::ReadDouble(text.data(), text.data() + text.size(), value);
+    std::printf("[%s] %s %td %016" PRIx64 "\n", text.c_str(), errorName(ec).c_str(),
+                ptr - text.data(), bitsOf(value));
 }
 
 std::vector<double> doubles() {
@@ -102,12 +100,12 @@ std::vector<double> doubles() {
     // clang-format on
     std::mt19937_64 bits(20261222);
     for (int i = 0; i < 600; ++i) {
-        const auto x = std::bit_cast<double>(bits());
+        const auto x = fromBits(bits());
         if (std::isfinite(x))
             xs.push_back(x);
     }
-    for (int i = 0; i < 40; ++i) // subnormals, whose hexadecimal form is written apart
-        xs.push_back(std::bit_cast<double>(bits() >> 12) * (i % 2 == 1 ? 1 : -1));
+    for (int i = 0; i < 40; ++i) // subnormals
+        xs.push_back(fromBits(bits() >> 12) * (i % 2 == 1 ? 1 : -1));
     // Values of few digits at every scale, as the calculation's results are.
     for (int i = 0; i < 600; ++i) {
         const auto digits = static_cast<double>(bits() % 10'000'000);
@@ -154,7 +152,7 @@ std::vector<std::string> texts() {
     // Texts of doubles and of the midpoints between neighbours, which must round to even.
     std::mt19937_64 more(3525);
     for (int i = 0; i < 300; ++i) {
-        const auto x = std::bit_cast<double>(more() >> 2);
+        const auto x = fromBits(more() >> 2);
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.17g", x);
         ts.emplace_back(buffer);
@@ -165,29 +163,6 @@ std::vector<std::string> texts() {
     return ts;
 }
 
-// The order ranges::sort leaves: by a projection, with ties in ranges as short as the
-// calculation sorts, and without ties in longer ones, where no sort promises an order.
-void writeSorts() {
-    std::mt19937_64 bits(1815);
-    for (int i = 0; i < 300; ++i) {
-        const bool shortRange = i % 2 == 0;
-        const std::size_t size = shortRange ? 1 + bits() % 16 : 17 + bits() % 200;
-        std::vector<std::pair<int, int>> items; // key, place
-        for (std::size_t k = 0; k < size; ++k) {
-            const auto key = static_cast<int>(shortRange ? bits() % 4 : bits());
-            items.emplace_back(key, static_cast<int>(k));
-        }
-        std::ranges::sort(items, {}, [](const std::pair<int, int> &item) { return item.first; });
-        std::string order;
-        for (const auto &item : items)
-            order += std::to_string(item.second) + ' ';
-        std::printf("sort %zu: %s\n", size, order.c_str());
-    }
-    std::array<int, 3> boxes = {2, 0, 1};
-    std::ranges::sort(boxes, std::ranges::greater{});
-    std::printf("sort of three, greatest first: %d %d %d\n", boxes[0], boxes[1], boxes[2]);
-}
-
 } // namespace
 
 int main() {
@@ -195,6 +170,5 @@ int main() {
         writeDouble(x);
     for (const std::string &t : texts())
         readText(t);
-    writeSorts();
     return 0;
 }

@@ -17,9 +17,9 @@ trap 'rm -rf "$work"' EXIT
 node "$here/run-wasm.js" "$wasm/web/web_library.js" >"$work/web.txt"
 lines=$(wc -l <"$work/native.txt")
 if cmp -s "$work/native.txt" "$work/web.txt" && [ "$lines" -gt 10000 ]; then
-    passed "to_chars, from_chars and ranges::sort of the web build do as the desktop's ($lines lines)"
+    passed "the conversions of doubles of the web build do as the desktop's ($lines lines)"
 else
-    failed "to_chars, from_chars or ranges::sort of the web build differ from the desktop's:"
+    failed "the conversions of doubles of the web build differ from the desktop's:"
     diff "$work/native.txt" "$work/web.txt" | head -20
 fi
 
