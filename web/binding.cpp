@@ -1,88 +1,105 @@
-// The calculation and the design search as the web page calls them: the texts go in and
-// come out as UTF-16 code units in the module's memory, which the page's side of the binding
-// (module.js) reads and writes as JavaScript strings, lone surrogates and all.
+// The calculation and the design search as the web page calls them, bound with embind: texts
+// come in as JavaScript strings and the records of records.h go out as objects with their
+// fields, each text as its UTF-16 code units. The module is linked with -sTEXTDECODER=0, so
+// that a text is decoded unit for unit and a lone surrogate reaches the page as it is.
 #include "calc/numbertext.h"
 #include "web/designoutputs.h"
 #include "web/outputs.h"
+#include "web/records.h"
 
-#include <emscripten/emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
 
-#include <cstddef>
+#include <cmath>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <vector>
+
+namespace korvane::web {
 
 namespace {
 
-std::vector<std::u16string> input;
-std::vector<std::u16string> output;
+using emscripten::val;
 
-std::u16string_view inputAt(std::size_t index) {
-    return index < input.size() ? std::u16string_view(input[index]) : std::u16string_view();
+// A box's text as the desktop's boxes hold it: cut to their length.
+std::u16string boxText(const std::u16string &text) {
+    return text.substr(0, static_cast<std::size_t>(MaxTextLength));
 }
 
-const std::u16string &outputAt(int index) {
-    static const std::u16string none;
-    const auto i = static_cast<std::size_t>(index);
-    return index >= 0 && i < output.size() ? output[i] : none;
+// The first code unit of a separator's text; 0 for none.
+char16_t separatorOf(const std::u16string &text) {
+    return text.empty() ? u'\0' : text.front();
+}
+
+val toJs(const std::u16string &text) {
+    return val(text);
+}
+// JSON has no infinity: a value that is none is null, as the page expects.
+val toJs(double x) {
+    return std::isfinite(x) ? val(x) : val::null();
+}
+val toJs(bool b) {
+    return val(b);
+}
+template <typename Record> val toJs(const Record &record);
+template <typename Item> val toJs(const std::vector<Item> &items) {
+    val array = val::array();
+    for (const Item &item : items)
+        array.call<void>("push", toJs(item));
+    return array;
+}
+template <typename Item> val toJs(const std::optional<Item> &item) {
+    return item ? toJs(*item) : val::null();
+}
+template <typename Record> val toJs(const Record &record) {
+    val object = val::object();
+    std::apply([&](const auto &...fields) { (object.set(fields.name, toJs(record.*fields.member)), ...); },
+               Fields<Record>::list);
+    return object;
+}
+
+void fromJs(const val &value, std::u16string &text) {
+    text = value.isUndefined() || value.isNull() ? std::u16string() : boxText(value.as<std::u16string>());
+}
+void fromJs(const val &value, bool &b) {
+    b = value.as<bool>();
+}
+template <typename Record> Record recordOf(const val &object) {
+    Record record;
+    std::apply([&](const auto &...fields) { (fromJs(object[fields.name], record.*fields.member), ...); },
+               Fields<Record>::list);
+    return record;
+}
+
+int maxTextLength() {
+    return MaxTextLength;
+}
+
+// What 计算 shows for the three texts, with the decimal separator '.' or ',' and the
+// digit-group separator of the page's language ('' where it has none).
+val calculate(const std::u16string &ct, const std::u16string &rt, const std::u16string &rd,
+              const std::u16string &separator, const std::u16string &groupSeparator) {
+    return toJs(CalculatorOutputs(boxText(ct), boxText(rt), boxText(rd), separatorOf(separator),
+                                  separatorOf(groupSeparator)));
+}
+
+// The design section's answer for its boxes, an object with the fields of DesignTexts.
+val design(const val &targets, const std::u16string &separator) {
+    return toJs(DesignOutputs(recordOf<DesignTexts>(targets), separatorOf(separator)));
+}
+
+val designDefaults(const std::u16string &separator) {
+    return toJs(DesignDefaults(separatorOf(separator)));
 }
 
 } // namespace
 
-extern "C" {
+} // namespace korvane::web
 
-// The longest text a box holds, as in the desktop's boxes.
-EMSCRIPTEN_KEEPALIVE int korvane_max_text_length() {
-    return korvane::MaxTextLength;
+EMSCRIPTEN_BINDINGS(korvane) {
+    emscripten::function("maxTextLength", &korvane::web::maxTextLength);
+    emscripten::function("calculate", &korvane::web::calculate);
+    emscripten::function("design", &korvane::web::design);
+    emscripten::function("designDefaults", &korvane::web::designDefaults);
 }
-
-// Room for input text number index, units code units long: the page writes it there. The
-// texts a call reads are those written since the call before.
-EMSCRIPTEN_KEEPALIVE char16_t *korvane_input(std::size_t index, std::size_t units) {
-    if (input.size() <= index)
-        input.resize(index + 1);
-    input[index].assign(units, u'\0');
-    return input[index].data();
-}
-
-// What 计算 shows for the texts of CT, RT and RD (inputs 0 to 2): the list of
-// korvane::web::CalculatorOutputs; gives its length.
-EMSCRIPTEN_KEEPALIVE int korvane_calculate(char16_t separator, char16_t groupSeparator) {
-    output = korvane::web::CalculatorOutputs(inputAt(0), inputAt(1), inputAt(2), separator,
-                                             groupSeparator);
-    input.clear();
-    return static_cast<int>(output.size());
-}
-
-// What the design section shows for its texts (inputs 0 to 7 in the order of
-// korvane::web::DesignTexts, perOutput apart): one JSON text.
-EMSCRIPTEN_KEEPALIVE int korvane_design(int perOutput, char16_t separator) {
-    const korvane::web::DesignTexts texts{.frequency = inputAt(0),
-                                          .perOutput = perOutput != 0,
-                                          .deadTime = inputAt(1),
-                                          .deviation = inputAt(2),
-                                          .capacitorSeries = inputAt(3),
-                                          .resistorSeries = inputAt(4),
-                                          .ctTolerance = inputAt(5),
-                                          .resistorTolerance = inputAt(6),
-                                          .fixedCt = inputAt(7)};
-    output = {korvane::web::DesignOutputs(texts, separator)};
-    input.clear();
-    return 1;
-}
-
-// The design section's boxes before the designer types: one JSON text.
-EMSCRIPTEN_KEEPALIVE int korvane_design_defaults(char16_t separator) {
-    output = {korvane::web::DesignDefaults(separator)};
-    return 1;
-}
-
-EMSCRIPTEN_KEEPALIVE const char16_t *korvane_output(int index) {
-    return outputAt(index).data();
-}
-
-EMSCRIPTEN_KEEPALIVE std::size_t korvane_output_length(int index) {
-    return outputAt(index).size();
-}
-
-} // extern "C"

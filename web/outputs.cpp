@@ -6,22 +6,17 @@
 
 namespace korvane::web {
 
-std::vector<std::u16string> CalculatorOutputs(std::u16string_view ct, std::u16string_view rt,
-                                              std::u16string_view rd, char16_t separator,
-                                              char16_t groupSeparator) {
-    CalculatorAnswer answer = Calculate({ct, rt, rd}, separator, groupSeparator);
-    std::vector<std::u16string> texts(OutputCount);
-    texts[Frequency] = std::move(answer.display.frequency);
-    texts[DeadTime] = std::move(answer.display.deadTime);
-    texts[HintCT] = std::move(answer.hints.ct);
-    texts[HintRT] = std::move(answer.hints.rt);
-    texts[HintRD] = std::move(answer.hints.rd);
-    texts[HintF] = std::move(answer.hints.frequency);
-    texts[HintT] = std::move(answer.hints.deadTime);
-    texts[WarningCT] = std::move(answer.warnings[IndexOf(Box::CT)]);
-    texts[WarningRT] = std::move(answer.warnings[IndexOf(Box::RT)]);
-    texts[WarningRD] = std::move(answer.warnings[IndexOf(Box::RD)]);
-    return texts;
+CalculatorTexts CalculatorOutputs(std::u16string_view ct, std::u16string_view rt,
+                                  std::u16string_view rd, char16_t separator,
+                                  char16_t groupSeparator) {
+    korvane::CalculatorAnswer answer = Calculate({ct, rt, rd}, separator, groupSeparator);
+    CircuitHints &hints = answer.hints;
+    const auto warnings = [&answer](Box box) { return std::move(answer.warnings[IndexOf(box)]); };
+    return {std::move(answer.display.frequency),
+            std::move(answer.display.deadTime),
+            {std::move(hints.ct), std::move(hints.rt), std::move(hints.rd),
+             std::move(hints.frequency), std::move(hints.deadTime)},
+            {warnings(Box::CT), warnings(Box::RT), warnings(Box::RD)}};
 }
 
 } // namespace korvane::web

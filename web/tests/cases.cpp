@@ -1,5 +1,5 @@
 // The desktop's side of the comparison with the web module: reads cases from stdin, one a
-// line, and writes for each the texts the page would show, tab-separated. Fields are apart by
+// line, and writes for each what the page would get, the record as JSON. Fields are apart by
 // tabs; a text is written as its UTF-16 code units, four hexadecimal digits each, so that any
 // text, blanks and lone surrogates included, fits on a line. A case is one of
 //   calc <separator> <CT> <RT> <RD> <group separator, or empty>
@@ -9,9 +9,11 @@
 //   defaults <separator>                   korvane::web::DesignDefaults
 #include "web/designoutputs.h"
 #include "web/outputs.h"
+#include "recordjson.h"
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +47,8 @@ std::vector<std::string> fields(const std::string &line) {
     return parts;
 }
 
-// The texts for one case; none when the line is not a case.
-std::vector<std::u16string> answer(const std::vector<std::string> &parts) {
+// The record of one case as JSON; none when the line is not a case.
+std::optional<std::u16string> answer(const std::vector<std::string> &parts) {
     if (parts.size() < 2 || fromHex(parts[1]).size() != 1)
         return {};
     const char16_t separator = fromHex(parts[1])[0];
@@ -54,10 +56,10 @@ std::vector<std::u16string> answer(const std::vector<std::string> &parts) {
     for (std::size_t i = 2; i < parts.size(); ++i)
         texts.push_back(fromHex(parts[i]));
     if (parts[0] == "calc" && texts.size() == 4 && texts[3].size() <= 1)
-        return korvane::web::CalculatorOutputs(texts[0], texts[1], texts[2], separator,
-                                               texts[3].empty() ? u'\0' : texts[3][0]);
+        return korvane::web::json::Of(korvane::web::CalculatorOutputs(
+            texts[0], texts[1], texts[2], separator, texts[3].empty() ? u'\0' : texts[3][0]));
     if (parts[0] == "defaults" && texts.empty())
-        return {korvane::web::DesignDefaults(separator)};
+        return korvane::web::json::Of(korvane::web::DesignDefaults(separator));
     if (parts[0] != "design" || texts.size() != 9)
         return {};
     const korvane::web::DesignTexts design{.frequency = texts[1],
@@ -69,7 +71,7 @@ std::vector<std::u16string> answer(const std::vector<std::string> &parts) {
                                            .ctTolerance = texts[6],
                                            .resistorTolerance = texts[7],
                                            .fixedCt = texts[8]};
-    return {korvane::web::DesignOutputs(design, separator)};
+    return korvane::web::json::Of(korvane::web::DesignOutputs(design, separator));
 }
 
 } // namespace
@@ -77,15 +79,12 @@ std::vector<std::u16string> answer(const std::vector<std::string> &parts) {
 int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
-        const std::vector<std::u16string> texts = answer(fields(line));
-        if (texts.empty()) {
+        const std::optional<std::u16string> json = answer(fields(line));
+        if (!json) {
             std::cerr << "not a case: " << line << '\n';
             return 2;
         }
-        std::string out;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            out.append(i > 0 ? "\t" : "").append(toHex(texts[i]));
-        std::cout << out << '\n';
+        std::cout << toHex(*json) << '\n';
     }
     return 0;
 }

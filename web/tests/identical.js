@@ -1,7 +1,8 @@
 // The web module against the desktop's calculation and design, text for text: every case of
-// cases.js goes through the native program (cases.cpp, linked to the calculation's library)
-// and through the site's module under node, and every text each gives must be the same: the
-// calculator's results and hints, and the design section's whole answer, a JSON text.
+// cases.js goes through the native program (cases.cpp, linked to the calculation's library),
+// which writes the page's record as JSON, and through the site's module under node, which
+// hands it over as an object; the two must hold the same fields in the same order, every text
+// the same code units and every number the same double.
 // node identical.js <web_cases program> <site folder> <folder of the calculation's tests>
 'use strict';
 const fs = require('fs');
@@ -10,8 +11,6 @@ const { execFileSync } = require('child_process');
 const { allCases, designCases } = require('./cases.js');
 
 const [program, site, testsDir] = process.argv.slice(2);
-const calcNames = ['frequency', 'deadTime', 'hint CT', 'hint RT', 'hint RD', 'hint F', 'hint T',
-  'warning CT', 'warning RT', 'warning RD'];
 const designOrder = ['perOutput', 'frequency', 'deadTime', 'deviation', 'capacitorSeries', 'resistorSeries',
   'ctTolerance', 'resistorTolerance', 'fixedCt'];
 
@@ -30,30 +29,25 @@ function cases() {
   for (const [ct, rt, rd, separator, group] of allCases(testsDir)) {
     all.push({
       what: JSON.stringify([ct, rt, rd, separator, group]), kind: 'calc', fields: [separator, ct, rt, rd, group],
-      web: (k) => {
-        const r = k.calculate(ct, rt, rd, separator, group);
-        return [r.frequency, r.deadTime, r.hints.CT, r.hints.RT, r.hints.RD, r.hints.F, r.hints.T,
-          r.warnings.CT, r.warnings.RT, r.warnings.RD];
-      },
-      names: calcNames,
+      web: (k) => k.calculate(ct, rt, rd, separator, group),
     });
   }
   for (const [targets, separator] of designCases()) {
     const texts = designOrder.map((name) => (name === 'perOutput' ? (targets.perOutput ? '1' : '0') : targets[name]));
     all.push({
       what: JSON.stringify([targets, separator]), kind: 'design', fields: [separator, ...texts],
-      web: (k) => [k.designText(targets, separator)], names: ['design'],
+      web: (k) => k.design(targets, separator),
     });
   }
   for (const separator of ['.', ','])
-    all.push({ what: separator, kind: 'defaults', fields: [separator], web: (k) => [k.designDefaultsText(separator)], names: ['defaults'] });
+    all.push({ what: separator, kind: 'defaults', fields: [separator], web: (k) => k.designDefaults(separator) });
   return all;
 }
 
 function nativeTexts(list) {
   const input = list.map((c) => [c.kind, ...c.fields.map(hex)].join('\t')).join('\n') + '\n';
   const output = execFileSync(program, { input, maxBuffer: 1 << 30 }).toString();
-  return output.split('\n').filter((line) => line !== '').map((line) => line.split('\t').map(unhex));
+  return output.split('\n').filter((line) => line !== '').map((line) => JSON.parse(unhex(line)));
 }
 
 async function main() {
@@ -69,22 +63,37 @@ async function main() {
   let differences = 0;
   let texts = 0;
   const counts = { calc: 0, computed: 0, warned: 0, design: 0, rows: 0, refused: 0 };
+  // Every leaf of the two records, by its path: the same fields in the same order, each text
+  // the same code units, each number the same double (null where none is finite).
+  const compare = (what, at, desktop, web) => {
+    const differ = (why) => {
+      if (++differences <= 20) console.log(`# ${what} ${at}: ${why}`);
+    };
+    if (desktop !== null && typeof desktop === 'object') {
+      if (web === null || typeof web !== 'object' || Array.isArray(desktop) !== Array.isArray(web))
+        return differ(`desktop ${JSON.stringify(desktop).slice(0, 200)}, web ${String(web).slice(0, 200)}`);
+      const keys = Object.keys(desktop);
+      if (keys.join() !== Object.keys(web).join())
+        return differ(`fields ${keys.join()} on the desktop, ${Object.keys(web).join()} on the web`);
+      for (const key of keys) compare(what, `${at}.${key}`, desktop[key], web[key]);
+      return undefined;
+    }
+    if (typeof desktop === 'string') ++texts;
+    if (!Object.is(desktop, web))
+      differ(`desktop ${JSON.stringify(desktop).slice(0, 400)}, web ${JSON.stringify(web).slice(0, 400)}`);
+    return undefined;
+  };
   list.forEach((c, i) => {
-    const web = c.web(korvane);
+    const desktop = native[i];
     if (c.kind === 'calc') {
       ++counts.calc;
-      if (native[i][1] && !/[无非超]/.test(native[i][1])) ++counts.computed;
-      if (native[i].slice(7).some((warning) => warning !== '')) ++counts.warned;
+      if (desktop.deadTime && !/[无非超]/.test(desktop.deadTime)) ++counts.computed;
+      if (Object.values(desktop.warnings).some((warning) => warning !== '')) ++counts.warned;
     } else if (c.kind === 'design') {
       ++counts.design;
-      const answer = JSON.parse(native[i][0]); // and so is JSON
-      if (answer.rows.length > 0) ++counts.rows; else ++counts.refused;
+      if (desktop.rows.length > 0) ++counts.rows; else ++counts.refused;
     }
-    c.names.forEach((name, k) => {
-      ++texts;
-      if (native[i][k] !== web[k] && ++differences <= 20)
-        console.log(`# ${c.what} ${name}: desktop ${JSON.stringify(native[i][k]).slice(0, 400)}, web ${JSON.stringify(web[k]).slice(0, 400)}`);
-    });
+    compare(c.what, c.kind, desktop, c.web(korvane));
   });
   const summary = `${counts.calc} calculations (${counts.computed} with results, ${counts.warned} with warnings), ` +
     `${counts.design} design targets (${counts.rows} with a list, ${counts.refused} with a reason), ${texts} texts`;

@@ -1,4 +1,4 @@
-#include "web/json.h"
+#include "json.h"
 
 #include "calc/doubletext.h"
 
