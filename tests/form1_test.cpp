@@ -1,5 +1,6 @@
 // The window against its layout table, and its two click handlers, driven in-process.
 #include "form1driver.h"
+#include "window/controls.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using korvane::Form1;
@@ -37,27 +39,29 @@ struct Expected {
     QColor ink; // invalid: the system's colour
 };
 
-const QColor blue(0, 0, 255), magenta(255, 0, 255), red(255, 0, 0), system;
+// What the window's control table says each control is, in the terms a test reads a widget
+// back in: its class, the free face that stands in for the table's, its colour.
+Expected expectedOf(const korvane::controls::Control &c) {
+    using korvane::controls::Face, korvane::controls::Ink, korvane::controls::Kind;
+    const char *kind = c.kind == Kind::Label    ? "QLabel"
+                       : c.kind == Kind::Button ? "QPushButton"
+                                                : "QLineEdit";
+    const QColor ink = c.ink == Ink::Blue      ? QColor(0, 0, 255)
+                       : c.ink == Ink::Magenta ? QColor(255, 0, 255)
+                       : c.ink == Ink::Red     ? QColor(255, 0, 0)
+                                               : QColor();
+    return {c.name,  kind,     c.caption,
+            c.left,  c.top,    c.width,
+            c.height, c.face == Face::Kai ? "AR PL UKai CN" : "AR PL UMing CN",
+            c.points, ink};
+}
 
-// clang-format off
-const Expected table[] = {
-    {"CT",       "QLineEdit",   u"",             2160, 0,    1695, 615, "AR PL UMing CN", 18,    system},
-    {"Label1",   "QLabel",      u"5脚电容 CT",   120,  120,  1815, 615, "AR PL UKai CN",  15.75, blue},
-    {"Label2",   "QLabel",      u"5-6脚电阻 RT", 120,  840,  2055, 615, "AR PL UKai CN",  15,    blue},
-    {"RT",       "QLineEdit",   u"",             2160, 720,  1695, 615, "AR PL UMing CN", 18,    system},
-    {"Label3",   "QLabel",      u"5、7脚电阻RD", 120,  1560, 2055, 615, "AR PL UKai CN",  15,    blue},
-    {"RD",       "QLineEdit",   u"",             2160, 1440, 1695, 615, "AR PL UMing CN", 18,    system},
-    {"Label4",   "QLabel",      u"震荡频率 F",   120,  2400, 1935, 615, "AR PL UKai CN",  15.75, magenta},
-    {"F",        "QLineEdit",   u"",             2160, 2280, 1695, 615, "AR PL UMing CN", 15,    red},
-    {"Label5",   "QLabel",      u"死区时间 T",   120,  3120, 1815, 615, "AR PL UKai CN",  15.75, magenta},
-    {"T",        "QLineEdit",   u"",             2160, 3000, 1695, 615, "AR PL UMing CN", 15,    red},
-    {"Label6",   "QLabel",      u"如103等",      3840, 120,  1575, 375, "AR PL UMing CN", 14.25, system},
-    {"Label7",   "QLabel",      u"kΩ",           3960, 720,  855,  615, "AR PL UMing CN", 26.25, system},
-    {"Label8",   "QLabel",      u"Ω",            3960, 1440, 615,  615, "AR PL UMing CN", 26.25, system},
-    {"Command1", "QPushButton", u"计算",         3960, 2400, 855,  495, "AR PL UMing CN", 12,    system},
-    {"Command2", "QPushButton", u"结束",         3960, 3120, 855,  495, "AR PL UMing CN", 12,    system},
-};
-// clang-format on
+const std::vector<Expected> table = [] {
+    std::vector<Expected> expected;
+    for (const korvane::controls::Control &c : korvane::controls::form1)
+        expected.push_back(expectedOf(c));
+    return expected;
+}();
 
 } // namespace
 

@@ -1,11 +1,22 @@
-# Writes the static site: the page's files, the module, the icons, and the service worker
+# Writes the static site: the page, with the calculator window's texts from its control table
+# (TEXTS, "name<tab>text" lines), its other files, the module, the icons, and the service worker
 # with the list of those files and a version made of their contents.
-# cmake -DSITE=dir -DPAGE=web/page -DRESOURCES=resources -DMODULE=korvane.js -P site.cmake
+# cmake -DSITE=dir -DPAGE=web/page -DRESOURCES=resources -DMODULE=korvane.js -DTEXTS=file
+#       -P site.cmake
 file(MAKE_DIRECTORY ${SITE})
+file(STRINGS ${TEXTS} window_texts ENCODING UTF-8)
+foreach(line IN LISTS window_texts)
+    string(FIND "${line}" "\t" tab)
+    string(SUBSTRING "${line}" 0 ${tab} name)
+    math(EXPR start "${tab} + 1")
+    string(SUBSTRING "${line}" ${start} -1 text)
+    set(${name} "${text}")
+endforeach()
+configure_file(${PAGE}/index.html.in ${SITE}/index.html @ONLY)
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
 set(sources
-    ${PAGE}/index.html ${PAGE}/style.css ${PAGE}/app.js ${PAGE}/design.js ${PAGE}/waveform.js ${PAGE}/manifest.webmanifest
+    ${SITE}/index.html ${PAGE}/style.css ${PAGE}/app.js ${PAGE}/design.js ${PAGE}/waveform.js ${PAGE}/manifest.webmanifest
     ${module_dir}/${module_name}.js ${module_dir}/${module_name}.wasm
     ${RESOURCES}/korvane.svg ${RESOURCES}/icons/korvane-256.png
     ${RESOURCES}/icons/korvane-128.png ${RESOURCES}/icons/korvane-48.png)
@@ -13,7 +24,9 @@ set(names "\"./\"")
 set(contents "")
 foreach(source IN LISTS sources)
     get_filename_component(name ${source} NAME)
-    file(COPY_FILE ${source} ${SITE}/${name} ONLY_IF_DIFFERENT)
+    if(NOT source STREQUAL ${SITE}/${name})
+        file(COPY_FILE ${source} ${SITE}/${name} ONLY_IF_DIFFERENT)
+    endif()
     file(SHA256 ${source} hash)
     string(APPEND contents "${name} ${hash}\n")
     string(APPEND names ", \"${name}\"")

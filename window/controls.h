@@ -67,7 +67,7 @@ constexpr std::size_t place(std::string_view name) {
 }
 
 // Every label's buddy is a control of the table.
-static_assert(std::ranges::all_of(form1, [](const Control &c) {
+static_assert(std::all_of(std::begin(form1), std::end(form1), [](const Control &c) {
     return c.buddy == nullptr || place(c.buddy) < std::size(form1);
 }));
 

@@ -92,6 +92,7 @@ constexpr std::size_t place(std::string_view name) {
     throw std::out_of_range("no control of that name");
 }
 
-static_assert(std::ranges::all_of(design, [](const Control &c) { return c.description; }));
+static_assert(std::all_of(std::begin(design), std::end(design),
+                          [](const Control &c) { return c.description; }));
 
 } // namespace korvane::designcontrols

@@ -11,7 +11,7 @@ const puppeteer = require('puppeteer-core');
 const { serve } = require('./server.js');
 const { check, checkThat, done } = require('./checks.js');
 
-const [site, shots, sourceTree] = process.argv.slice(2);
+const [site, shots, windowTextsFile] = process.argv.slice(2);
 // Far above anything plausible: only a hang trips it.
 const patience = 120000;
 const value = (page, id) => page.$eval('#' + id, (box) => box.value);
@@ -30,15 +30,18 @@ async function ready(page) {
   await page.waitForSelector('html[data-ready="true"]', { timeout: patience });
 }
 
-// What the window's control table (window/controls.h) says: the captions, and the boxes'
-// descriptions, which are their typing guides; the page must show them alike.
+// What the window's control table says, as the site's build wrote it for the page (web/
+// pagetexts.cpp): the captions, and the boxes' descriptions, which are their typing guides;
+// the page must show each in its place.
 function windowTexts() {
-  const table = fs.readFileSync(path.join(sourceTree, 'window/controls.h'), 'utf8');
+  const unescaped = (html) => html.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
   const captions = {};
-  for (const m of table.matchAll(/\{"(\w+)",\s*Kind::\w+,\s*u"([^"]*)"/g)) captions[m[1]] = m[2];
-  // A row that ends in a text has a description: its last column.
   const guides = {};
-  for (const m of table.matchAll(/\{"(\w+)",[^{}]*?u"([^"]*)"\}/g)) guides[m[1]] = m[2];
+  for (const line of fs.readFileSync(windowTextsFile, 'utf8').split('\n').filter(Boolean)) {
+    const [key, text] = line.split('\t');
+    const [, id, what] = key.match(/^(\w+)_(caption|guide)$/);
+    (what === 'caption' ? captions : guides)[id] = unescaped(text);
+  }
   return { captions, guides };
 }
 

@@ -1,6 +1,6 @@
 #!/bin/bash
-# The web page's tests: the compatibility header's conversions and sort against the desktop's
-# standard library, the web module's texts against the desktop's calculation, and the page in
+# The web page's tests: the web build's conversions of doubles against the desktop's
+# build, the web module's texts against the desktop's calculation, and the page in
 # headless Chromium. The screenshots go into the build folder.
 # test.sh <native build> <WebAssembly build> <site>
 set -u
@@ -27,7 +27,7 @@ check_that "the web module answers the cases as the desktop does" \
     node "$here/identical.js" "$native/web/web_cases" "$site" "$here/../../tests"
 
 check_that "the page in headless Chromium" \
-    env NODE_PATH="$here/../node_modules" node "$here/browser.js" "$site" "$out" "$here/../.."
+    env NODE_PATH="$here/../node_modules" node "$here/browser.js" "$site" "$out" "$wasm/web/pagetexts.txt"
 
 check_that "a returning visitor gets the new version" \
     env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site"

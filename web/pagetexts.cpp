@@ -1,0 +1,45 @@
+// Writes what the page shows of the calculator's window, from the window's own control table:
+// each control's caption and each box's typing guide, as "name_caption" and "name_guide"
+// lines with a tab before the text, in UTF-8 and escaped for HTML. The site's build puts them
+// into the page, so that the page and the window say the same, from one table.
+#include "window/controls.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A text of the table in UTF-8, escaped for HTML; the table holds no surrogates.
+std::string htmlText(std::u16string_view text) {
+    std::string out;
+    for (const char16_t c : text) {
+        if (c == u'&')
+            out += "&amp;";
+        else if (c == u'<')
+            out += "&lt;";
+        else if (c == u'>')
+            out += "&gt;";
+        else if (c == u'"')
+            out += "&quot;";
+        else if (c < 0x80)
+            out += static_cast<char>(c);
+        else if (c < 0x800)
+            out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        else
+            out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    return out;
+}
+
+} // namespace
+
+int main() {
+    for (const korvane::controls::Control &c : korvane::controls::form1) {
+        std::printf("%s_caption\t%s\n", c.name, htmlText(c.caption).c_str());
+        if (c.description)
+            std::printf("%s_guide\t%s\n", c.name, htmlText(c.description).c_str());
+    }
+    return 0;
+}
