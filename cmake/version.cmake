@@ -7,6 +7,10 @@ else()
     set(KORVANE_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 endif()
 set(KORVANE_APP_ID "org.korvane.Korvane")
+# The product's name where Windows shows one: the program's version information, the installer
+# and the signature.
+set(KORVANE_PRODUCT_NAME "Korvane SG3525A 振荡计算器")
+set(KORVANE_PRODUCT_NAME_ENGLISH "Korvane SG3525A oscillator calculator")
 set(KORVANE_RELEASE_DATE "2026-12-22")
 include(GNUInstallDirs)
 set(KORVANE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvane)

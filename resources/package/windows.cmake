@@ -65,9 +65,12 @@ if(CMAKE_HOST_UNIX)
     set(korvane_sign sh "${PROJECT_SOURCE_DIR}/scripts/windows/sign.sh")
     install(CODE "execute_process(COMMAND ${korvane_sign}
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KORVANE_BINDIR}/korvane.exe\"
+        \"${KORVANE_PRODUCT_NAME}\"
         COMMAND_ERROR_IS_FATAL ANY)")
     set(CPACK_KORVANE_SIGN_SCRIPT "${PROJECT_SOURCE_DIR}/scripts/windows/sign.sh")
 endif()
+set(CPACK_KORVANE_PRODUCT_NAME "${KORVANE_PRODUCT_NAME}")
+set(CPACK_KORVANE_PRODUCT_NAME_ENGLISH "${KORVANE_PRODUCT_NAME_ENGLISH}")
 
 # The licence and the notices of every library deployed, written after everything else is
 # installed: a file that no notice covers stops the install (resources/windows/notices/).

@@ -4,12 +4,13 @@
 #   SIGN_PKCS12         the certificate and its key, a .p12 or .pfx file
 #   SIGN_PASSWORD       its password, or SIGN_PASSWORD_FILE a file holding it
 #   SIGN_TIMESTAMP      a time-stamping server's URL (none unless given)
-# Usage: sign.sh FILE
+# Usage: sign.sh FILE PRODUCT_NAME
 set -eu
 file=$1
+name=$2
 [ -n "${SIGN_PKCS12:-}" ] || exit 0
 [ -f "$SIGN_PKCS12" ] || { echo "sign.sh: no certificate file $SIGN_PKCS12" >&2; exit 1; }
-set -- -pkcs12 "$SIGN_PKCS12" -h sha256 -n "Korvane SG3525A 振荡计算器" -i https://korvane.org/
+set -- -pkcs12 "$SIGN_PKCS12" -h sha256 -n "$name" -i https://korvane.org/
 if [ -n "${SIGN_PASSWORD_FILE:-}" ]; then
     set -- "$@" -readpass "$SIGN_PASSWORD_FILE"
 elif [ -n "${SIGN_PASSWORD:-}" ]; then
