@@ -36,8 +36,9 @@ std::u16string_view inputName(DesignInput input) {
     return u"电阻误差";
 }
 
-// How a target is written, as the reading takes it.
-std::u16string_view examples(DesignInput input) {
+} // namespace
+
+std::u16string_view WritingExamples(DesignInput input) {
     switch (input) {
     case DesignInput::Frequency:
         return u"可写 100k、100kHz、0.1M";
@@ -52,8 +53,6 @@ std::u16string_view examples(DesignInput input) {
     }
     return u"可写 10 或 10%";
 }
-
-} // namespace
 
 std::u16string_view FrequencyName(FrequencyTarget of) {
     return of == FrequencyTarget::EachOutput ? u"每路输出频率" : u"振荡频率";
@@ -120,7 +119,7 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
     case InputFault::Empty:
         return Join({name, u"未填写"});
     case InputFault::NotANumber:
-        return Join({name, u"读不出：", examples(input)});
+        return Join({name, u"读不出：", WritingExamples(input)});
     case InputFault::WrongUnit:
         return Join({name, input == DesignInput::Frequency ? u"的单位应为 Hz" : u"的单位应为 s"});
     case InputFault::OutOfRange:

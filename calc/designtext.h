@@ -43,6 +43,10 @@ std::u16string_view FrequencyName(FrequencyTarget of);
 // A tolerance as parts lists print it: "±5%", "+80%/−20%".
 std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator);
 
+// How a target may be written, as its reading takes it: "可写 100k、100kHz、0.1M". The window's
+// and the page's guides and the reason a text does not read all say it so.
+std::u16string_view WritingExamples(DesignInput input);
+
 // Why the text of a target does not read: "死区时间读不出：可写 500n、0.5u、0.5μs".
 std::u16string InputFaultText(InputFault fault, DesignInput input);
 

@@ -1,7 +1,9 @@
 // Writes what the page shows of the calculator's window, from the window's own control table:
 // each control's caption and each box's typing guide, as "name_caption" and "name_guide"
-// lines with a tab before the text, in UTF-8 and escaped for HTML. The site's build puts them
+// lines with a tab before the text, in UTF-8 and escaped for HTML; and how the design's targets
+// may be written, as "name_examples". The site's build puts them
 // into the page, so that the page and the window say the same, from one table.
+#include "calc/designtext.h"
 #include "window/controls.h"
 
 #include <cstdio>
@@ -41,5 +43,10 @@ int main() {
         if (c.description)
             std::printf("%s_guide\t%s\n", c.name, htmlText(c.description).c_str());
     }
+    // How the design's targets may be written, as their reading says it.
+    std::printf("frequency_examples\t%s\n",
+                htmlText(korvane::WritingExamples(korvane::DesignInput::Frequency)).c_str());
+    std::printf("deadTime_examples\t%s\n",
+                htmlText(korvane::WritingExamples(korvane::DesignInput::DeadTime)).c_str());
     return 0;
 }

@@ -33,11 +33,11 @@ inline constexpr const char16_t *openGuide =
 // clang-format off
 inline constexpr Control design[] = {
     {"frequency", Kind::TextBox, u"频率", u"如 100k",
-        u"想要的频率，单位 Hz，可写 100k、100kHz、0.1M"},
+        u"想要的频率，单位 Hz，"}, // and how it may be written
     {"frequencyOf", Kind::Choice, u"频率指", nullptr,
         u"频率是振荡频率，还是每路输出的频率（振荡频率的一半）"},
     {"deadTime", Kind::TextBox, u"死区时间", u"如 500n",
-        u"想要的死区时间，单位 s，可写 500n、0.5u、0.5μs"},
+        u"想要的死区时间，单位 s，"}, // and how it may be written
     {"deviation", Kind::TextBox, u"死区偏差", nullptr,
         u"死区时间允许偏离目标的百分数，如 ±10%"},
     {"fixedCt", Kind::TextBox, u"已有 CT", u"可不填，如 472",

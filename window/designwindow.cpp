@@ -100,6 +100,17 @@ void setUpList(QTreeWidget *list) {
     list->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
+// What a control takes or shows in words; the targets' boxes end with how they may be written,
+// as their reading says it.
+QString descriptionOf(std::size_t place) {
+    QString description = QString::fromUtf16(design[place].description);
+    if (place == frequency)
+        description += text(WritingExamples(DesignInput::Frequency));
+    else if (place == deadTime)
+        description += text(WritingExamples(DesignInput::DeadTime));
+    return description;
+}
+
 QStringList cellsOf(const CandidateTexts &row) {
     return {text(row.ctValue),         text(row.rt),       text(row.rd),
             text(row.frequency),       text(row.deadTime), text(row.frequencyError),
@@ -151,9 +162,10 @@ void DesignWindow::createControls() {
         controls[i] = widget;
         widget->setObjectName(QString::fromLatin1(c.name));
         widget->setAccessibleName(QString::fromUtf16(c.caption));
-        widget->setAccessibleDescription(QString::fromUtf16(c.description));
+        const QString description = descriptionOf(i);
+        widget->setAccessibleDescription(description);
         if (c.kind == Kind::TextBox || c.kind == Kind::Choice)
-            widget->setToolTip(QString::fromUtf16(c.description));
+            widget->setToolTip(description);
         if (c.kind == Kind::Note || c.kind == Kind::Picture)
             continue;
         if (previous)
