@@ -271,4 +271,10 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
     return texts;
 }
 
+std::vector<std::u16string> CandidateCells(const CandidateTexts &texts) {
+    return {texts.ctValue,  texts.rt,       texts.rd,
+            texts.frequency, texts.deadTime, texts.frequencyError,
+            texts.outputFrequency, texts.maxDuty, texts.datasheetFrequency};
+}
+
 } // namespace korvane

@@ -63,6 +63,10 @@ struct CandidateTexts {
 
 CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
 
+// A row's cells in the order of the list's columns: the code and its value, RT, RD, F, T, the
+// frequency error, each output's frequency, the largest duty cycle, the datasheets' frequency.
+std::vector<std::u16string> CandidateCells(const CandidateTexts &texts);
+
 // What a candidate's parts do anywhere within their tolerances, a line each: the tolerances
 // ("按 CT 误差 ±5%、电阻误差 ±1%："), then the oscillator frequency ("振荡频率 95.1–105 kHz"),
 // each output's frequency, the dead time and each output's largest duty cycle.

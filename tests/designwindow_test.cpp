@@ -41,12 +41,6 @@ QString text(std::u16string_view view) {
     return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
 }
 
-template <typename W> W *part(DesignWindow &window, const char *name) {
-    auto *widget = window.findChild<W *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
 
 // Waits until the window is the one that takes the keyboard. (Qt Test's wait for an active
 // window also counts a window whose transient child is active.)
@@ -61,12 +55,12 @@ DesignWindow *openDesign(Form1 &form) {
 }
 
 void typeTargets(DesignWindow &window, const QString &frequency, const QString &deadTime) {
-    part<QLineEdit>(window, "frequency")->setText(frequency);
-    part<QLineEdit>(window, "deadTime")->setText(deadTime);
+    control<QLineEdit>(window, "frequency")->setText(frequency);
+    control<QLineEdit>(window, "deadTime")->setText(deadTime);
 }
 
 QTreeWidget *list(DesignWindow &window) {
-    return part<QTreeWidget>(window, "candidates");
+    return control<QTreeWidget>(window, "candidates");
 }
 
 QStringList cells(const QTreeWidgetItem *item) {
@@ -77,14 +71,15 @@ QStringList cells(const QTreeWidgetItem *item) {
 }
 
 QStringList cellsOf(const korvane::CandidateTexts &row) {
-    return {text(row.ctValue),         text(row.rt),       text(row.rd),
-            text(row.frequency),       text(row.deadTime), text(row.frequencyError),
-            text(row.outputFrequency), text(row.maxDuty),  text(row.datasheetFrequency)};
+    QStringList texts;
+    for (const std::u16string &cell : korvane::CandidateCells(row))
+        texts.append(text(cell));
+    return texts;
 }
 
 bool showsReason(DesignWindow &window) {
     const auto *stack = window.findChild<QStackedWidget *>();
-    return stack->currentWidget() == part<QLabel>(window, "reason");
+    return stack->currentWidget() == control<QLabel>(window, "reason");
 }
 
 korvane::DesignTargets targetsOf(double f, double d) {
@@ -132,11 +127,11 @@ private slots:
         Form1 form;
         DesignWindow &window = *openDesign(form);
         QVERIFY(showsReason(window));
-        QTest::keyClicks(part<QLineEdit>(window, "deadTime"), "500n");
-        QLineEdit *frequency = part<QLineEdit>(window, "frequency");
+        QTest::keyClicks(control<QLineEdit>(window, "deadTime"), "500n");
+        QLineEdit *frequency = control<QLineEdit>(window, "frequency");
         QTest::keyClicks(frequency, "10");
         QVERIFY(showsReason(window));
-        QVERIFY(part<QLabel>(window, "reason")->text().startsWith(u"振荡频率须在"_s));
+        QVERIFY(control<QLabel>(window, "reason")->text().startsWith(u"振荡频率须在"_s));
         QTest::keyClicks(frequency, "0");
         QVERIFY(!showsReason(window));
         const QString at100Hz = list(window)->topLevelItem(0)->text(3);
@@ -148,7 +143,7 @@ private slots:
             QCOMPARE(cells(list(window)->topLevelItem(i)),
                      cellsOf(korvane::CandidateRowTexts(expected.candidates[i], u'.')));
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(0));
-        QVERIFY(part<QPushButton>(window, "apply")->isEnabled());
+        QVERIFY(control<QPushButton>(window, "apply")->isEnabled());
     }
 
     void reasonsTakeTheListsPlace_data() {
@@ -194,16 +189,16 @@ private slots:
         DesignWindow &window = *openDesign(form);
         typeTargets(window, u"100k"_s, u"500n"_s); // a list first, which the reason replaces
         QVERIFY(!showsReason(window));
-        part<QComboBox>(window, "frequencyOf")->setCurrentIndex(perOutput ? 1 : 0);
-        part<QLineEdit>(window, "deviation")->setText(deviation);
-        part<QLineEdit>(window, "fixedCt")->setText(fixedCt);
+        control<QComboBox>(window, "frequencyOf")->setCurrentIndex(perOutput ? 1 : 0);
+        control<QLineEdit>(window, "deviation")->setText(deviation);
+        control<QLineEdit>(window, "fixedCt")->setText(fixedCt);
         typeTargets(window, frequency, deadTime);
         QVERIFY(showsReason(window));
-        QCOMPARE(part<QLabel>(window, "reason")->text(), reason);
+        QCOMPARE(control<QLabel>(window, "reason")->text(), reason);
         QCOMPARE(list(window)->topLevelItemCount(), 0);
-        QVERIFY(!part<QPushButton>(window, "apply")->isEnabled());
-        QVERIFY(part<QLabel>(window, "spread")->text().isEmpty());
-        QVERIFY(part<QLabel>(window, "noneWithin")->isHidden());
+        QVERIFY(!control<QPushButton>(window, "apply")->isEnabled());
+        QVERIFY(control<QLabel>(window, "spread")->text().isEmpty());
+        QVERIFY(control<QLabel>(window, "noneWithin")->isHidden());
     }
 
     // What a row shows is the design's candidate, and its F and T are what Form1 computes for
@@ -215,8 +210,8 @@ private slots:
         QCOMPARE(cells(list(window)->topLevelItem(0)),
                  QStringList({u"332 = 3.3 nF"_s, u"4.3"_s, u"110"_s, u"100.2 KHZ"_s, u"471. ns"_s,
                               u"+0.208 %"_s, u"50.1 kHz"_s, u"47.6 %"_s, u"90.73 kHz"_s}));
-        part<QComboBox>(window, "frequencyOf")->setCurrentIndex(1);
-        part<QComboBox>(window, "resistorSeries")->setCurrentText(u"E96"_s);
+        control<QComboBox>(window, "frequencyOf")->setCurrentIndex(1);
+        control<QComboBox>(window, "resistorSeries")->setCurrentText(u"E96"_s);
         typeTargets(window, u"40kHz"_s, u"1μs"_s);
         QCOMPARE(list(window)->topLevelItemCount(), 10);
         for (int i = 0; i < list(window)->topLevelItemCount(); ++i) {
@@ -229,21 +224,21 @@ private slots:
         }
         QCOMPARE(list(window)->topLevelItem(0)->text(0), u"272 = 2.7 nF"_s);
         QCOMPARE(list(window)->topLevelItem(0)->text(3), u"79.99 KHZ"_s);
-        QVERIFY(part<QLabel>(window, "noneWithin")->isHidden());
+        QVERIFY(control<QLabel>(window, "noneWithin")->isHidden());
     }
 
     // Where no dead time lies within the deviation a line over the list says so.
     void aLineSaysWhenNoDeadTimeIsWithin() {
         Form1 form;
         DesignWindow &window = *openDesign(form);
-        part<QLineEdit>(window, "deviation")->setText(u"0"_s);
+        control<QLineEdit>(window, "deviation")->setText(u"0"_s);
         typeTargets(window, u"400k"_s, u"1n"_s);
         QVERIFY(!showsReason(window));
-        QVERIFY(!part<QLabel>(window, "noneWithin")->isHidden());
-        QVERIFY2(part<QLabel>(window, "noneWithin")
+        QVERIFY(!control<QLabel>(window, "noneWithin")->isHidden());
+        QVERIFY2(control<QLabel>(window, "noneWithin")
                      ->text()
                      .startsWith(u"没有死区时间在 1 ns ±0% 之内"_s),
-                 qPrintable(part<QLabel>(window, "noneWithin")->text()));
+                 qPrintable(control<QLabel>(window, "noneWithin")->text()));
         QVERIFY(list(window)->topLevelItemCount() > 0);
     }
 
@@ -294,7 +289,7 @@ private slots:
         QVERIFY(std::is_sorted(rt.begin(), rt.end()));
         // 代入计算器 takes the row selected, wherever the sort put it.
         candidates->setCurrentItem(candidates->topLevelItem(0));
-        QTest::mouseClick(part<QPushButton>(window, "apply"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "apply"), Qt::LeftButton);
         QCOMPARE(form.findChild<QLineEdit *>(u"RT"_s)->text(),
                  candidates->topLevelItem(0)->text(1));
     }
@@ -347,7 +342,7 @@ private slots:
     void linesSayWhatTheListMisses() {
         Form1 form;
         DesignWindow &window = *openDesign(form);
-        QLabel *notes = part<QLabel>(window, "noneWithin");
+        QLabel *notes = control<QLabel>(window, "noneWithin");
         typeTargets(window, u"400k"_s, u"2u"_s);
         QVERIFY2(notes->isVisibleTo(&window) &&
                      notes->text().startsWith(u"最接近的组合仍差 -60.107 %"_s),
@@ -358,7 +353,7 @@ private slots:
             u"已略去更接近目标的 152 / 2.2 / 110（412.3 kHz）：振荡频率超出数据手册的 100 Hz–400 kHz"_s);
         typeTargets(window, u"1k"_s, u"0"_s);
         QVERIFY(!notes->isVisibleTo(&window));
-        QVERIFY(part<QLabel>(window, "spread")->text().contains(u"\nRD 为 0："_s));
+        QVERIFY(control<QLabel>(window, "spread")->text().contains(u"\nRD 为 0："_s));
         QVERIFY(list(window)->topLevelItem(0)->toolTip(5).startsWith(u"RD 为 0："_s));
     }
 
@@ -382,11 +377,11 @@ private slots:
                          cells(list(window)->topLevelItem(2)).constLast());
             return lines.join(u'\n');
         };
-        QLabel *spread = part<QLabel>(window, "spread");
+        QLabel *spread = control<QLabel>(window, "spread");
         QCOMPARE(spread->text(), spreadFor(5, 1));
         QVERIFY(spread->text().startsWith(u"按 CT 误差 ±5%、电阻误差 ±1%：\n振荡频率 "_s));
-        QLineEdit *ct = part<QLineEdit>(window, "ctTolerance");
-        QLineEdit *resistors = part<QLineEdit>(window, "resistorTolerance");
+        QLineEdit *ct = control<QLineEdit>(window, "ctTolerance");
+        QLineEdit *resistors = control<QLineEdit>(window, "resistorTolerance");
         ct->setText(u"10"_s);
         QCOMPARE(spread->text(), spreadFor(10, 1));
         resistors->setText(u"0"_s);
@@ -400,7 +395,7 @@ private slots:
         QCOMPARE(spread->text(), u"电阻误差超出范围"_s);
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(2));
         // A list that still holds the selected triple keeps it selected.
-        part<QLineEdit>(window, "deviation")->setText(u"12"_s);
+        control<QLineEdit>(window, "deviation")->setText(u"12"_s);
         QCOMPARE(list(window)->currentItem()->text(0), u"472 = 4.7 nF"_s);
         QCOMPARE(list(window)->currentItem()->text(2), u"82"_s);
     }
@@ -428,7 +423,7 @@ private slots:
         rows->setCurrentItem(row);
         switch (way) {
         case 0:
-            QTest::mouseClick(part<QPushButton>(window, "apply"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(window, "apply"), Qt::LeftButton);
             break;
         case 1: {
             QTRY_VERIFY(!rows->visualItemRect(row).isEmpty()); // once the list is laid out
@@ -443,7 +438,7 @@ private slots:
             QTest::keyClick(rows, Qt::Key_Return);
             break;
         default:
-            QTest::keyClick(part<QLineEdit>(window, "frequency"), Qt::Key_Enter);
+            QTest::keyClick(control<QLineEdit>(window, "frequency"), Qt::Key_Enter);
         }
         QCOMPARE(control<QLineEdit>(form, "CT")->text(), u"332"_s);
         QCOMPARE(control<QLineEdit>(form, "RT")->text(), row->text(1));
@@ -474,7 +469,7 @@ private slots:
             typeTargets(window, u"100k"_s, u"500n"_s);
             openDesign(form);
             QVERIFY(becomesActive(&window));
-            QWidget *focus = part<QWidget>(window, where);
+            QWidget *focus = control<QWidget>(window, where);
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Escape);
             QVERIFY2(!window.isVisible(), where);
@@ -507,8 +502,8 @@ private slots:
             QVERIFY(becomesActive(window));
             QCOMPARE(control<QLineEdit>(form, box)->text(), QString()); // F8 typed nothing
             if (qstrcmp(box, "CT") == 0)
-                part<QLineEdit>(*window, "frequency")->setText(u"100k"_s);
-            QCOMPARE(part<QLineEdit>(*window, "frequency")->text(), u"100k"_s);
+                control<QLineEdit>(*window, "frequency")->setText(u"100k"_s);
+            QCOMPARE(control<QLineEdit>(*window, "frequency")->text(), u"100k"_s);
             if (qstrcmp(box, "RD") == 0)
                 window->close();
         }
@@ -592,7 +587,7 @@ private slots:
         QStringList heard;
         for (const char *name : names) {
             QAccessibleInterface *accessible =
-                QAccessible::queryAccessibleInterface(part<QWidget>(window, name));
+                QAccessible::queryAccessibleInterface(control<QWidget>(window, name));
             QVERIFY2(accessible, name);
             const QString said = accessible->text(QAccessible::Name);
             QVERIFY2(!said.isEmpty(), name);
@@ -600,11 +595,11 @@ private slots:
             heard.append(said);
         }
         QCOMPARE(heard.removeDuplicates(), 0);
-        QCOMPARE(QAccessible::queryAccessibleInterface(part<QWidget>(window, "frequency"))
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>(window, "frequency"))
                      ->text(QAccessible::Name),
                  u"频率"_s);
         const QString picture =
-            QAccessible::queryAccessibleInterface(part<QWidget>(window, "waveform"))
+            QAccessible::queryAccessibleInterface(control<QWidget>(window, "waveform"))
                 ->text(QAccessible::Description);
         QVERIFY2(picture.contains(u"放电 471.9 ns"_s), qPrintable(picture));
         QCOMPARE(window.windowTitle(), u"按目标选元件"_s);

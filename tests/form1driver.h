@@ -10,8 +10,9 @@
 
 namespace korvane::test {
 
-template <typename W> W *control(Form1 &form, const char *name) {
-    auto *widget = form.findChild<W *>(QString::fromLatin1(name));
+// A window's control by its name, which is its objectName.
+template <typename W> W *control(QWidget &window, const char *name) {
+    auto *widget = window.findChild<W *>(QString::fromLatin1(name));
     if (!widget)
         qFatal("no control %s", name);
     return widget;

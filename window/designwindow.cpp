@@ -112,9 +112,10 @@ QString descriptionOf(std::size_t place) {
 }
 
 QStringList cellsOf(const CandidateTexts &row) {
-    return {text(row.ctValue),         text(row.rt),       text(row.rd),
-            text(row.frequency),       text(row.deadTime), text(row.frequencyError),
-            text(row.outputFrequency), text(row.maxDuty),  text(row.datasheetFrequency)};
+    QStringList cells;
+    for (const std::u16string &cell : CandidateCells(row))
+        cells.append(text(cell));
+    return cells;
 }
 
 QString columnsLine() {
