@@ -36,9 +36,8 @@ check_that "CT's description begins with the same line" description_begins CT "$
 # Under CT, reaching its middle, with text drawn on the screen.
 if [ -n "${popup:-}" ]; then
     read -r ct_left ct_top ct_width ct_height < <(control CT)
-    area=$(xwininfo -id "$popup" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
-    IFS=x+ read -r w h x y <<<"$area"
+    read -r x y w h < <(geometry_of "$popup")
+    area="${w}x${h}+${x}+${y}"
     middle=$((${origin%,*} + ct_left + ct_width / 2))
     check "the balloon's top is CT's bottom ($area)" "$y" "$((${origin#*,} + ct_top + ct_height))"
     check_that "the balloon reaches under CT's middle ($area)" test "$x" -le "$middle" -a "$((x + w))" -gt "$middle"

@@ -47,8 +47,7 @@ click_accessible() { # role, name
 # Whether the whole window, frame included, lies on the screen. Prints "yes" or what it found.
 on_screen() { # window
     local x y w h l r t b extents
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4}
-        /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r x y w h < <(geometry_of "$1")
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
     IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
     local sw=${xsession_screen%x*} sh=${xsession_screen#*x}
@@ -71,8 +70,7 @@ if [ "$scale" = 1 ]; then
     # The menu of the window's background, to the right of the buttons; its one item.
     xdotool mousemove "$((${origin%,*} + 325))" "$((${origin#*,} + 250))" click 3
     if wait_for 200 menu_shown; then
-        read -r mx my mw mh < <(xwininfo -id "$menu" | awk '/Absolute upper-left X:/ {x=$4}
-            /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+        read -r mx my mw mh < <(geometry_of "$menu")
         xdotool mousemove "$((mx + mw / 2))" "$((my + mh / 2))" click 1
     else
         failed "the calculator's menu shows"
@@ -172,8 +170,7 @@ whole_shot="$out/design-window-whole-scale$scale.png"
 line_shown() { shows label "说明"; }
 wait_for 200 line_shown || accessible roles >&2
 settled_shot "$design" "$whole_shot" || true
-read -r dx dy < <(xwininfo -id "$design" | awk '/Absolute upper-left X:/ {x=$4}
-    /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+read -r dx dy _ < <(geometry_of "$design")
 # Dark pixels in a strip along an edge of a control: the list's right edge, its frame and as
 # much inside it as a cell keeps clear (a cut column's text reaches into it), or a label's
 # right or bottom pixel (a cut text touches it).

@@ -39,9 +39,15 @@ click_control() { # name
     xdotool mousemove "$x" "$y" click 1
 }
 
+# Where a window's client area is on the screen and how large, "x y width height".
+geometry_of() { # window
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen.py" geometry "$1"
+}
+
 # The client area's top left on the screen, "x,y".
 place() { # window
-    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x "," y}'
+    local x y
+    read -r x y _ < <(geometry_of "$1") && echo "$x,$y"
 }
 
 # Sets window to the program's visible window named Korvane (of the process pid unless
@@ -163,8 +169,12 @@ copy_focused_box() {
 result_ink='r > 0.63 && g < 0.47 && b < 0.47'
 # How many pixels of an area of a picture pass an -fx test.
 ink_count() { # png, left, top, width, height, test
-    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "($6) ? 1 : 0" \
-        -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen.py" count "$@"
+}
+# The bounds "WxH+X+Y" of the pixels of an area of a picture that pass an -fx test, in the
+# picture's own pixels; "0x0+0+0" when none does.
+ink_bounds() { # png, left, top, width, height, test
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen.py" bounds "$@"
 }
 # Whether at least min pixels of an area of a picture pass an -fx test.
 has_ink() { # min, left, top, width, height, test, png

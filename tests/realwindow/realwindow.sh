@@ -12,11 +12,7 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 # area (_NET_WORKAREA) within 2 pixels. Prints "yes" or what it found.
 frame_centred() {
     local geometry extents area l r t b x y w h
-    geometry=$(xwininfo -id "$window")
-    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
-    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
-    w=$(awk '/Width:/ {print $2}' <<<"$geometry")
-    h=$(awk '/Height:/ {print $2}' <<<"$geometry")
+    read -r x y w h < <(geometry_of "$window")
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
     [ -n "$extents" ] || { echo "no _NET_FRAME_EXTENTS"; return; }
     IFS=, read -r l r t b <<<"$extents"
@@ -47,9 +43,7 @@ check "F shows the frequency" "$(copy_focused_box)" "14.64 KHZ"
 xdotool key Tab
 check "T shows the dead time" "$(copy_focused_box)" "1.3 μs"
 
-geometry=$(xwininfo -id "$window")
-width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+read -r _ _ width height < <(geometry_of "$window")
 check "client area" "${width}x${height}" "331x254"
 properties=$(xprop -id "$window")
 check "utility window" "$(grep -c '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties")" 1
@@ -70,18 +64,12 @@ check "the close box ends the program with status 0" "$status" 0
 
 # On a screen of twice the density everything is twice as large.
 QT_SCALE_FACTOR=2 start_program
-scaled=$(xwininfo -id "$window")
-check "client area at scale 2" \
-    "$(awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}' <<<"$scaled")" "662x508"
+read -r _ _ width height < <(geometry_of "$window")
+check "client area at scale 2" "${width}x${height}" "662x508"
 check "the window, frame included, is centred at scale 2" "$(frame_centred)" yes
 import -window "$window" "$out/korvane-window-scale2.png" || echo "note: no screenshot"
 close_program
 
-# The bounds "WxH+X+Y" of the pixels of an area of a screenshot that pass an -fx test,
-# in the screenshot's own pixels; "0x0+0+0" when none does.
-ink_bounds() { # png, left, top, width, height, test
-    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fx "($6) ? 1 : 0" -format '%@' info: 2>/dev/null
-}
 # An area given in the window's own pixels, scaled to the screen's: "left top width height".
 scaled_area() { # scale, left, top, width, height
     awk -v s="$1" -v l="$2" -v t="$3" -v w="$4" -v h="$5" \

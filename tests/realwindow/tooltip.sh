@@ -13,8 +13,8 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # The geometry "WIDTHxHEIGHT+X+Y" of a window on the screen.
 geometry() { # window
-    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+    local x y w h
+    read -r x y w h < <(geometry_of "$1") && echo "${w}x${h}+${x}+${y}"
 }
 
 # Rests the mouse on a box until its hint shows and checks what the hint says and that the
