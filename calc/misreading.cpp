@@ -11,8 +11,12 @@
 #include <cstring>
 #include <string>
 
-// The C header, which the web build's libc++ has where it has no <cuchar>.
+// The web build's libc++ has no <cuchar>; its C library has the C header.
+#if __has_include(<cuchar>)
+#include <cuchar>
+#else
 #include <uchar.h>
+#endif
 
 namespace korvane {
 
