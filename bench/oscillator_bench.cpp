@@ -1,5 +1,6 @@
 // Time of one calculation, as a click of "计算" runs it, for inputs of each kind, and of all
 // that a click computes.
+#include "calc/calculator.h"
 #include "calc/circuit.h"
 #include "calc/hinttext.h"
 #include "calc/oscillator.h"
@@ -30,6 +31,14 @@ void click(benchmark::State &state) {
     }
 }
 BENCHMARK(click);
+
+// All that a click now asks of the calculation: the results, the likely misreadings, the hints
+// led by their warnings, the warning lines.
+void calculate(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::Calculate({u"103", u"10", u"100"}, u'.', 0));
+}
+BENCHMARK(calculate);
 
 } // namespace
 

@@ -94,22 +94,26 @@ std::u16string readingsText(const OscillatorSteps &steps, std::initializer_list<
     return text;
 }
 
-// The datasheets' recommended ranges, in the units they print them in.
+// The datasheets' recommended ranges, in the units they print them in; written once.
 std::u16string rangeOf(Range range, Unit unit, int lowPower, int highPower) {
     return RangeIn(range.low, UnitStepAt(unit, lowPower), range.high, UnitStepAt(unit, highPower),
                    u'.');
 }
-std::u16string ctRangeText() {
-    return rangeOf(ctRange, Unit::Farad, -9, -6);
+const std::u16string &ctRangeText() {
+    static const std::u16string text = rangeOf(ctRange, Unit::Farad, -9, -6);
+    return text;
 }
-std::u16string rtRangeText() {
-    return rangeOf(rtRange, Unit::Ohm, 3, 3);
+const std::u16string &rtRangeText() {
+    static const std::u16string text = rangeOf(rtRange, Unit::Ohm, 3, 3);
+    return text;
 }
-std::u16string rdRangeText() {
-    return rangeOf(rdRange, Unit::Ohm, 0, 0);
+const std::u16string &rdRangeText() {
+    static const std::u16string text = rangeOf(rdRange, Unit::Ohm, 0, 0);
+    return text;
 }
-std::u16string frequencyRangeText() {
-    return rangeOf(frequencyRange, Unit::Hertz, 0, 3);
+const std::u16string &frequencyRangeText() {
+    static const std::u16string text = rangeOf(frequencyRange, Unit::Hertz, 0, 3);
+    return text;
 }
 
 // A part's value against its range; a negative one, which no real part has, is said so.

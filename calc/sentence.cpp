@@ -19,21 +19,27 @@ std::u16string frequencyFormula(double timingWeight, double dischargeWeight) {
 
 } // namespace
 
-std::u16string ProgramFormula() {
-    return frequencyFormula(TimingWeight, DischargeWeight);
+// Each written once, at its first use.
+const std::u16string &ProgramFormula() {
+    static const std::u16string text = frequencyFormula(TimingWeight, DischargeWeight);
+    return text;
 }
 
-std::u16string DatasheetFormula() {
-    return Join({u"数据手册近似式 ",
-                 frequencyFormula(DatasheetTimingWeight, DatasheetDischargeWeight)});
+const std::u16string &DatasheetFormula() {
+    static const std::u16string text = Join(
+        {u"数据手册近似式 ", frequencyFormula(DatasheetTimingWeight, DatasheetDischargeWeight)});
+    return text;
 }
 
-std::u16string DenominatorFormula() {
-    return Join({weight(TimingWeight), u" × RT × CT + ", weight(DischargeWeight), u" × RD × CT"});
+const std::u16string &DenominatorFormula() {
+    static const std::u16string text =
+        Join({weight(TimingWeight), u" × RT × CT + ", weight(DischargeWeight), u" × RD × CT"});
+    return text;
 }
 
-std::u16string WeightedDischargeFormula() {
-    return Join({weight(DischargeWeight), u" × RD"});
+const std::u16string &WeightedDischargeFormula() {
+    static const std::u16string text = Join({weight(DischargeWeight), u" × RD"});
+    return text;
 }
 
 } // namespace korvane

@@ -24,9 +24,9 @@ inline std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
 // arithmetic takes: "f = 1 / (CT · (0.67 · RT + 1.3 · RD))", the datasheets' approximation
 // "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))", the period's denominator
 // "0.67 × RT × CT + 1.3 × RD × CT" and the weighted discharge "1.3 × RD".
-std::u16string ProgramFormula();
-std::u16string DatasheetFormula();
-std::u16string DenominatorFormula();
-std::u16string WeightedDischargeFormula();
+const std::u16string &ProgramFormula();
+const std::u16string &DatasheetFormula();
+const std::u16string &DenominatorFormula();
+const std::u16string &WeightedDischargeFormula();
 
 } // namespace korvane

@@ -7,22 +7,16 @@
 . "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 
-# A control's place in the client area at scale 1 in pixels, "left top width height": the
-# window's control table in twips, 15 to the pixel.
+# A control's place in the client area at scale 1 in pixels, "left top width height", as the
+# build wrote it from the window's control table (tests/places.cpp): KORVANE_PLACES, or the
+# file beside the program in its build folder.
 control() { # name
-    case $1 in
-    CT) echo 144 0 113 41 ;;
-    RT) echo 144 48 113 41 ;;
-    RD) echo 144 96 113 41 ;;
-    F) echo 144 152 113 41 ;;
-    T) echo 144 200 113 41 ;;
-    Label6) echo 256 8 75 25 ;; # 如103等, cut by the client area's right edge
-    Label7) echo 264 48 57 41 ;; # kΩ
-    Label8) echo 264 96 41 41 ;; # Ω
-    Command1) echo 264 160 57 33 ;; # 计算
-    Command2) echo 264 208 57 33 ;; # 结束
-    *) echo "no control $1" >&2; return 1 ;;
-    esac
+    local places=${KORVANE_PLACES:-$(dirname "$korvane")/tests/places.txt} name rest
+    while read -r name rest; do
+        [ "$name" = "$1" ] && { echo "$rest"; return 0; }
+    done <"$places"
+    echo "no control $1 in $places" >&2
+    return 1
 }
 
 # The screen point "x y" at the middle of a control, from origin (the client area's top left
