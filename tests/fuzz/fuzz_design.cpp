@@ -41,10 +41,10 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, u'.');
     require(shown.frequency == c.frequencyText && shown.deadTime == c.deadTimeText);
     const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, u'.');
-    require(steps.frequency == c.f && steps.deadTime == c.d);
+    require(steps.frequency == c.frequency && steps.deadTime == c.deadTime);
     const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
     require(within(c.capacitance, ctRange) && within(c.timingResistance, rtRange) &&
-            within(c.f, frequencyRange));
+            within(c.frequency, frequencyRange));
     require(c.dischargeResistance == 0.0 ||
             (c.dischargeResistance >= 1.0 && within(c.dischargeResistance, rdRange)));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
@@ -52,14 +52,14 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     // Within the band, but for rounding: dead times equal in decimal arithmetic may come out a
     // few units in the last place beyond it.
     constexpr double rounding = 1.0 + 16 * std::numeric_limits<double>::epsilon();
-    require(c.d >= centre * (1.0 - targets.deviation / 100.0) / rounding &&
-            c.d <= centre * (1.0 + targets.deviation / 100.0) * rounding);
+    require(c.deadTime >= centre * (1.0 - targets.deviation / 100.0) / rounding &&
+            c.deadTime <= centre * (1.0 + targets.deviation / 100.0) * rounding);
     const CandidateTexts texts = CandidateRowTexts(c, targets.decimalSeparator);
     require(!texts.ctValue.empty() && !texts.frequencyError.empty() &&
             !texts.outputFrequency.empty() && !texts.maxDuty.empty());
     const std::optional<Timeline> timeline =
         TimelineOf(c.capacitance, c.timingResistance, steps.weightedDischarge);
-    require(timeline && 1.0 / timeline->period == c.f && timeline->ticks.size() >= 5 &&
+    require(timeline && 1.0 / timeline->period == c.frequency && timeline->ticks.size() >= 5 &&
             TimelineTextsOf(*timeline, targets.decimalSeparator).ticks.size() ==
                 timeline->ticks.size());
 }
@@ -95,8 +95,8 @@ void checkSpread(const DesignCandidate &best, const InputReading &ct,
         SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance,
                  {ct.value, ct.value}, {resistors.value, resistors.value});
     if (spread)
-        require(spread->frequency.low <= best.f && best.f <= spread->frequency.high &&
-                spread->deadTime.low <= best.d && best.d <= spread->deadTime.high &&
+        require(spread->frequency.low <= best.frequency && best.frequency <= spread->frequency.high &&
+                spread->deadTime.low <= best.deadTime && best.deadTime <= spread->deadTime.high &&
                 SpreadTexts(*spread, {ct.value, ct.value}, {resistors.value, resistors.value}, u'.')
                         .size() == 5);
 }

@@ -153,11 +153,12 @@ std::u16string_view faultTextOf(const korvane::OscillatorSteps &steps) {
     switch (korvane::ReadingOf(steps, korvane::BoxesInStepOrder(steps)[0]).fault()) {
     case korvane::Fault::Empty:
     case korvane::Fault::Zero:
+    case korvane::Fault::TooSmall:
         return u"无效";
     case korvane::Fault::NotANumber:
+    case korvane::Fault::CodeUnreadable:
         return u"非数字";
-    case korvane::Fault::OutOfRange:
-    case korvane::Fault::None: // the arithmetic failed
+    default: // beyond a double, or the arithmetic failed
         break;
     }
     return u"超出范围";
@@ -176,9 +177,9 @@ bool isPlainCode(std::u16string_view ct, char16_t separator) {
 
 // A box that can be misread: a CT read as a code, not plain, that passed the first step's
 // tests; an RT or RD read as a plain number without a fault.
-bool mayBeMisread(int box, std::u16string_view text, const korvane::BoxReading &reading,
-                  char16_t separator) {
-    if (box == 0)
+bool mayBeMisread(korvane::Box box, std::u16string_view text,
+                  const korvane::BoxReading &reading, char16_t separator) {
+    if (box == korvane::Box::CT)
         return reading.form == korvane::BoxReading::Form::Code &&
                reading.validation == korvane::Fault::None && !isPlainCode(text, separator);
     return reading.form == korvane::BoxReading::Form::Number &&
@@ -198,11 +199,12 @@ bool keepsMisreadingPromises(std::u16string (&texts)[3], char16_t separator, cha
     const std::vector<korvane::Misreading> found = misreadingsOf(texts, separator, group);
     int previous = -1;
     for (const korvane::Misreading &m : found) {
-        if (m.box <= previous || m.box > 2 ||
-            !mayBeMisread(m.box, texts[m.box], korvane::ReadingOf(steps, m.box), separator) ||
+        const auto box = static_cast<int>(korvane::IndexOf(m.box));
+        if (box <= previous ||
+            !mayBeMisread(m.box, texts[box], korvane::ReadingOf(steps, m.box), separator) ||
             korvane::MisreadingText(m, separator).empty())
             return false;
-        previous = m.box;
+        previous = box;
         for (const korvane::MeantValue &meant : m.meant) {
             if (!meant.withinRange)
                 continue;
@@ -210,7 +212,7 @@ bool keepsMisreadingPromises(std::u16string (&texts)[3], char16_t separator, cha
                 if (suggestion.empty())
                     continue;
                 std::u16string typed[3] = {texts[0], texts[1], texts[2]};
-                typed[m.box] = suggestion;
+                typed[box] = suggestion;
                 const korvane::OscillatorSteps again =
                     korvane::RunOscillatorSteps(typed[0], typed[1], typed[2], separator);
                 const korvane::BoxReading &reading = korvane::ReadingOf(again, m.box);
