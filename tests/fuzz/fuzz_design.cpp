@@ -38,9 +38,11 @@ void checkReading(const InputReading &reading, DesignInput input) {
 
 void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
                     const DesignResult &result) {
-    const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, u'.');
+    // The list writes its texts with the targets' separator, as Form1 reads and shows them.
+    const char16_t separator = targets.decimalSeparator;
+    const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, separator);
     require(shown.frequency == c.frequencyText && shown.deadTime == c.deadTimeText);
-    const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, u'.');
+    const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, separator);
     require(steps.frequency == c.frequency && steps.deadTime == c.deadTime);
     const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
     require(within(c.capacitance, ctRange) && within(c.timingResistance, rtRange) &&
