@@ -11,7 +11,8 @@ int main(int argc, char **argv) {
     using namespace korvane::controls;
     if (argc != 2)
         return 2;
-    std::FILE *out = std::fopen(argv[1], "w");
+    // Binary, so that a Windows build writes "\n" and not "\r\n".
+    std::FILE *out = std::fopen(argv[1], "wb");
     if (out == nullptr)
         return 1;
     const int clientRight = clientWidth / twipsPerPixel, clientBottom = clientHeight / twipsPerPixel;

@@ -51,8 +51,9 @@ snapshot >"$work/before"
 # --- A first install for this user, through every page, in Chinese ---
 KORVANE_WINE_LOCALE=zh_CN.UTF-8 w_start "$installer"
 page installer-1-welcome "欢迎使用 $name 安装程序"
-check "the welcome page names the version" \
-    "$(screen | grep -c "安装 $name $version。")" 1
+# The page's text may come a moment after its title.
+names_version() { screen | grep -q "安装 $name $version。"; }
+check_that "the welcome page names the version" wait_for 1200 names_version
 check "no Nullsoft branding" "$(screen | grep -ci 'nullsoft' || true)" 0
 click "下一步(N) >"
 page installer-2-users "仅为我安装（无需管理员权限）"
