@@ -258,16 +258,16 @@ QString candidateLine(const DesignCandidate &c, char16_t separator) {
     double errorPercent = c.frequencyError * 100.0;
     if (std::fabs(errorPercent) < 0.0005)
         errorPercent = 0.0; // no "-0.000"
-    QString line = QStringList{fromU16(c.ct),
-                               fromU16(c.rt),
-                               fromU16(c.rd),
-                               fromU16(c.frequencyText),
-                               fromU16(c.deadTimeText),
-                               number(errorPercent, std::chars_format::fixed, 3, separator),
-                               number(c.deadTime, std::chars_format::general, 6, separator),
-                               number(c.datasheetFrequency, std::chars_format::general, 6,
-                                      separator)}
-                       .join(u'\t');
+    QString line =
+        QStringList{fromU16(c.ct),
+                    fromU16(c.rt),
+                    fromU16(c.rd),
+                    fromU16(c.frequencyText),
+                    fromU16(c.deadTimeText),
+                    number(errorPercent, std::chars_format::fixed, 3, separator),
+                    number(c.deadTime, std::chars_format::general, 6, separator),
+                    number(c.datasheetFrequency, std::chars_format::general, 6, separator)}
+            .join(u'\t');
     return line + u'\n';
 }
 

@@ -48,14 +48,14 @@ struct DesignCandidate {
     // with the targets' decimal separator.
     std::u16string ct, rt, rd;
     std::u16string frequencyText, deadTimeText;
-    double capacitance = 0.0;                   // farads, as the steps read the texts
-    double timingResistance = 0.0;              // ohms
-    double dischargeResistance = 0.0;           // ohms
-    double frequency = 0.0;                     // the steps' oscillator frequency, f
-    double deadTime = 0.0;                      // the steps' dead time, d
-    double frequencyError = 0.0;                // (f - f*) / f*, f* the oscillator's target
-    double outputFrequency = 0.0;               // each output's frequency, f / 2
-    double maxDuty = 0.0;                       // each output's largest duty cycle, (1 - d·f) / 2
+    double capacitance = 0.0;         // farads, as the steps read the texts
+    double timingResistance = 0.0;    // ohms
+    double dischargeResistance = 0.0; // ohms
+    double frequency = 0.0;           // the steps' oscillator frequency, f
+    double deadTime = 0.0;            // the steps' dead time, d
+    double frequencyError = 0.0;      // (f - f*) / f*, f* the oscillator's target
+    double outputFrequency = 0.0;     // each output's frequency, f / 2
+    double maxDuty = 0.0;             // each output's largest duty cycle, (1 - d·f) / 2
     // What the datasheets' approximation 1 / (CT · (0.7 · RT + 3 · RD)) gives for the parts.
     double datasheetFrequency = 0.0;
 };

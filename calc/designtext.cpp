@@ -180,9 +180,8 @@ std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator
         return {};
     const char16_t s = decimalSeparator;
     const LeftOutCandidate &left = *result.closerLeftOut;
-    return Join({u"已略去更接近目标的 ", left.ct, u" / ", left.rt, u" / ",
-                 left.rd, u"（", WithUnit(left.frequency, Unit::Hertz, s, 4),
-                 u"）：振荡频率超出数据手册的 ",
+    return Join({u"已略去更接近目标的 ", left.ct, u" / ", left.rt, u" / ", left.rd, u"（",
+                 WithUnit(left.frequency, Unit::Hertz, s, 4), u"）：振荡频率超出数据手册的 ",
                  EndsText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
 }
 
@@ -272,9 +271,9 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
 }
 
 std::vector<std::u16string> CandidateCells(const CandidateTexts &texts) {
-    return {texts.ctValue,  texts.rt,       texts.rd,
-            texts.frequency, texts.deadTime, texts.frequencyError,
-            texts.outputFrequency, texts.maxDuty, texts.datasheetFrequency};
+    return {texts.ctValue,         texts.rt,       texts.rd,
+            texts.frequency,       texts.deadTime, texts.frequencyError,
+            texts.outputFrequency, texts.maxDuty,  texts.datasheetFrequency};
 }
 
 } // namespace korvane

@@ -48,9 +48,11 @@ std::u16string meaningsText(const Misreading &m, char16_t separator) {
 
 // "CT 按代码读：4700 即 47 pF", "RT 以 kΩ 计：10000 即 10 MΩ".
 std::u16string readText(const Misreading &m, char16_t separator) {
-    static constexpr std::array<std::u16string_view, 3> rules = {u"CT 按代码读：", u"RT 以 kΩ 计：",
-                                                                 u"RD 以 Ω 计："};
-    const std::u16string_view rule = rules[IndexOf(m.box)];
+    // The rule of the box: CT's code, or the unit RT and RD are read in.
+    const std::u16string rule = m.box == Box::CT ? std::u16string(u"CT 按代码读：")
+                                : m.box == Box::RT
+                                    ? Join({u"RT 以", UnitStepAt(Unit::Ohm, 3).name, u" 计："})
+                                    : Join({u"RD 以", UnitStepAt(Unit::Ohm, 0).name, u" 计："});
     if (!m.read)
         return Join({rule, EchoOf(m.typed), u" 无法解读"});
     const Unit unit = m.box == Box::CT ? Unit::Farad : Unit::Ohm;

@@ -232,7 +232,7 @@ std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator
     // Rounded once to the digits; the 15 digits of the default text then give them back.
     char buffer[32];
     char *end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
-                                  std::clamp(digits, 1, 15) - 1);
+                            std::clamp(digits, 1, 15) - 1);
     double rounded = 0.0;
     ReadDouble(buffer, end, rounded);
     return NumberToText(rounded, decimalSeparator);
@@ -260,7 +260,7 @@ std::u16string FixedText(double x, int decimals, char16_t decimalSeparator) {
     // The largest double has 309 integer digits.
     char buffer[340];
     char *end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::fixed,
-                                  std::clamp(decimals, 0, 20));
+                            std::clamp(decimals, 0, 20));
     std::u16string text(buffer, end);
     std::replace(text.begin(), text.end(), u'.', decimalSeparator);
     return text;

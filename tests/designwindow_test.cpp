@@ -41,7 +41,6 @@ QString text(std::u16string_view view) {
     return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
 }
 
-
 // Waits until the window is the one that takes the keyboard. (Qt Test's wait for an active
 // window also counts a window whose transient child is active.)
 bool becomesActive(QWidget *window) {

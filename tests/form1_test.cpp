@@ -50,9 +50,8 @@ Expected expectedOf(const korvane::controls::Control &c) {
                        : c.ink == Ink::Magenta ? QColor(255, 0, 255)
                        : c.ink == Ink::Red     ? QColor(255, 0, 0)
                                                : QColor();
-    return {c.name,  kind,     c.caption,
-            c.left,  c.top,    c.width,
-            c.height, c.face == Face::Kai ? "AR PL UKai CN" : "AR PL UMing CN",
+    return {c.name,   kind,    c.caption, c.left,
+            c.top,    c.width, c.height,  c.face == Face::Kai ? "AR PL UKai CN" : "AR PL UMing CN",
             c.points, ink};
 }
 

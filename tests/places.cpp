@@ -15,7 +15,8 @@ int main(int argc, char **argv) {
     std::FILE *out = std::fopen(argv[1], "wb");
     if (out == nullptr)
         return 1;
-    const int clientRight = clientWidth / twipsPerPixel, clientBottom = clientHeight / twipsPerPixel;
+    const int clientRight = clientWidth / twipsPerPixel,
+              clientBottom = clientHeight / twipsPerPixel;
     for (const Control &c : form1) {
         const int left = c.left / twipsPerPixel, top = c.top / twipsPerPixel;
         const int width = std::min(c.width / twipsPerPixel, clientRight - left);

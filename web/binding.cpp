@@ -54,21 +54,24 @@ template <typename Item> val toJs(const std::optional<Item> &item) {
 }
 template <typename Record> val toJs(const Record &record) {
     val object = val::object();
-    std::apply([&](const auto &...fields) { (object.set(fields.name, toJs(record.*fields.member)), ...); },
-               Fields<Record>::list);
+    std::apply(
+        [&](const auto &...fields) { (object.set(fields.name, toJs(record.*fields.member)), ...); },
+        Fields<Record>::list);
     return object;
 }
 
 void fromJs(const val &value, std::u16string &text) {
-    text = value.isUndefined() || value.isNull() ? std::u16string() : boxText(value.as<std::u16string>());
+    text = value.isUndefined() || value.isNull() ? std::u16string()
+                                                 : boxText(value.as<std::u16string>());
 }
 void fromJs(const val &value, bool &b) {
     b = value.as<bool>();
 }
 template <typename Record> Record recordOf(const val &object) {
     Record record;
-    std::apply([&](const auto &...fields) { (fromJs(object[fields.name], record.*fields.member), ...); },
-               Fields<Record>::list);
+    std::apply(
+        [&](const auto &...fields) { (fromJs(object[fields.name], record.*fields.member), ...); },
+        Fields<Record>::list);
     return record;
 }
 

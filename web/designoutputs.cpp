@@ -91,17 +91,14 @@ std::optional<Reason> toleranceReasonOf(std::u16string_view text, DesignInput in
 }
 
 RowTexts textsOf(CandidateTexts t) {
-    return {std::move(t.ctValue),        std::move(t.rt),
-            std::move(t.rd),             std::move(t.frequency),
-            std::move(t.deadTime),       std::move(t.frequencyError),
-            std::move(t.outputFrequency), std::move(t.maxDuty),
-            std::move(t.datasheetFrequency)};
+    return {std::move(t.ctValue),         std::move(t.rt),       std::move(t.rd),
+            std::move(t.frequency),       std::move(t.deadTime), std::move(t.frequencyError),
+            std::move(t.outputFrequency), std::move(t.maxDuty),  std::move(t.datasheetFrequency)};
 }
 
 RowValues valuesOf(const DesignCandidate &c) {
-    return {c.capacitance,    c.timingResistance, c.dischargeResistance,
-            c.frequency,      c.deadTime,         c.frequencyError,
-            c.outputFrequency, c.maxDuty};
+    return {c.capacitance, c.timingResistance, c.dischargeResistance, c.frequency,
+            c.deadTime,    c.frequencyError,   c.outputFrequency,     c.maxDuty};
 }
 
 std::optional<Picture> pictureOf(const DesignCandidate &c, char16_t s) {
@@ -123,12 +120,12 @@ std::optional<Picture> pictureOf(const DesignCandidate &c, char16_t s) {
 
 Row rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances, char16_t s) {
     CandidateTexts texts = CandidateRowTexts(c, s);
-    Row row{texts.ct, texts.rt, texts.rd, {}, valuesOf(c), {}, CandidateNotes(c, s),
+    Row row{texts.ct,       texts.rt, texts.rd, {}, valuesOf(c), {}, CandidateNotes(c, s),
             pictureOf(c, s)};
     if (tolerances)
         if (const std::optional<Spread> range =
-                SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance,
-                         tolerances->ct, tolerances->resistors))
+                SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
+                         tolerances->resistors))
             row.spread = SpreadTexts(*range, tolerances->ct, tolerances->resistors, s);
     row.texts = textsOf(std::move(texts));
     return row;

@@ -97,8 +97,9 @@ void checkSpread(const DesignCandidate &best, const InputReading &ct,
         SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance,
                  {ct.value, ct.value}, {resistors.value, resistors.value});
     if (spread)
-        require(spread->frequency.low <= best.frequency && best.frequency <= spread->frequency.high &&
-                spread->deadTime.low <= best.deadTime && best.deadTime <= spread->deadTime.high &&
+        require(spread->frequency.low <= best.frequency &&
+                best.frequency <= spread->frequency.high && spread->deadTime.low <= best.deadTime &&
+                best.deadTime <= spread->deadTime.high &&
                 SpreadTexts(*spread, {ct.value, ct.value}, {resistors.value, resistors.value}, u'.')
                         .size() == 5);
 }

@@ -177,8 +177,8 @@ bool isPlainCode(std::u16string_view ct, char16_t separator) {
 
 // A box that can be misread: a CT read as a code, not plain, that passed the first step's
 // tests; an RT or RD read as a plain number without a fault.
-bool mayBeMisread(korvane::Box box, std::u16string_view text,
-                  const korvane::BoxReading &reading, char16_t separator) {
+bool mayBeMisread(korvane::Box box, std::u16string_view text, const korvane::BoxReading &reading,
+                  char16_t separator) {
     if (box == korvane::Box::CT)
         return reading.form == korvane::BoxReading::Form::Code &&
                reading.validation == korvane::Fault::None && !isPlainCode(text, separator);

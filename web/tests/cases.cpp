@@ -7,9 +7,9 @@
 //   design <separator> <0 or 1> <texts>    korvane::web::DesignOutputs, perOutput and the
 //                                          eight texts in the order of DesignTexts
 //   defaults <separator>                   korvane::web::DesignDefaults
+#include "recordjson.h"
 #include "web/designoutputs.h"
 #include "web/outputs.h"
-#include "recordjson.h"
 
 #include <cstdio>
 #include <iostream>

@@ -72,12 +72,14 @@ void writeDouble(double x) {
     for (const std::chars_format fmt : formats)
         for (const int precision : {0, 1, 2, 5, 6, 14, 15, 16, 17, 25}) {
             const std::string what = std::string(formatName(fmt)) + "." + std::to_string(precision);
-            printText(what.c_str(), x, buffer, korvane::WriteDouble(buffer, end, x, fmt, precision));
+            printText(what.c_str(), x, buffer,
+                      korvane::WriteDouble(buffer, end, x, fmt, precision));
         }
     // A range too short for the text.
     char small[3];
-    printText("short range", x, small,
-              korvane::WriteDouble(small, small + sizeof small, x, std::chars_format::scientific, 14));
+    printText(
+        "short range", x, small,
+        korvane::WriteDouble(small, small + sizeof small, x, std::chars_format::scientific, 14));
 }
 
 void readText(const std::string &text) {

@@ -36,7 +36,8 @@ template <typename Record> std::u16string Of(const Record &record) {
     std::apply(
         [&](const auto &...fields) {
             ((out.append(out.size() > 1 ? u"," : u"")
-                  .append(String(std::u16string(fields.name, fields.name + std::char_traits<char>::length(fields.name))))
+                  .append(String(std::u16string(
+                      fields.name, fields.name + std::char_traits<char>::length(fields.name))))
                   .append(u":")
                   .append(Of(record.*fields.member))),
              ...);
