@@ -39,8 +39,9 @@ function windowTexts() {
   const guides = {};
   for (const line of fs.readFileSync(windowTextsFile, 'utf8').split('\n').filter(Boolean)) {
     const [key, text] = line.split('\t');
-    const [, id, what] = key.match(/^(\w+)_(caption|guide)$/);
-    (what === 'caption' ? captions : guides)[id] = unescaped(text);
+    const [, id, what] = key.match(/^(\w+)_(\w+)$/);
+    if (what === 'caption') captions[id] = unescaped(text);
+    else if (what === 'guide') guides[id] = unescaped(text);
   }
   return { captions, guides };
 }
