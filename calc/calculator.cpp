@@ -2,6 +2,7 @@
 
 #include "calc/circuit.h"
 #include "calc/misreadingtext.h"
+#include "calc/sentence.h"
 
 namespace korvane {
 
@@ -12,13 +13,22 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
     CalculatorAnswer answer;
     answer.display = DisplayOf(steps, decimalSeparator);
     answer.misreadings = LikelyMisreadings(texts, steps, decimalSeparator, groupSeparator);
-    answer.hints =
-        HintsWithMisreadings(DescribeCircuit(steps), answer.misreadings, decimalSeparator);
+    answer.hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
+    // The hint of each box that was likely misread begins with its warnings and ends with its
+    // notes.
+    std::u16string *const hints[] = {&answer.hints.ct, &answer.hints.rt, &answer.hints.rd};
     for (const Box box : AllBoxes) {
-        std::u16string &lines = answer.warnings[IndexOf(box)];
-        lines = WarningLines(answer.misreadings, box, decimalSeparator);
-        if (!lines.empty() && !answer.firstWarned)
-            answer.firstWarned = box;
+        std::u16string &warnings = answer.warnings[IndexOf(box)];
+        std::u16string &hint = *hints[IndexOf(box)];
+        warnings = WarningLines(answer.misreadings, box, decimalSeparator);
+        if (!warnings.empty()) {
+            hint = Join({warnings, u"\n", hint});
+            if (!answer.firstWarned)
+                answer.firstWarned = box;
+        }
+        if (const std::u16string notes = NoteLines(answer.misreadings, box, decimalSeparator);
+            !notes.empty())
+            hint = Join({hint, u"\n", notes});
     }
     return answer;
 }

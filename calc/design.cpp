@@ -55,11 +55,6 @@ Timing timingOf(double C, double R, double W) {
     return {1.0 / OscillatorPeriod(C, R, W), DeadTime(C, W)};
 }
 
-// A text in the box's unit with the fewest digits: "4.87", "150".
-std::u16string decimalText(double x, char16_t separator = u'.') {
-    return ShortestFixedText(x, separator);
-}
-
 // digits × 10^power, rounded once.
 double scaledDigits(int digits, int power) {
     return power >= 0 ? digits * PowerOfTen(power) : digits / PowerOfTen(-power);
@@ -76,7 +71,7 @@ std::vector<DesignPart> capacitorParts(CapacitorSeries series) {
         for (const int digits : DecadeOf(series).digits) {
             if (!near(digits * PowerOfTen(power) * 1e-12, ctRange.low, ctRange.high))
                 continue;
-            std::u16string code = decimalText(digits);
+            std::u16string code = ShortestFixedText(digits, u'.');
             code.push_back(static_cast<char16_t>(u'0' + power));
             const double C = ReadCtBox(code, u'.').value;
             if (within(C, ctRange))
@@ -97,7 +92,7 @@ std::vector<DesignPart> resistorParts(ResistorSeries series, Box box, double low
             const double inUnit = scaledDigits(digits, power - (decade.significantDigits - 1));
             if (!near(inUnit * ohmsPerUnit, low, high))
                 continue;
-            std::u16string text = decimalText(inUnit, separator);
+            std::u16string text = ShortestFixedText(inUnit, separator);
             const BoxReading reading = ReadResistorBox(box, text, separator);
             if (reading.value >= low && reading.value <= high)
                 parts.push_back({std::move(text), reading.value,
@@ -119,7 +114,7 @@ std::u16string ctTextOf(std::u16string_view typed, double C, char16_t separator)
         const double digits = std::round(picofarads / PowerOfTen(power));
         if (digits < 10 || digits > 99)
             continue;
-        std::u16string code = decimalText(digits);
+        std::u16string code = ShortestFixedText(digits, u'.');
         code.push_back(static_cast<char16_t>(u'0' + power));
         if (ReadCtBox(code, u'.').value == C)
             return code;

@@ -2,12 +2,10 @@
 
 #include "calc/echo.h"
 #include "calc/sentence.h"
+#include "calc/units.h"
 
-#include <array>
-#include <cmath>
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 
 namespace korvane {
 
@@ -114,20 +112,6 @@ std::u16string WarningLines(const std::vector<Misreading> &misreadings, Box box,
 
 std::u16string NoteLines(const std::vector<Misreading> &misreadings, Box box, char16_t separator) {
     return linesOf(misreadings, box, MisreadingSeverity::Note, {}, separator);
-}
-
-CircuitHints HintsWithMisreadings(const Circuit &circuit,
-                                  const std::vector<Misreading> &misreadings, char16_t separator) {
-    CircuitHints hints = HintsFor(circuit, separator);
-    std::u16string *const boxes[] = {&hints.ct, &hints.rt, &hints.rd};
-    for (const Box box : AllBoxes) {
-        std::u16string &hint = *boxes[IndexOf(box)];
-        if (std::u16string warnings = WarningLines(misreadings, box, separator); !warnings.empty())
-            hint = std::move(warnings.append(1, u'\n').append(hint));
-        if (const std::u16string notes = NoteLines(misreadings, box, separator); !notes.empty())
-            hint += u'\n' + notes;
-    }
-    return hints;
 }
 
 } // namespace korvane

@@ -2,7 +2,6 @@
 // should then be filled.
 #pragma once
 
-#include "calc/hinttext.h"
 #include "calc/misreading.h"
 
 #include <string>
@@ -25,11 +24,5 @@ std::u16string WarningLines(const std::vector<Misreading> &misreadings, Box box,
 // The notes about the box, lines separated by '\n', empty where there are none.
 std::u16string NoteLines(const std::vector<Misreading> &misreadings, Box box,
                          char16_t decimalSeparator);
-
-// The hints of the five boxes as the window and the command line show them: the hint of each
-// box that was likely misread begins with its warnings and ends with its notes.
-CircuitHints HintsWithMisreadings(const Circuit &circuit,
-                                  const std::vector<Misreading> &misreadings,
-                                  char16_t decimalSeparator);
 
 } // namespace korvane

@@ -256,22 +256,35 @@ double PowerOfTen(int power) {
     return std::pow(10.0, power);
 }
 
-std::u16string FixedText(double x, int decimals, char16_t decimalSeparator) {
-    // The largest double has 309 integer digits.
+namespace {
+
+// A fixed text as the seam writes it, with the separator given. The largest double has 309
+// integer digits.
+template <typename Write> std::u16string fixedText(Write write, char16_t separator) {
     char buffer[340];
-    char *end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::fixed,
-                            std::clamp(decimals, 0, 20));
+    char *end = write(buffer, buffer + sizeof buffer);
     std::u16string text(buffer, end);
-    std::replace(text.begin(), text.end(), u'.', decimalSeparator);
+    std::replace(text.begin(), text.end(), u'.', separator);
     return text;
 }
 
+} // namespace
+
+std::u16string FixedText(double x, int decimals, char16_t decimalSeparator) {
+    return fixedText(
+        [&](char *first, char *last) {
+            return WriteDouble(first, last, x, std::chars_format::fixed,
+                               std::clamp(decimals, 0, 20));
+        },
+        decimalSeparator);
+}
+
 std::u16string ShortestFixedText(double x, char16_t decimalSeparator) {
-    char buffer[340];
-    char *end = WriteShortestDouble(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
-    std::u16string text(buffer, end);
-    std::replace(text.begin(), text.end(), u'.', decimalSeparator);
-    return text;
+    return fixedText(
+        [&](char *first, char *last) {
+            return WriteShortestDouble(first, last, x, std::chars_format::fixed);
+        },
+        decimalSeparator);
 }
 
 } // namespace korvane
