@@ -2,13 +2,13 @@
 
 #include "app/console.h"
 #include "app/translations.h"
-#include "calc/calculator.h"
-#include "calc/design.h"
-#include "calc/designinput.h"
-#include "calc/designtext.h"
-#include "calc/echo.h"
-#include "calc/oscillator.h"
-#include "calc/series.h"
+#include "calc/circuit/calculator.h"
+#include "calc/design/design.h"
+#include "calc/design/designinput.h"
+#include "calc/sentences/designtext.h"
+#include "calc/numbers/echo.h"
+#include "calc/circuit/oscillator.h"
+#include "calc/design/series.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 // Time of a design from a target, as the design window runs it on each key: the whole search,
 // from the series to the candidates' texts, and the spread of one candidate.
-#include "calc/design.h"
+#include "calc/design/design.h"
 
 #include <benchmark/benchmark.h>
 

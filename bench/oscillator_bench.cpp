@@ -1,10 +1,10 @@
 // Time of one calculation, as a click of "计算" runs it, for inputs of each kind, and of all
 // that a click computes.
-#include "calc/calculator.h"
-#include "calc/circuit.h"
-#include "calc/hinttext.h"
-#include "calc/oscillator.h"
-#include "calc/steps.h"
+#include "calc/circuit/calculator.h"
+#include "calc/circuit/circuit.h"
+#include "calc/sentences/hinttext.h"
+#include "calc/circuit/oscillator.h"
+#include "calc/circuit/steps.h"
 
 #include <benchmark/benchmark.h>
 

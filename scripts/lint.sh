@@ -7,5 +7,5 @@ build=${1:-$root/build/default}
 cd "$root"
 # One file a process: the files are few and each takes seconds.
 # Windows-only files are not in this build's compile commands.
-ls calc/*.cpp window/*.cpp app/*.cpp main.cpp 2>/dev/null | grep -v '_win\.cpp$' |
+ls calc/*/*.cpp window/*.cpp app/*.cpp main.cpp 2>/dev/null | grep -v '_win\.cpp$' |
     xargs -P "${JOBS:-$(nproc)}" -n 1 clang-tidy --quiet -p "$build"

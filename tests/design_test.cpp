@@ -1,11 +1,11 @@
 // The design search against a brute force over every candidate, the candidates' agreement with
 // Form1, the refusals and their sentences, and the spread at its corners.
-#include "calc/design.h"
-#include "calc/designtext.h"
+#include "calc/design/design.h"
+#include "calc/sentences/designtext.h"
 
-#include "calc/circuit.h"
-#include "calc/oscillator.h"
-#include "calc/steps.h"
+#include "calc/circuit/circuit.h"
+#include "calc/circuit/oscillator.h"
+#include "calc/circuit/steps.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>

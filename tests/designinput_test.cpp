@@ -1,7 +1,7 @@
 // The targets' texts: frequencies and times in engineering notation with their units, the
 // percentages and counts, what does not read and the sentences that say why.
-#include "calc/designinput.h"
-#include "calc/designtext.h"
+#include "calc/design/designinput.h"
+#include "calc/sentences/designtext.h"
 
 #include "utf8.h"
 

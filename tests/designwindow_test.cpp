@@ -6,10 +6,10 @@
 #include "window/form1.h"
 #include "window/waveform.h"
 
-#include "calc/design.h"
-#include "calc/designtext.h"
-#include "calc/oscillator.h"
-#include "calc/timeline.h"
+#include "calc/design/design.h"
+#include "calc/sentences/designtext.h"
+#include "calc/circuit/oscillator.h"
+#include "calc/circuit/timeline.h"
 
 #include <QAccessible>
 #include <QAction>

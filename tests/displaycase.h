@@ -2,7 +2,7 @@
 // that the calculation gives them.
 #pragma once
 
-#include "calc/oscillator.h"
+#include "calc/circuit/oscillator.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Values written with a prefix letter, and the full-width forms, in each of the three boxes.
-#include "calc/engineering.h"
+#include "calc/numbers/engineering.h"
 #include "displaycase.h"
 
 #include <gtest/gtest.h>

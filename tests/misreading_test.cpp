@@ -1,9 +1,9 @@
 // The likely misreadings of the boxes: what is said for the values people type the way they
 // write them on a schematic, nothing for the forms the boxes were made for, and suggestions
 // that, typed in, give the meant value.
-#include "calc/echo.h"
-#include "calc/misreading.h"
-#include "calc/misreadingtext.h"
+#include "calc/numbers/echo.h"
+#include "calc/circuit/misreading.h"
+#include "calc/sentences/misreadingtext.h"
 
 #include "utf8.h"
 

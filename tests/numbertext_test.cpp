@@ -1,6 +1,6 @@
 // The number-text conversions and the cut that the display texts go through.
-#include "calc/chars.h"
-#include "calc/numbertext.h"
+#include "calc/numbers/chars.h"
+#include "calc/numbers/numbertext.h"
 
 #include <gtest/gtest.h>
 

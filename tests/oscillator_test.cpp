@@ -1,6 +1,6 @@
 // Cases for the whole calculation: valid inputs, the three fault texts and the input forms.
-#include "calc/oscillator.h"
-#include "calc/steps.h"
+#include "calc/circuit/oscillator.h"
+#include "calc/circuit/steps.h"
 #include "displaycase.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The preferred series and the parts a design takes from them: the values of each decade, the
 // ends of the datasheet ranges, and the texts Form1's boxes read back as the same values.
-#include "calc/design.h"
-#include "calc/series.h"
-#include "calc/steps.h"
+#include "calc/design/design.h"
+#include "calc/design/series.h"
+#include "calc/circuit/steps.h"
 
 #include "utf8.h"
 

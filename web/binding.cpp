@@ -2,7 +2,7 @@
 // come in as JavaScript strings and the records of records.h go out as objects with their
 // fields, each text as its UTF-16 code units. The module is linked with -sTEXTDECODER=0, so
 // that a text is decoded unit for unit and a lone surrogate reaches the page as it is.
-#include "calc/numbertext.h"
+#include "calc/numbers/numbertext.h"
 #include "web/designoutputs.h"
 #include "web/outputs.h"
 #include "web/records.h"

@@ -1,12 +1,12 @@
 #include "web/designoutputs.h"
 
-#include "calc/design.h"
-#include "calc/designinput.h"
-#include "calc/designtext.h"
-#include "calc/numbertext.h"
-#include "calc/series.h"
-#include "calc/steps.h"
-#include "calc/timeline.h"
+#include "calc/design/design.h"
+#include "calc/design/designinput.h"
+#include "calc/sentences/designtext.h"
+#include "calc/numbers/numbertext.h"
+#include "calc/design/series.h"
+#include "calc/circuit/steps.h"
+#include "calc/circuit/timeline.h"
 
 #include <optional>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "web/outputs.h"
 
-#include "calc/calculator.h"
+#include "calc/circuit/calculator.h"
 
 #include <utility>
 

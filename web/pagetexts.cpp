@@ -3,7 +3,7 @@
 // lines with a tab before the text, in UTF-8 and escaped for HTML; and how the design's targets
 // may be written, as "name_examples". The site's build puts them
 // into the page, so that the page and the window say the same, from one table.
-#include "calc/designtext.h"
+#include "calc/sentences/designtext.h"
 #include "window/controls.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "window/form1.h"
 
-#include "calc/calculator.h"
+#include "calc/circuit/calculator.h"
 #include "window/designcontrols.h"
 #include "window/designwindow.h"
 #include "window/fonts.h"

@@ -1,6 +1,6 @@
 #include "window/hints.h"
 
-#include "calc/hinttext.h"
+#include "calc/sentences/hinttext.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "window/pastelimit.h"
 
-#include "calc/numbertext.h"
+#include "calc/numbers/numbertext.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // and the outputs A and B, drawn to the device pixel at any scale in the desktop's colours.
 #pragma once
 
-#include "calc/designtext.h"
-#include "calc/timeline.h"
+#include "calc/sentences/designtext.h"
+#include "calc/circuit/timeline.h"
 
 #include <QColor>
 #include <QWidget>

@@ -4,13 +4,13 @@
 // the same F, T, f and d, within the dead time's deviation unless the list says otherwise,
 // each with its row's texts and a picture of its waveforms; the spread of the best candidate
 // holds its frequency and has its lines.
-#include "calc/circuit.h"
-#include "calc/design.h"
-#include "calc/designinput.h"
-#include "calc/designtext.h"
-#include "calc/oscillator.h"
-#include "calc/steps.h"
-#include "calc/timeline.h"
+#include "calc/circuit/circuit.h"
+#include "calc/design/design.h"
+#include "calc/design/designinput.h"
+#include "calc/sentences/designtext.h"
+#include "calc/circuit/oscillator.h"
+#include "calc/circuit/steps.h"
+#include "calc/circuit/timeline.h"
 #include "fuzztext.h"
 
 #include <cmath>

@@ -6,15 +6,15 @@
 // likely misreadings come at most one for each box, in order, only where the box's form can be
 // misread, and each suggestion for a value in range, typed into its box, reads as that value
 // and is no misreading.
-#include "calc/capacitorcode.h"
-#include "calc/chars.h"
-#include "calc/circuit.h"
-#include "calc/engineering.h"
-#include "calc/hinttext.h"
-#include "calc/misreading.h"
-#include "calc/misreadingtext.h"
-#include "calc/oscillator.h"
-#include "calc/steps.h"
+#include "calc/numbers/capacitorcode.h"
+#include "calc/numbers/chars.h"
+#include "calc/circuit/circuit.h"
+#include "calc/numbers/engineering.h"
+#include "calc/sentences/hinttext.h"
+#include "calc/circuit/misreading.h"
+#include "calc/sentences/misreadingtext.h"
+#include "calc/circuit/oscillator.h"
+#include "calc/circuit/steps.h"
 #include "fuzztext.h"
 
 #include <charconv>

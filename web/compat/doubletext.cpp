@@ -3,7 +3,7 @@
 // library's printf and strtod, which round correctly in Emscripten's musl, so they give what
 // the standard's functions give: the same texts for the same precision, the shortest text that
 // reads back for the forms without one. web/tests/library.cpp holds the two builds to that.
-#include "calc/doubletext.h"
+#include "calc/numbers/doubletext.h"
 
 #include <cerrno>
 #include <cmath>

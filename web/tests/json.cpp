@@ -1,6 +1,6 @@
 #include "json.h"
 
-#include "calc/doubletext.h"
+#include "calc/numbers/doubletext.h"
 
 #include <charconv>
 #include <cmath>

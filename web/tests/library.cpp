@@ -1,7 +1,7 @@
-// Writes what the calculation's conversions of doubles (calc/doubletext.h) give for a fixed
+// Writes what the calculation's conversions of doubles (calc/numbers/doubletext.h) give for a fixed
 // table of doubles and texts, one conversion a line. Built natively on the desktop's standard
 // library and for the web on its C library, the two outputs must be the same byte for byte.
-#include "calc/doubletext.h"
+#include "calc/numbers/doubletext.h"
 
 #include <charconv>
 #include <cinttypes>

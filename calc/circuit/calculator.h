@@ -1,0 +1,33 @@
+// The calculator's answer to the three boxes, as the window's click, the command line's --calc
+// and the web page all present it: the two results, the hints and the warnings.
+#pragma once
+
+#include "calc/sentences/hinttext.h"
+#include "calc/circuit/misreading.h"
+#include "calc/circuit/oscillator.h"
+#include "calc/circuit/steps.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+struct CalculatorAnswer {
+    OscillatorDisplay display;              // the texts of F and T, as ComputeOscillator gives them
+    std::vector<Misreading> misreadings;    // the likely misreadings, at most one a box
+    CircuitHints hints;                     // the five boxes' hints, each misread box's led by its
+                                            // warnings and ended by its notes
+    std::array<std::u16string, 3> warnings; // each box's warning lines, marked; empty for none
+    std::optional<Box> firstWarned;         // the first box, in the order CT, RT, RD, with any
+
+    [[nodiscard]] const std::u16string &warningsOf(Box box) const { return warnings[IndexOf(box)]; }
+};
+
+// The texts are read once, by the steps, for every part of the answer. groupSeparator is the
+// digit-group separator of the reader's locale (0 where it groups no digits).
+CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
+                           char16_t groupSeparator);
+
+} // namespace korvane

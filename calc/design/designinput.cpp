@@ -1,0 +1,143 @@
+#include "calc/design/designinput.h"
+
+#include "calc/numbers/chars.h"
+#include "calc/numbers/engineering.h"
+#include "calc/numbers/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+// Whether text ends with the unit, letters in any case and any width.
+bool endsWithUnit(std::u16string_view text, std::u16string_view unit) {
+    if (text.size() < unit.size())
+        return false;
+    const std::u16string_view end = text.substr(text.size() - unit.size());
+    return std::equal(end.begin(), end.end(), unit.begin(), [](char16_t a, char16_t b) {
+        a = AsciiForm(a);
+        return (a >= u'A' && a <= u'Z' ? static_cast<char16_t>(a - u'A' + u'a') : a) == b;
+    });
+}
+
+InputReading fromNumber(const NumberReading &number) {
+    switch (number.kind) {
+    case NumberReading::Kind::Number:
+        return {InputFault::None, number.value};
+    case NumberReading::Kind::OutOfRange:
+        return {InputFault::OutOfRange, 0.0};
+    case NumberReading::Kind::NotANumber:
+        break;
+    }
+    return {InputFault::NotANumber, 0.0};
+}
+
+InputReading readMeasure(std::u16string_view text, Quantity quantity, char16_t separator) {
+    text = TrimBlanks(text);
+    if (text.empty())
+        return {InputFault::Empty, 0.0};
+    const bool frequency = quantity == Quantity::Frequency;
+    const std::u16string_view unit = frequency ? u"hz" : u"s";
+    const std::u16string_view otherUnit = frequency ? u"s" : u"hz";
+    std::u16string_view number = text;
+    if (endsWithUnit(number, unit))
+        number = TrimBlanks(number.substr(0, number.size() - unit.size()));
+    else if (endsWithUnit(number, otherUnit))
+        return {InputFault::WrongUnit, 0.0};
+    if (number.empty())
+        return {InputFault::NotANumber, 0.0};
+    if (const NumberReading plain = TextToNumber(number, separator);
+        plain.kind != NumberReading::Kind::NotANumber)
+        return fromNumber(plain);
+    // A blank may stand between the number and its prefix, as in "100 kHz"; the rest is the
+    // notation that Form1's boxes take.
+    std::u16string compact(TrimBlanks(number.substr(0, number.size() - 1)));
+    compact.push_back(number.back());
+    return fromNumber(ReadEngineeringValue(compact, quantity, separator));
+}
+
+} // namespace
+
+InputReading ReadFrequency(std::u16string_view text, char16_t decimalSeparator) {
+    return readMeasure(text, Quantity::Frequency, decimalSeparator);
+}
+
+InputReading ReadTime(std::u16string_view text, char16_t decimalSeparator) {
+    return readMeasure(text, Quantity::Time, decimalSeparator);
+}
+
+InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator) {
+    text = TrimBlanks(text);
+    if (text.empty())
+        return {InputFault::Empty, 0.0};
+    if (text.front() == u'±')
+        text = TrimBlanks(text.substr(1));
+    if (!text.empty() && (text.back() == u'%' || text.back() == u'\uFF05')) // full-width %
+        text = TrimBlanks(text.substr(0, text.size() - 1));
+    return fromNumber(TextToNumber(text, decimalSeparator));
+}
+
+InputReading ReadCount(std::u16string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty())
+        return {InputFault::Empty, 0.0};
+    // A count beyond a billion, a double's range too, is beyond every limit a count has: it
+    // reads as a billion of its sign, for that limit to refuse like any other count too large.
+    constexpr double beyondAnyCount = 1e9;
+    const NumberReading number = TextToNumber(text, u'.');
+    if (number.kind == NumberReading::Kind::OutOfRange)
+        return {InputFault::None,
+                AsciiForm(text.front()) == u'-' ? -beyondAnyCount : beyondAnyCount};
+    const InputReading reading = fromNumber(number);
+    if (!reading.isValue())
+        return reading;
+    if (std::fabs(reading.value) > beyondAnyCount)
+        return {InputFault::None, std::copysign(beyondAnyCount, reading.value)};
+    if (reading.value != std::floor(reading.value))
+        return {InputFault::NotWhole, 0.0};
+    return reading;
+}
+
+InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator) {
+    InputReading reading = ReadPercent(text, decimalSeparator);
+    const PercentTolerance tolerance{reading.value, reading.value};
+    if (reading.isValue() && !TakesTolerance(tolerance))
+        reading = {InputFault::OutOfRange, 0.0};
+    return reading;
+}
+
+TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decimalSeparator) {
+    TargetsReading read;
+    DesignTargets &targets = read.targets;
+    targets.decimalSeparator = decimalSeparator;
+    const auto take = [&read](DesignInput input, const InputReading &reading, double &value) {
+        if (reading.isValue())
+            value = reading.value;
+        else
+            read.faults.push_back({input, reading.fault});
+    };
+    take(DesignInput::Frequency, ReadFrequency(texts.frequency, decimalSeparator),
+         targets.frequency);
+    targets.frequencyOf = texts.frequencyOf;
+    take(DesignInput::DeadTime, ReadTime(texts.deadTime, decimalSeparator), targets.deadTime);
+    if (texts.deviation)
+        take(DesignInput::Deviation, ReadPercent(*texts.deviation, decimalSeparator),
+             targets.deviation);
+    if (texts.count) {
+        double count = 0.0;
+        take(DesignInput::Count, ReadCount(*texts.count), count);
+        // Beyond the design's limits either way is refused by the design itself.
+        targets.count = static_cast<int>(std::clamp(count, 0.0, MaxDesignCount + 1.0));
+    }
+    targets.capacitorSeries = texts.capacitorSeries;
+    targets.resistorSeries = texts.resistorSeries;
+    if (!TrimBlanks(texts.fixedCt).empty())
+        targets.fixedCt = texts.fixedCt;
+    return read;
+}
+
+} // namespace korvane

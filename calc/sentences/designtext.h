@@ -1,0 +1,89 @@
+// The design's sentences in Simplified Chinese: why targets get no list, why a target's text
+// does not read, and the line over a list whose dead times all miss the target.
+#pragma once
+
+#include "calc/design/design.h"
+#include "calc/design/designinput.h"
+#include "calc/circuit/timeline.h"
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// Why the result holds no list: "死区时间须短于振荡周期 10 μs". Empty when it holds one.
+std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
+                           char16_t decimalSeparator);
+
+// The line that heads a list whose candidates all miss the dead time's deviation; empty when
+// they meet it.
+std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
+                              char16_t decimalSeparator);
+
+// The lines over a list, those that apply, in this order: NoneWithinText's; that the best
+// candidate misses the frequency by more than its parts' tolerances can make up, with the
+// frequency they reach ("最接近的组合仍差 -60.107 %：……"); that a candidate nearer the target was
+// left out for its frequency beyond the datasheet's range.
+std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
+                                      char16_t decimalSeparator);
+
+// The note on a candidate whose RD is 0, whose dead time the chip's own discharge sets; empty
+// for any other.
+std::u16string WireLinkNote(const DesignCandidate &candidate);
+
+// The lines under a candidate's spread: what the datasheets' approximation gives for its parts
+// ("数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz"), and WireLinkNote's where RD is
+// 0.
+std::vector<std::u16string> CandidateNotes(const DesignCandidate &candidate,
+                                           char16_t decimalSeparator);
+
+// What a frequency target names: "振荡频率" or "每路输出频率".
+std::u16string_view FrequencyName(FrequencyTarget of);
+
+// A tolerance as parts lists print it: "±5%", "+80%/−20%".
+std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator);
+
+// How a target may be written, as its reading takes it: "可写 100k、100kHz、0.1M". The window's
+// and the page's guides and the reason a text does not read all say it so.
+std::u16string_view WritingExamples(DesignInput input);
+
+// Why the text of a target does not read: "死区时间读不出：可写 500n、0.5u、0.5μs".
+std::u16string InputFaultText(InputFault fault, DesignInput input);
+
+// The texts of a candidate's row in a list, numbers written with decimalSeparator.
+struct CandidateTexts {
+    std::u16string ct, rt, rd;          // for Form1's boxes: "472", "4.7" (with a comma "4,7"), "0"
+    std::u16string ctValue;             // the code and its value: "472 = 4.7 nF"
+    std::u16string frequency, deadTime; // F and T as Form1 shows them
+    std::u16string frequencyError;      // "+0.341 %"
+    std::u16string outputFrequency;     // each output's: "50.17 kHz"
+    std::u16string maxDuty;             // each output's largest duty cycle: "47.5 %"
+    std::u16string datasheetFrequency;  // the datasheets' approximation: "90.73 kHz"
+};
+
+CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
+
+// A row's cells in the order of the list's columns: the code and its value, RT, RD, F, T, the
+// frequency error, each output's frequency, the largest duty cycle, the datasheets' frequency.
+std::vector<std::u16string> CandidateCells(const CandidateTexts &texts);
+
+// What a candidate's parts do anywhere within their tolerances, a line each: the tolerances
+// ("按 CT 误差 ±5%、电阻误差 ±1%："), then the oscillator frequency ("振荡频率 95.1–105 kHz"),
+// each output's frequency, the dead time and each output's largest duty cycle.
+std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance ct,
+                                        PercentTolerance resistors, char16_t decimalSeparator);
+
+// The words and numbers of a picture of a timeline.
+struct TimelineTexts {
+    std::u16string ctVoltage, clock, outputA, outputB; // the traces: "CT 电压", "时钟", ...
+    std::vector<std::u16string> ticks; // each tick in the axis' unit: "0", "5", "10"
+    std::u16string axis;               // "时间（μs）"
+    std::u16string deadTime;           // "死区 0.5 μs"
+    std::u16string period;             // "周期 10 μs"
+    std::u16string legend;             // how the outputs are drawn: at their largest duty cycle
+    std::u16string description;        // the picture in words, for whoever cannot see it
+};
+
+TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparator);
+
+} // namespace korvane

@@ -1,0 +1,27 @@
+// The hints of the five boxes in Simplified Chinese, written from a Circuit: how each box was
+// read, what the circuit will do, and why the steps stop; with the number forms they use.
+#pragma once
+
+#include "calc/circuit/circuit.h"
+#include "calc/numbers/units.h"
+
+#include <string>
+
+namespace korvane {
+
+// The hints for the five boxes, lines separated by '\n'.
+struct CircuitHints {
+    std::u16string ct, rt, rd; // how the box was read: "读作 10 nF（代码 10×10³ pF）"
+    std::u16string frequency;  // f, each output's frequency, the period, the datasheets'
+                               // approximation, the warnings
+    std::u16string deadTime;   // the dead time and each output's largest duty cycle
+};
+
+CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
+
+// Why the steps stop, as a sentence that says what was read: "RT 不是数字", "CT 读作 0 pF（代码
+// 0×10¹ pF），0.67 × RT × CT + 1.3 × RD × CT 为零".
+std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
+                          char16_t decimalSeparator);
+
+} // namespace korvane
