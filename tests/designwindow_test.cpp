@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(list(window)->topLevelItemCount(), 0);
         QVERIFY(!control<QPushButton>(window, "apply")->isEnabled());
         QVERIFY(control<QLabel>(window, "spread")->text().isEmpty());
-        QVERIFY(control<QLabel>(window, "noneWithin")->isHidden());
+        QVERIFY(!control<QLabel>(window, "noneWithin")->text().contains(u"没有死区时间"_s));
     }
 
     // What a row shows is the design's candidate, and its F and T are what Form1 computes for
@@ -223,7 +223,7 @@ private slots:
         }
         QCOMPARE(list(window)->topLevelItem(0)->text(0), u"272 = 2.7 nF"_s);
         QCOMPARE(list(window)->topLevelItem(0)->text(3), u"79.99 KHZ"_s);
-        QVERIFY(control<QLabel>(window, "noneWithin")->isHidden());
+        QVERIFY(!control<QLabel>(window, "noneWithin")->text().contains(u"没有死区时间"_s));
     }
 
     // Where no dead time lies within the deviation a line over the list says so.
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(!control<QLabel>(window, "noneWithin")->isHidden());
         QVERIFY2(control<QLabel>(window, "noneWithin")
                      ->text()
-                     .startsWith(u"没有死区时间在 1 ns ±0% 之内"_s),
+                     .contains(u"\n没有死区时间在 1 ns ±0% 之内"_s),
                  qPrintable(control<QLabel>(window, "noneWithin")->text()));
         QVERIFY(list(window)->topLevelItemCount() > 0);
     }
@@ -344,14 +344,14 @@ private slots:
         QLabel *notes = control<QLabel>(window, "noneWithin");
         typeTargets(window, u"400k"_s, u"2u"_s);
         QVERIFY2(notes->isVisibleTo(&window) &&
-                     notes->text().startsWith(u"最接近的组合仍差 -60.107 %"_s),
+                     notes->text().contains(u"\n最接近的组合仍差 -60.107 %"_s),
                  qPrintable(notes->text()));
         typeTargets(window, u"400k"_s, u"0.2u"_s);
-        QCOMPARE(
-            notes->text(),
-            u"已略去更接近目标的 152 / 2.2 / 110（412.3 kHz）：振荡频率超出数据手册的 100 Hz–400 kHz"_s);
+        QVERIFY2(notes->text().contains(u"\n已略去更接近目标的 152 / 2.2 / 110（412.3 kHz）："
+                                        u"振荡频率超出数据手册的 100 Hz–400 kHz"_s),
+                 qPrintable(notes->text()));
         typeTargets(window, u"1k"_s, u"0"_s);
-        QVERIFY(!notes->isVisibleTo(&window));
+        QVERIFY(!notes->text().contains(u"最接近的组合"_s) && !notes->text().contains(u"已略去"_s));
         QVERIFY(control<QLabel>(window, "spread")->text().contains(u"\nRD 为 0："_s));
         QVERIFY(list(window)->topLevelItem(0)->toolTip(5).startsWith(u"RD 为 0："_s));
     }

@@ -30,6 +30,7 @@ std::u16string boxOf(DesignInput input) {
     case DesignInput::ResistorTolerance:
         return u"resistorTolerance";
     case DesignInput::Count:
+    case DesignInput::MaxFrequencyError:
         break;
     }
     return u"";
@@ -56,6 +57,13 @@ std::u16string refusedBox(DesignRefusal refusal) {
         return u"fixedCt";
     case DesignRefusal::None:
     case DesignRefusal::CountOutOfRange:
+    case DesignRefusal::MaxErrorOutOfRange:
+    case DesignRefusal::ToleranceOutOfRange:
+    case DesignRefusal::RtUnreadable:
+    case DesignRefusal::RtOutOfRange:
+    case DesignRefusal::RdUnreadable:
+    case DesignRefusal::RdOutOfRange:
+    case DesignRefusal::DeadTimeUnreachable:
         break;
     }
     return u"";

@@ -280,16 +280,15 @@ std::optional<DesignTargets> DesignWindow::readTargets(QString &reasons) const {
     const auto chosen = [this](std::size_t box) {
         return control<QComboBox>(box)->currentData().toInt();
     };
-    const TargetsReading read =
-        ReadDesignTargets({.frequency = frequencyText,
-                           .frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf)),
-                           .deadTime = deadTimeText,
-                           .deviation = deviationText,
-                           .count = std::nullopt,
-                           .capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries)),
-                           .resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries)),
-                           .fixedCt = ctText},
-                          separator);
+    DesignTargetTexts texts;
+    texts.frequency = frequencyText;
+    texts.frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf));
+    texts.deadTime = deadTimeText;
+    texts.deviation = deviationText;
+    texts.capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries));
+    texts.resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries));
+    texts.fixedCt = ctText;
+    const TargetsReading read = ReadDesignTargets(texts, separator);
     QStringList faults;
     for (const TargetFault &fault : read.faults)
         faults.append(text(InputFaultText(fault.fault, fault.input)));

@@ -1,5 +1,7 @@
 #include "calc/design/design.h"
 
+#include "calc/design/designinput.h"
+
 #include "calc/numbers/chars.h"
 #include "calc/circuit/circuit.h"
 #include "calc/numbers/numbertext.h"
@@ -125,66 +127,131 @@ std::u16string ctTextOf(std::u16string_view typed, double C, char16_t separator)
     return text;
 }
 
-// One CT and one RD: their dead time, which no RT changes.
+// A given resistor's text for the candidates: the fewest digits in its box's unit where they read
+// back as the value ("4.7" for "4k7"), else the text as typed with the targets' separator.
+std::u16string resistorTextOf(std::u16string_view typed, Box box, double R, char16_t separator) {
+    std::u16string text = ShortestFixedText(box == Box::RT ? R / 1000.0 : R, separator);
+    if (ReadResistorBox(box, text, separator).value == R)
+        return text;
+    text = TrimBlanks(typed);
+    std::replace(text.begin(), text.end(), u'.', separator);
+    return text;
+}
+
+double corner(double x, PercentTolerance t, bool above) {
+    return above ? x * (1.0 + t.plus / 100.0) : x * (1.0 - t.minus / 100.0);
+}
+
+// The dead times of CT and RD at their least and at their most.
+ValueRange deadTimesOf(double C, double RD, PercentTolerance ct, PercentTolerance resistors) {
+    return {DeadTime(corner(C, ct, false), WeightedDischarge(corner(RD, resistors, false))),
+            DeadTime(corner(C, ct, true), WeightedDischarge(corner(RD, resistors, true)))};
+}
+
+// One CT and one RD: their dead time, which no RT changes (with AtLeast, the shortest).
 struct Pair {
     std::size_t ct, rd;
     double d;
 };
 
+// One key of a ranking, and the size it is as exact as: values within a few units in the last
+// place of it are equal.
+struct Key {
+    double value, scale;
+};
+
 // A candidate as the ranking sees it, and where in its pair's RT list the next one lies.
 struct Ranked {
-    double error, distance, C, R, RD;
-    double d; // the dead time that distance is measured from
+    Key first, second;
+    double C, R, RD;
     std::size_t ct, rt, rd;
     int step; // -1 towards smaller RT (higher f), +1 towards larger RT
 };
 
-// Errors |f - f*| / f* are as exact as f / f*, 1 + error; distances |d - d*| as d.
 bool rankedBefore(const Ranked &a, const Ranked &b) {
-    if (!nearlyEqual(a.error, b.error, 1.0 + std::max(a.error, b.error)))
-        return a.error < b.error;
-    if (!nearlyEqual(a.distance, b.distance, std::max(a.d, b.d)))
-        return a.distance < b.distance;
+    if (!nearlyEqual(a.first.value, b.first.value, std::max(a.first.scale, b.first.scale)))
+        return a.first.value < b.first.value;
+    if (!nearlyEqual(a.second.value, b.second.value, std::max(a.second.scale, b.second.scale)))
+        return a.second.value < b.second.value;
     return std::tie(a.C, a.R, a.RD) < std::tie(b.C, b.R, b.RD);
 }
 
+// What a search ranks by. Errors |f - f*| / f* are as exact as f / f*, 1 + error; distances
+// |d - d*| and dead times as d.
+enum class Ranking {
+    Error,        // the frequency error, then the distance to the dead time
+    LongestFirst, // the longest dead time, then the worst error, within the bound
+    WorstError,   // the worst error, then the longest dead time
+};
+
 struct Search {
     const DesignParts &parts;
-    double f;        // the oscillator's target
-    double deadTime; // the target
+    const DesignTargets &targets;
+    double f; // the oscillator's target
+    Ranking ranking;
     // The best of the candidates met at the walks' ends whose frequency lies beyond the range.
     std::optional<Ranked> closestBeyond;
 
-    // The candidate of a pair and an RT, unless its frequency leaves the datasheet's range or
-    // the RT is beyond the list's ends (an index below 0 wraps beyond the end).
+    [[nodiscard]] double nominal(const DesignPart &ct, double R, const DesignPart &rd) const {
+        if (targets.formula == DesignFormula::Datasheet)
+            return DatasheetFrequency(ct.value, R, rd.value);
+        return timingOf(ct.value, R, rd.weighted).f;
+    }
+    [[nodiscard]] Corners corners(const DesignPart &ct, double R, const DesignPart &rd) const {
+        return CornersOf(ct.value, R, rd.value, targets.ctTolerance, targets.resistorTolerance,
+                         targets.formula);
+    }
+    [[nodiscard]] bool withinBound(double worst) const {
+        const double bound = targets.maxFrequencyError / 100.0;
+        return worst <= bound || nearlyEqual(worst, bound, 1.0 + worst);
+    }
+
+    // Whether the walks of a pair start above an RT: for the frequency error, where the
+    // frequency lies above the target; for the worst error, where the middle of the corners
+    // does, since the worst error falls with RT while the highest frequency sets it and grows
+    // once the lowest does.
+    [[nodiscard]] bool above(const DesignPart &ct, double R, const DesignPart &rd) const {
+        if (ranking == Ranking::Error)
+            return nominal(ct, R, rd) > f;
+        const Corners c = corners(ct, R, rd);
+        return (c.lowFrequency + c.highFrequency) / 2.0 > f;
+    }
+
+    // The candidate of a pair and an RT, unless its frequency leaves the datasheet's range, its
+    // worst error the bound, or the RT is beyond the list's ends (an index below 0 wraps beyond
+    // the end). Along a walk each only grows, so the walk ends there.
     [[nodiscard]] std::optional<Ranked> ranked(const Pair &pair, std::size_t rt, int step) {
         if (rt >= parts.rt.size())
             return std::nullopt;
         const DesignPart &ct = parts.ct[pair.ct];
         const DesignPart &rd = parts.rd[pair.rd];
         const double R = parts.rt[rt].value;
-        const Timing timing = timingOf(ct.value, R, rd.weighted);
-        const Ranked candidate{.error = std::fabs(timing.f - f) / f,
-                               .distance = std::fabs(timing.d - deadTime),
-                               .C = ct.value,
-                               .R = R,
-                               .RD = rd.value,
-                               .d = timing.d,
-                               .ct = pair.ct,
-                               .rt = rt,
-                               .rd = pair.rd,
-                               .step = step};
-        if (within(timing.f, frequencyRange))
+        const double frequency = nominal(ct, R, rd);
+        Ranked candidate{{}, {}, ct.value, R, rd.value, pair.ct, rt, pair.rd, step};
+        if (ranking == Ranking::Error) {
+            const double error = std::fabs(frequency - f) / f;
+            const double d = DeadTime(ct.value, rd.weighted);
+            candidate.first = {error, 1.0 + error};
+            candidate.second = {std::fabs(d - targets.deadTime), d};
+        } else {
+            const Corners c = corners(ct, R, rd);
+            const double worst = WorstError(c, f);
+            const Key longest{c.longestDeadTime, c.longestDeadTime}, error{worst, 1.0 + worst};
+            if (ranking == Ranking::LongestFirst && !withinBound(worst))
+                return std::nullopt;
+            candidate.first = ranking == Ranking::LongestFirst ? longest : error;
+            candidate.second = ranking == Ranking::LongestFirst ? error : longest;
+        }
+        if (within(frequency, frequencyRange))
             return candidate;
         if (!closestBeyond || rankedBefore(candidate, *closestBeyond))
             closestBeyond = candidate;
         return std::nullopt;
     }
 
-    // The first `count` candidates of the pairs. For each pair f falls with RT, so its
-    // candidates in order are the RTs walking away from the exact one on either side, as far
-    // as the frequency stays within its range: the walks are merged, taking each next RT only
-    // when the one before it is taken.
+    // The first `count` candidates of the pairs. For each pair the key grows as RT walks away
+    // from where the walks start on either side, as far as the frequency stays within its
+    // range: the walks are merged, taking each next RT only when the one before it is taken.
     [[nodiscard]] std::vector<Ranked> best(const std::vector<Pair> &pairs, int count) {
         const auto later = [](const Ranked &a, const Ranked &b) { return rankedBefore(b, a); };
         std::priority_queue<Ranked, std::vector<Ranked>, decltype(later)> queue(later);
@@ -194,12 +261,11 @@ struct Search {
         };
         for (const Pair &pair : pairs) {
             const DesignPart &ct = parts.ct[pair.ct];
-            const double W = parts.rd[pair.rd].weighted;
-            const auto above =
-                std::partition_point(parts.rt.begin(), parts.rt.end(), [&](const DesignPart &rt) {
-                    return timingOf(ct.value, rt.value, W).f > f;
-                });
-            const auto first = static_cast<std::size_t>(above - parts.rt.begin());
+            const DesignPart &rd = parts.rd[pair.rd];
+            const auto split =
+                std::partition_point(parts.rt.begin(), parts.rt.end(),
+                                     [&](const DesignPart &rt) { return above(ct, rt.value, rd); });
+            const auto first = static_cast<std::size_t>(split - parts.rt.begin());
             push(ranked(pair, first - 1, -1));
             push(ranked(pair, first, +1));
         }
@@ -215,6 +281,15 @@ struct Search {
     }
 };
 
+std::vector<Pair> allPairs(const DesignParts &parts) {
+    std::vector<Pair> pairs;
+    pairs.reserve(parts.ct.size() * parts.rd.size());
+    for (std::size_t ct = 0; ct < parts.ct.size(); ++ct)
+        for (std::size_t rd = 0; rd < parts.rd.size(); ++rd)
+            pairs.push_back({ct, rd, DeadTime(parts.ct[ct].value, parts.rd[rd].weighted)});
+    return pairs;
+}
+
 std::vector<Pair> pairsWithin(const std::vector<Pair> &pairs, double centre, double deviation) {
     const double low = centre * (1.0 - deviation / 100.0);
     const double high = centre * (1.0 + deviation / 100.0);
@@ -229,11 +304,7 @@ std::vector<Pair> pairsWithin(const std::vector<Pair> &pairs, double centre, dou
 // within the deviation of the dead time nearest to it, which the result then names.
 std::vector<Pair> pairsToSearch(const DesignParts &parts, const DesignTargets &targets,
                                 DesignResult &result) {
-    std::vector<Pair> pairs;
-    pairs.reserve(parts.ct.size() * parts.rd.size());
-    for (std::size_t ct = 0; ct < parts.ct.size(); ++ct)
-        for (std::size_t rd = 0; rd < parts.rd.size(); ++rd)
-            pairs.push_back({ct, rd, DeadTime(parts.ct[ct].value, parts.rd[rd].weighted)});
+    const std::vector<Pair> pairs = allPairs(parts);
     std::vector<Pair> chosen = pairsWithin(pairs, targets.deadTime, targets.deviation);
     if (!chosen.empty())
         return chosen;
@@ -247,8 +318,41 @@ std::vector<Pair> pairsToSearch(const DesignParts &parts, const DesignTargets &t
     return pairsWithin(pairs, nearest->d, targets.deviation);
 }
 
+// The pairs whose shortest dead time within the tolerances reaches the floor; where none
+// does, the refusal, with the longest of them.
+std::vector<Pair> pairsReaching(const DesignParts &parts, const DesignTargets &targets,
+                                DesignResult &result) {
+    std::vector<Pair> chosen;
+    double longest = 0.0;
+    for (std::size_t ct = 0; ct < parts.ct.size(); ++ct)
+        for (std::size_t rd = 0; rd < parts.rd.size(); ++rd) {
+            const double shortest = deadTimesOf(parts.ct[ct].value, parts.rd[rd].value,
+                                                targets.ctTolerance, targets.resistorTolerance)
+                                        .low;
+            longest = std::max(longest, shortest);
+            if (!clearlyBelow(shortest, targets.deadTime))
+                chosen.push_back({ct, rd, shortest});
+        }
+    if (chosen.empty()) {
+        result.refusal = DesignRefusal::DeadTimeUnreachable;
+        result.high = longest;
+    }
+    return chosen;
+}
+
+// Whether two formulas differ by more than the parts do: the datasheets' frequency outside
+// what the program's gives within the tolerances.
+bool datasheetOutside(const DesignCandidate &c, const DesignTargets &targets) {
+    const Corners program =
+        CornersOf(c.capacitance, c.timingResistance, c.dischargeResistance, targets.ctTolerance,
+                  targets.resistorTolerance, DesignFormula::Program);
+    return clearlyBelow(c.datasheetFrequency, program.lowFrequency) ||
+           clearlyBelow(program.highFrequency, c.datasheetFrequency);
+}
+
 DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, double f,
-                            char16_t separator) {
+                            const DesignTargets &targets) {
+    const char16_t separator = targets.decimalSeparator;
     DesignCandidate candidate;
     candidate.ct = parts.ct[ranked.ct].text;
     candidate.rt = parts.rt[ranked.rt].text;
@@ -264,25 +368,25 @@ DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, doub
     candidate.dischargeResistance = circuit.steps.rd.value;
     candidate.frequency = circuit.steps.frequency;
     candidate.deadTime = circuit.steps.deadTime;
-    candidate.frequencyError = (candidate.frequency - f) / f;
     candidate.outputFrequency = circuit.outputFrequency;
     candidate.maxDuty = circuit.maxDuty;
     candidate.datasheetFrequency = circuit.datasheetFrequency;
+    candidate.rankedFrequency = targets.formula == DesignFormula::Datasheet
+                                    ? circuit.datasheetFrequency
+                                    : circuit.steps.frequency;
+    candidate.frequencyError = (candidate.rankedFrequency - f) / f;
+    candidate.corners = CornersOf(candidate.capacitance, candidate.timingResistance,
+                                  candidate.dischargeResistance, targets.ctTolerance,
+                                  targets.resistorTolerance, targets.formula);
+    candidate.worstError = WorstError(candidate.corners, f);
+    candidate.datasheetOutside = datasheetOutside(candidate, targets);
     return candidate;
-}
-
-// Whether the target lies beyond what the best candidate's parts can give anywhere within the
-// default tolerances.
-bool farFrom(const DesignCandidate &best, double f) {
-    const std::optional<Spread> spread =
-        SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance,
-                 DefaultCtTolerance, DefaultResistorTolerance);
-    return spread && (f < spread->frequency.low || f > spread->frequency.high);
 }
 
 // The targets' own faults, before any part is looked at.
 DesignResult refusalOfTargets(const DesignTargets &targets, double f) {
     const double perTarget = targets.frequencyOf == FrequencyTarget::EachOutput ? 2.0 : 1.0;
+    const bool atLeast = targets.deadTimeMode == DeadTimeMode::AtLeast;
     DesignResult result;
     if (!within(f, frequencyRange)) {
         result.refusal = DesignRefusal::FrequencyOutOfRange;
@@ -293,8 +397,14 @@ DesignResult refusalOfTargets(const DesignTargets &targets, double f) {
     } else if (targets.deadTime >= 1.0 / f) {
         result.refusal = DesignRefusal::DeadTimeTooLong;
         result.high = 1.0 / f;
-    } else if (!(targets.deviation >= 0.0) || !std::isfinite(targets.deviation)) {
+    } else if (!atLeast && (!(targets.deviation >= 0.0) || !std::isfinite(targets.deviation))) {
         result.refusal = DesignRefusal::DeviationOutOfRange;
+    } else if (atLeast && (!(targets.maxFrequencyError >= 0.0) ||
+                           !std::isfinite(targets.maxFrequencyError))) {
+        result.refusal = DesignRefusal::MaxErrorOutOfRange;
+    } else if (!TakesTolerance(targets.ctTolerance) ||
+               !TakesTolerance(targets.resistorTolerance)) {
+        result.refusal = DesignRefusal::ToleranceOutOfRange;
     } else if (targets.count < 1 || targets.count > MaxDesignCount) {
         result.refusal = DesignRefusal::CountOutOfRange;
         result.low = 1;
@@ -303,34 +413,97 @@ DesignResult refusalOfTargets(const DesignTargets &targets, double f) {
     return result;
 }
 
-// The CT list of a search: the series, or the one CT the designer has.
-DesignResult takeFixedCt(const DesignTargets &targets, DesignParts &parts) {
+// The parts a box's list gives, in place of the series': each read as the box reads it and
+// within the datasheet's range, smallest first, each value once.
+struct GivenList {
+    Box box;
+    const std::u16string &list;
+    std::vector<DesignPart> &parts;
+    DesignRefusal unreadable, outOfRange;
+    Range range;
+};
+
+DesignResult takeGiven(const GivenList &given, char16_t separator) {
     DesignResult result;
-    const BoxReading reading = ReadCtBox(targets.fixedCt, targets.decimalSeparator);
-    const double C = reading.value;
-    if (reading.fault() != Fault::None) {
-        result.refusal = DesignRefusal::CtUnreadable;
-    } else if (!within(C, ctRange)) {
-        result.refusal = DesignRefusal::CtOutOfRange;
-        result.low = ctRange.low;
-        result.high = ctRange.high;
-    } else {
-        parts.ct = {{ctTextOf(targets.fixedCt, C, targets.decimalSeparator), C, 0.0}};
+    const std::vector<std::u16string> texts = SplitPartList(given.list);
+    if (texts.empty())
+        return result;
+    std::vector<DesignPart> taken;
+    for (const std::u16string &text : texts) {
+        const BoxReading reading = given.box == Box::CT
+                                       ? ReadCtBox(text, separator)
+                                       : ReadResistorBox(given.box, text, separator);
+        result.refusedPart = text;
+        if (reading.fault() != Fault::None) {
+            result.refusal = given.unreadable;
+            return result;
+        }
+        const double value = reading.value;
+        if (!within(value, given.range)) {
+            result.refusal = given.outOfRange;
+            result.low = given.range.low;
+            result.high = given.range.high;
+            return result;
+        }
+        if (given.box == Box::CT)
+            taken.push_back({ctTextOf(text, value, separator), value, 0.0});
+        else
+            taken.push_back({resistorTextOf(text, given.box, value, separator), value,
+                             given.box == Box::RD ? WeightedDischarge(value) : 0.0});
     }
-    return result;
+    const auto byValue = [](const DesignPart &a, const DesignPart &b) { return a.value < b.value; };
+    const auto sameValue = [](const DesignPart &a, const DesignPart &b) {
+        return a.value == b.value;
+    };
+    std::stable_sort(taken.begin(), taken.end(), byValue);
+    taken.erase(std::unique(taken.begin(), taken.end(), sameValue), taken.end());
+    given.parts = std::move(taken);
+    return {};
 }
 
-// The frequencies the parts reach: the smallest RT and the wire link give the highest, the
-// largest RT and RD the lowest.
-ValueRange reachedFrequencies(const DesignParts &parts) {
+// The lists of a search: the series', or for each box the parts the designer has.
+DesignResult takeGivenParts(const DesignTargets &targets, DesignParts &parts) {
+    using R = DesignRefusal;
+    const GivenList lists[] = {
+        {Box::CT, targets.fixedCt, parts.ct, R::CtUnreadable, R::CtOutOfRange, ctRange},
+        {Box::RT, targets.fixedRt, parts.rt, R::RtUnreadable, R::RtOutOfRange, rtRange},
+        {Box::RD, targets.fixedRd, parts.rd, R::RdUnreadable, R::RdOutOfRange, rdRange},
+    };
+    for (const GivenList &given : lists)
+        if (DesignResult result = takeGiven(given, targets.decimalSeparator);
+            result.refusal != DesignRefusal::None)
+            return result;
+    return {};
+}
+
+// The frequencies the parts reach: the smallest RT and RD give the highest, the largest RT
+// and RD the lowest.
+ValueRange reachedFrequencies(const DesignParts &parts, DesignFormula formula) {
     ValueRange range{std::numeric_limits<double>::infinity(), 0.0};
     for (const DesignPart &ct : parts.ct) {
-        range.high = std::max(
-            range.high, timingOf(ct.value, parts.rt.front().value, parts.rd.front().weighted).f);
-        range.low = std::min(range.low,
-                             timingOf(ct.value, parts.rt.back().value, parts.rd.back().weighted).f);
+        range.high = std::max(range.high, FrequencyBy(formula, ct.value, parts.rt.front().value,
+                                                      parts.rd.front().value));
+        range.low = std::min(range.low, FrequencyBy(formula, ct.value, parts.rt.back().value,
+                                                    parts.rd.back().value));
     }
     return range;
+}
+
+// The best candidates of the parts for the targets, as the mode ranks them.
+std::vector<Ranked> bestOf(Search &search, const DesignTargets &targets, DesignResult &result) {
+    if (targets.deadTimeMode == DeadTimeMode::Target)
+        return search.best(pairsToSearch(search.parts, targets, result), targets.count);
+    const std::vector<Pair> pairs = pairsReaching(search.parts, targets, result);
+    if (result.refusal != DesignRefusal::None)
+        return {};
+    search.ranking = Ranking::LongestFirst;
+    std::vector<Ranked> best = search.best(pairs, targets.count);
+    if (!best.empty())
+        return best;
+    result.noneMeetsBoth = true;
+    search.ranking = Ranking::WorstError;
+    search.closestBeyond.reset();
+    return search.best(pairs, targets.count);
 }
 
 } // namespace
@@ -351,31 +524,37 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     DesignResult result = refusalOfTargets(targets, f);
     if (result.refusal != DesignRefusal::None)
         return result;
-    const char16_t separator = targets.decimalSeparator;
-    DesignParts parts = PartsOf(targets.capacitorSeries, targets.resistorSeries, separator);
-    if (!targets.fixedCt.empty())
-        if (result = takeFixedCt(targets, parts); result.refusal != DesignRefusal::None)
-            return result;
-    if (const ValueRange reached = reachedFrequencies(parts); f < reached.low || f > reached.high) {
+    DesignParts parts =
+        PartsOf(targets.capacitorSeries, targets.resistorSeries, targets.decimalSeparator);
+    if (result = takeGivenParts(targets, parts); result.refusal != DesignRefusal::None)
+        return result;
+    if (const ValueRange reached = reachedFrequencies(parts, targets.formula);
+        f < reached.low || f > reached.high) {
         result.refusal = DesignRefusal::FrequencyUnreachable;
         result.low = reached.low / perTarget;
         result.high = reached.high / perTarget;
         return result;
     }
     result.oscillatorFrequency = f;
-    const std::vector<Pair> chosen = pairsToSearch(parts, targets, result);
-    Search search{parts, f, targets.deadTime, std::nullopt};
-    const std::vector<Ranked> best = search.best(chosen, targets.count);
-    for (const Ranked &ranked : best)
-        result.candidates.push_back(candidateOf(parts, ranked, f, separator));
-    if (!result.candidates.empty())
-        result.farFromTarget = farFrom(result.candidates.front(), f);
+    Search search{parts, targets, f, Ranking::Error, std::nullopt};
+    const std::vector<Ranked> best = bestOf(search, targets, result);
+    if (result.refusal != DesignRefusal::None)
+        return result;
+    for (const Ranked &ranked : best) {
+        result.candidates.push_back(candidateOf(parts, ranked, f, targets));
+        result.datasheetOutsideCount += result.candidates.back().datasheetOutside ? 1 : 0;
+    }
+    // Nothing in the list is close: the best misses the target by more than its parts'
+    // tolerances can make up.
+    if (!result.candidates.empty() && targets.deadTimeMode == DeadTimeMode::Target) {
+        const Corners &corners = result.candidates.front().corners;
+        result.farFromTarget = f < corners.lowFrequency || f > corners.highFrequency;
+    }
     if (search.closestBeyond &&
         (best.empty() || rankedBefore(*search.closestBeyond, best.front()))) {
-        const Ranked &beyond = *search.closestBeyond;
-        const DesignCandidate left = candidateOf(parts, beyond, f, separator);
-        result.closerLeftOut =
-            LeftOutCandidate{left.ct, left.rt, left.rd, left.frequency, left.frequencyError};
+        const DesignCandidate left = candidateOf(parts, *search.closestBeyond, f, targets);
+        result.closerLeftOut = LeftOutCandidate{left.ct, left.rt, left.rd, left.rankedFrequency,
+                                                left.frequencyError};
     }
     return result;
 }
@@ -385,21 +564,42 @@ bool TakesTolerance(PercentTolerance tolerance) {
            std::isfinite(tolerance.plus);
 }
 
+double FrequencyBy(DesignFormula formula, double C, double R, double RD) {
+    if (formula == DesignFormula::Datasheet)
+        return DatasheetFrequency(C, R, RD);
+    return timingOf(C, R, WeightedDischarge(RD)).f;
+}
+
+Corners CornersOf(double C, double R, double RD, PercentTolerance ct, PercentTolerance resistors,
+                  DesignFormula formula) {
+    const ValueRange deadTimes = deadTimesOf(C, RD, ct, resistors);
+    return {FrequencyBy(formula, corner(C, ct, true), corner(R, resistors, true),
+                        corner(RD, resistors, true)),
+            FrequencyBy(formula, corner(C, ct, false), corner(R, resistors, false),
+                        corner(RD, resistors, false)),
+            deadTimes.low, deadTimes.high};
+}
+
+double WorstError(const Corners &corners, double f) {
+    return std::max(std::fabs(corners.lowFrequency - f), std::fabs(corners.highFrequency - f)) / f;
+}
+
 std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance ct,
-                               PercentTolerance resistors) {
+                               PercentTolerance resistors, DesignFormula formula) {
     if (!(C > 0.0) || !(R > 0.0) || !(RD >= 0.0) || !TakesTolerance(ct) ||
         !TakesTolerance(resistors))
         return std::nullopt;
-    const auto corner = [](double x, PercentTolerance t, bool above) {
-        return above ? x * (1.0 + t.plus / 100.0) : x * (1.0 - t.minus / 100.0);
-    };
+    // The frequency falls with every part and the dead time grows with RD and CT, so their
+    // extremes lie at two corners; the duty depends on RT against RD only, and is widened over
+    // all eight.
+    const Corners corners = CornersOf(C, R, RD, ct, resistors, formula);
+    if (!std::isfinite(corners.lowFrequency) || !std::isfinite(corners.highFrequency))
+        return std::nullopt;
     Spread spread;
-    const auto widen = [](ValueRange &range, double x, bool first) {
-        range.low = first ? x : std::min(range.low, x);
-        range.high = first ? x : std::max(range.high, x);
-    };
-    // Each value is monotone in each part, so its extremes lie at corners; f falls with every
-    // part, while the duty depends on RT against RD only.
+    spread.frequency = {corners.lowFrequency, corners.highFrequency};
+    spread.outputFrequency = {OutputFrequency(corners.lowFrequency),
+                              OutputFrequency(corners.highFrequency)};
+    spread.deadTime = {corners.shortestDeadTime, corners.longestDeadTime};
     for (int bits = 0; bits < 8; ++bits) {
         const double c = corner(C, ct, (bits & 1) != 0);
         const double r = corner(R, resistors, (bits & 2) != 0);
@@ -407,10 +607,9 @@ std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance c
         const Timing timing = timingOf(c, r, WeightedDischarge(rd));
         if (!std::isfinite(timing.f) || !std::isfinite(timing.d))
             return std::nullopt;
-        widen(spread.frequency, timing.f, bits == 0);
-        widen(spread.outputFrequency, OutputFrequency(timing.f), bits == 0);
-        widen(spread.deadTime, timing.d, bits == 0);
-        widen(spread.maxDuty, MaxDuty(timing.f, timing.d), bits == 0);
+        const double duty = MaxDuty(timing.f, timing.d);
+        spread.maxDuty.low = bits == 0 ? duty : std::min(spread.maxDuty.low, duty);
+        spread.maxDuty.high = bits == 0 ? duty : std::max(spread.maxDuty.high, duty);
     }
     return spread;
 }

@@ -14,19 +14,42 @@ namespace korvane {
 // since the two outputs take turns.
 enum class FrequencyTarget { Oscillator, EachOutput };
 
+// How the dead time is asked for: a target with a deviation either way, or a floor that every
+// part within its tolerance must still reach, with the frequency within a bound at every corner.
+enum class DeadTimeMode { Target, AtLeast };
+
+// The formula a search ranks, filters and spreads by: the program's, f = 1 / (CT · (0.67 · RT +
+// 1.3 · RD)), or the datasheets' approximation, f = 1 / (CT · (0.7 · RT + 3 · RD)). The dead
+// time is 1.3 · RD · CT by both, as the datasheets give none.
+enum class DesignFormula { Program, Datasheet };
+
 inline constexpr int MaxDesignCount = 1000;
+
+// A tolerance in per cent below and above the nominal value: ±5 % is {5, 5}.
+struct PercentTolerance {
+    double minus = 0.0, plus = 0.0;
+};
+inline constexpr PercentTolerance DefaultCtTolerance{5.0, 5.0};       // the letter J
+inline constexpr PercentTolerance DefaultResistorTolerance{1.0, 1.0}; // metal film
 
 struct DesignTargets {
     double frequency = 0.0; // Hz, of the oscillator or of each output as frequencyOf says
     FrequencyTarget frequencyOf = FrequencyTarget::Oscillator;
-    double deadTime = 0.0;   // s
-    double deviation = 10.0; // the dead time's allowed deviation, ± %
+    DeadTimeMode deadTimeMode = DeadTimeMode::Target;
+    double deadTime = 0.0;   // s: the target, or with AtLeast the floor
+    double deviation = 10.0; // Target: the dead time's allowed deviation, ± %
+    // AtLeast: the largest frequency error allowed at any corner of the tolerances, ± %.
+    double maxFrequencyError = 10.0;
+    PercentTolerance ctTolerance = DefaultCtTolerance;
+    PercentTolerance resistorTolerance = DefaultResistorTolerance; // RT and RD alike
+    DesignFormula formula = DesignFormula::Program;
     CapacitorSeries capacitorSeries = CapacitorSeries::E12;
     ResistorSeries resistorSeries = ResistorSeries::E24;
     int count = 10; // how many candidates, 1 to MaxDesignCount
-    // A CT the designer already has, as Form1's CT box takes it ("473", "473J", "4n7"), read
-    // with decimalSeparator; empty: any CT of the series.
-    std::u16string fixedCt;
+    // The parts the designer already has, one value or several apart by blanks or ';'
+    // (SplitPartList), each as Form1's box takes it: CT as a code or a value ("473", "473J",
+    // "4n7"), RT in kΩ, RD in Ω; read with decimalSeparator. Empty: any part of the series.
+    std::u16string fixedCt, fixedRt, fixedRd;
     char16_t decimalSeparator = u'.';
 };
 
@@ -37,10 +60,24 @@ enum class DesignRefusal {
     DeadTimeNegative,     // below zero, or not a number
     DeadTimeTooLong,      // not shorter than the oscillator period
     DeviationOutOfRange,  // negative or not finite
+    MaxErrorOutOfRange,   // the frequency error's bound is negative or not finite
+    ToleranceOutOfRange,  // a tolerance a spread cannot take (TakesTolerance)
     CountOutOfRange,      // not within 1 to MaxDesignCount
-    CtUnreadable,         // the fixed CT's text is one Form1 cannot compute with
-    CtOutOfRange,         // the fixed CT is not within the datasheet's range
+    CtUnreadable,         // a given CT's text is one Form1 cannot compute with
+    CtOutOfRange,         // a given CT is not within the datasheet's range
+    RtUnreadable,         // the same for a given RT
+    RtOutOfRange,         //
+    RdUnreadable,         // and for a given RD
+    RdOutOfRange,         //
     FrequencyUnreachable, // no RT and RD of the series bring any CT to the frequency
+    DeadTimeUnreachable,  // AtLeast: no CT and RD reach the floor at their least
+};
+
+// Where a frequency and the dead time reach at the corners of the parts' tolerances: the
+// frequency falls as any part grows, the dead time grows with RD and CT.
+struct Corners {
+    double lowFrequency = 0.0, highFrequency = 0.0; // by the formula asked for
+    double shortestDeadTime = 0.0, longestDeadTime = 0.0;
 };
 
 struct DesignCandidate {
@@ -53,11 +90,20 @@ struct DesignCandidate {
     double dischargeResistance = 0.0; // ohms
     double frequency = 0.0;           // the steps' oscillator frequency, f
     double deadTime = 0.0;            // the steps' dead time, d
-    double frequencyError = 0.0;      // (f - f*) / f*, f* the oscillator's target
+    // The oscillator frequency by the formula the search ranks by: f, or the datasheets'.
+    double rankedFrequency = 0.0;
+    double frequencyError = 0.0;      // (that frequency - f*) / f*, f* the oscillator's target
     double outputFrequency = 0.0;     // each output's frequency, f / 2
     double maxDuty = 0.0;             // each output's largest duty cycle, (1 - d·f) / 2
     // What the datasheets' approximation 1 / (CT · (0.7 · RT + 3 · RD)) gives for the parts.
     double datasheetFrequency = 0.0;
+    // The corners of the targets' tolerances by the formula ranked by, and the worst frequency
+    // error there, max(|f_lo - f*|, |f_hi - f*|) / f*.
+    Corners corners;
+    double worstError = 0.0;
+    // The datasheets' frequency lies outside what the program's formula gives within the
+    // tolerances: the two formulas differ by more than the parts do.
+    bool datasheetOutside = false;
 };
 
 // A candidate left out for its frequency beyond the datasheet's range.
@@ -72,12 +118,18 @@ struct DesignResult {
     // frequencies that can be asked for, in the target's terms (each output's when it names
     // that); for DeadTimeTooLong the oscillator period as high; for CtOutOfRange the
     // capacitances in farads; for CountOutOfRange the counts.
+    // For DeadTimeUnreachable the longest of the shortest dead times as high. For the refusals
+    // of a given part, the part's text as typed.
     double low = 0.0, high = 0.0;
+    std::u16string refusedPart;
     double oscillatorFrequency = 0.0; // f*, twice the target when it names each output
     // No candidate's dead time lies within the deviation: the list holds those within the
     // same deviation of the dead time nearest to the target, nearestDeadTime.
     bool noneWithinDeadTime = false;
     double nearestDeadTime = 0.0;
+    // AtLeast: no candidate reaches the floor with its frequency within the bound at every
+    // corner; the list holds those that reach the floor, by their worst frequency error.
+    bool noneMeetsBoth = false;
     // The best candidate misses the frequency by more than its parts' tolerances (the defaults)
     // can make up: nothing in the list is close.
     bool farFromTarget = false;
@@ -85,13 +137,21 @@ struct DesignResult {
     // the datasheet's range.
     std::optional<LeftOutCandidate> closerLeftOut;
     std::vector<DesignCandidate> candidates; // best first, at most targets.count
+    // How many of them have datasheetOutside.
+    int datasheetOutsideCount = 0;
 };
 
-// The candidates, the parts of PartsOf whose frequency lies within the datasheet's range:
-// those whose dead time lies within d*·(1 ± p/100), or where none does, within the same
-// deviation of the nearest dead time; by their frequency error |f - f*| / f*, ties by
-// |d - d*|, then the smaller CT, RT and RD. Dead times and errors a few units in the last place
-// apart count as equal: they are equal in decimal arithmetic.
+// The candidates, the parts of PartsOf (or those given) whose frequency by the formula lies
+// within the datasheet's range.
+// - Target: those whose dead time lies within d*·(1 ± p/100), or where none does, within the
+//   same deviation of the nearest dead time; by their frequency error |f - f*| / f*, ties by
+//   |d - d*|, then the smaller CT, RT and RD.
+// - AtLeast: those whose shortest dead time reaches the floor and whose worst frequency error
+//   is within the bound; by their longest dead time, which leaves the most duty, ties by the
+//   worst error, then the smaller parts. Where none is within the bound: those that reach the
+//   floor, by the worst error, then the longest dead time and the parts.
+// Values a few units in the last place apart count as equal: they are equal in decimal
+// arithmetic.
 DesignResult DesignOscillator(const DesignTargets &targets);
 
 // One part a search may take: the text for its box in Form1 and what the steps read it as.
@@ -111,13 +171,6 @@ struct DesignParts {
 DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors,
                     char16_t decimalSeparator = u'.');
 
-// A tolerance in per cent below and above the nominal value: ±5 % is {5, 5}.
-struct PercentTolerance {
-    double minus = 0.0, plus = 0.0;
-};
-inline constexpr PercentTolerance DefaultCtTolerance{5.0, 5.0};       // the letter J
-inline constexpr PercentTolerance DefaultResistorTolerance{1.0, 1.0}; // metal film
-
 // Whether a spread can take the tolerance: neither side negative nor beyond a double, and not
 // 100 % or more below.
 bool TakesTolerance(PercentTolerance tolerance);
@@ -130,10 +183,23 @@ struct Spread {
     ValueRange frequency, outputFrequency, deadTime, maxDuty;
 };
 
+// The oscillator frequency of C farads, R and RD ohms by a formula.
+double FrequencyBy(DesignFormula formula, double C, double R, double RD);
+
+// The corners of a circuit of C farads, R and RD ohms, each part anywhere within its tolerance
+// (the resistors' for RT and RD alike); the tolerances as TakesTolerance takes them.
+Corners CornersOf(double C, double R, double RD, PercentTolerance ct, PercentTolerance resistors,
+                  DesignFormula formula = DesignFormula::Program);
+
+// The worst frequency error at the corners against the target f: max(|f_lo - f|, |f_hi - f|) / f.
+double WorstError(const Corners &corners, double f);
+
 // What a circuit of C farads, R and RD ohms can do with each part anywhere within its
-// tolerance (the resistors' for RT and RD alike). Nothing when C or R is not positive, RD is
+// tolerance (the resistors' for RT and RD alike): the frequencies by the formula given, the
+// dead time and the duty limit by the program's. Nothing when C or R is not positive, RD is
 // negative, or a tolerance is negative, not finite or 100 % or more below.
 std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance ct,
-                               PercentTolerance resistors);
+                               PercentTolerance resistors,
+                               DesignFormula formula = DesignFormula::Program);
 
 } // namespace korvane

@@ -110,6 +110,19 @@ InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator) 
     return reading;
 }
 
+std::vector<std::u16string> SplitPartList(std::u16string_view text) {
+    std::vector<std::u16string> values;
+    const auto apart = [](char16_t c) { return IsBlank(c) || c == u';' || c == u'\uFF1B'; };
+    for (auto at = text.begin(); at != text.end();) {
+        at = std::find_if_not(at, text.end(), apart);
+        const auto end = std::find_if(at, text.end(), apart);
+        if (at != end)
+            values.emplace_back(at, end);
+        at = end;
+    }
+    return values;
+}
+
 TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decimalSeparator) {
     TargetsReading read;
     DesignTargets &targets = read.targets;
@@ -123,6 +136,7 @@ TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decima
     take(DesignInput::Frequency, ReadFrequency(texts.frequency, decimalSeparator),
          targets.frequency);
     targets.frequencyOf = texts.frequencyOf;
+    targets.deadTimeMode = texts.deadTimeMode;
     take(DesignInput::DeadTime, ReadTime(texts.deadTime, decimalSeparator), targets.deadTime);
     if (texts.deviation)
         take(DesignInput::Deviation, ReadPercent(*texts.deviation, decimalSeparator),
@@ -133,10 +147,27 @@ TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decima
         // Beyond the design's limits either way is refused by the design itself.
         targets.count = static_cast<int>(std::clamp(count, 0.0, MaxDesignCount + 1.0));
     }
+    if (texts.maxFrequencyError)
+        take(DesignInput::MaxFrequencyError,
+             ReadPercent(*texts.maxFrequencyError, decimalSeparator), targets.maxFrequencyError);
+    const auto tolerance = [&](DesignInput input, const std::optional<std::u16string_view> &text,
+                               PercentTolerance &into) {
+        double value = into.plus;
+        if (text)
+            take(input, ReadTolerance(*text, decimalSeparator), value);
+        into = {value, value};
+    };
+    tolerance(DesignInput::CtTolerance, texts.ctTolerance, targets.ctTolerance);
+    tolerance(DesignInput::ResistorTolerance, texts.resistorTolerance, targets.resistorTolerance);
+    targets.formula = texts.formula;
     targets.capacitorSeries = texts.capacitorSeries;
     targets.resistorSeries = texts.resistorSeries;
     if (!TrimBlanks(texts.fixedCt).empty())
         targets.fixedCt = texts.fixedCt;
+    if (!TrimBlanks(texts.fixedRt).empty())
+        targets.fixedRt = texts.fixedRt;
+    if (!TrimBlanks(texts.fixedRd).empty())
+        targets.fixedRd = texts.fixedRd;
     return read;
 }
 

@@ -6,6 +6,7 @@
 #include "calc/design/design.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,22 +47,41 @@ InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 InputReading ReadCount(std::u16string_view text);
 
 // The target whose text is read.
-enum class DesignInput { Frequency, DeadTime, Deviation, Count, CtTolerance, ResistorTolerance };
+enum class DesignInput {
+    Frequency,
+    DeadTime,
+    Deviation,
+    Count,
+    CtTolerance,
+    ResistorTolerance,
+    MaxFrequencyError,
+};
 
 // A tolerance in per cent that a spread can take ("5", "±1 %"), the same below and above: a
 // number that is negative, not finite or 100 or more is out of range.
 InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator);
 
+// The values of a list of parts the designer has, as a box takes it: apart by blanks or ';'
+// (or its full-width form), never ',', the decimal separator of many locales.
+// "472 ; 4n7  103" is {"472", "4n7", "103"}.
+std::vector<std::u16string> SplitPartList(std::u16string_view text);
+
 // The targets' texts as a face has them, and its choices.
 struct DesignTargetTexts {
     std::u16string_view frequency; // "100k"
     FrequencyTarget frequencyOf = FrequencyTarget::Oscillator;
-    std::u16string_view deadTime;                 // "500n"
+    DeadTimeMode deadTimeMode = DeadTimeMode::Target;
+    std::u16string_view deadTime;                 // "500n": the target, or the floor
     std::optional<std::u16string_view> deviation; // "10"; none: the design's default
     std::optional<std::u16string_view> count;     // "10"; none: the design's default
+    // The worst frequency error allowed with AtLeast and the tolerances, "±5%"; none: the
+    // design's defaults.
+    std::optional<std::u16string_view> maxFrequencyError, ctTolerance, resistorTolerance;
+    DesignFormula formula = DesignFormula::Program;
     CapacitorSeries capacitorSeries = DesignTargets{}.capacitorSeries;
     ResistorSeries resistorSeries = DesignTargets{}.resistorSeries;
-    std::u16string_view fixedCt; // a CT the designer has; blanks: any CT
+    // The parts the designer has, lists as SplitPartList takes them; blanks: any of the series.
+    std::u16string_view fixedCt, fixedRt, fixedRd;
 };
 
 // A target whose text does not read, and why.
@@ -74,7 +94,9 @@ struct TargetFault {
 
 struct TargetsReading {
     DesignTargets targets;           // holds when faults is empty
-    std::vector<TargetFault> faults; // every target that does not read, in the order above
+    // Every target that does not read, in the order of DesignTargetTexts: the frequency, the dead
+    // time, the deviation, the count, the error's bound, the tolerances.
+    std::vector<TargetFault> faults;
 };
 
 // The targets of the texts, every fault with its target. A count beyond the design's limits

@@ -3,6 +3,9 @@
 #include "calc/sentences/hinttext.h"
 #include "calc/sentences/sentence.h"
 #include "calc/circuit/steps.h"
+#include "calc/numbers/doubletext.h"
+#include "calc/numbers/echo.h"
+#include "calc/numbers/numbertext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,10 +33,66 @@ std::u16string_view inputName(DesignInput input) {
         return u"数目";
     case DesignInput::CtTolerance:
         return u"CT 误差";
+    case DesignInput::MaxFrequencyError:
+        return u"频率误差上限";
     case DesignInput::ResistorTolerance:
         break;
     }
     return u"电阻误差";
+}
+
+// Whose parts a sentence speaks of: the series', or those the designer gave ("用此 CT，" for one
+// CT, as the CT box has always been).
+std::u16string partsOf(const DesignTargets &targets) {
+    const std::vector<std::u16string> cts = SplitPartList(targets.fixedCt);
+    const bool rts = !SplitPartList(targets.fixedRt).empty();
+    const bool rds = !SplitPartList(targets.fixedRd).empty();
+    if (cts.empty() && !rts && !rds)
+        return u"所选系列的元件";
+    if (!rts && !rds)
+        return cts.size() == 1 ? u"用此 CT，" : u"用所给的 CT，";
+    std::u16string given;
+    for (const auto &[has, name] : {std::pair(!cts.empty(), u"CT"), std::pair(rts, u"RT"),
+                                    std::pair(rds, u"RD")})
+        if (has)
+            given.append(given.empty() ? u"" : u"、").append(name);
+    return Join({u"用所给的 ", given, u"，"});
+}
+
+// A part that a refusal names: nothing where its list holds it alone, else "（224）".
+std::u16string refusedPartText(const DesignResult &result, const std::u16string &list) {
+    if (SplitPartList(list).size() <= 1)
+        return {};
+    return Join({u"（", EchoOf(result.refusedPart), u"）"});
+}
+
+// Why a given part does not read: the sentence Form1's hint of its box gives for the text.
+std::u16string unreadablePartText(const DesignResult &result, Box box, char16_t separator) {
+    const std::u16string &part = result.refusedPart;
+    const OscillatorSteps steps =
+        box == Box::CT   ? RunOscillatorSteps(part, u"1", u"0", separator)
+        : box == Box::RT ? RunOscillatorSteps(u"102", part, u"0", separator)
+                         : RunOscillatorSteps(u"102", u"1", part, separator);
+    const Circuit circuit = DescribeCircuit(steps);
+    for (const CircuitFault &fault : circuit.faults)
+        if (fault.box == box)
+            return ReasonText(circuit, fault, separator);
+    return circuit.faults.empty() ? std::u16string()
+                                  : ReasonText(circuit, circuit.faults.front(), separator);
+}
+
+const std::u16string &listOf(const DesignTargets &targets, Box box) {
+    return box == Box::CT ? targets.fixedCt : box == Box::RT ? targets.fixedRt : targets.fixedRd;
+}
+
+std::u16string partRefusalText(const DesignResult &result, const DesignTargets &targets, Box box,
+                               bool unreadable, char16_t separator) {
+    const std::u16string which = refusedPartText(result, listOf(targets, box));
+    if (unreadable)
+        return Join({unreadablePartText(result, box, separator), which});
+    const Unit unit = box == Box::CT ? Unit::Farad : Unit::Ohm;
+    return Join({BoxNames[IndexOf(box)], u" 超出数据手册推荐范围 ",
+                 EndsText(result.low, result.high, unit, separator), which});
 }
 
 } // namespace
@@ -49,6 +108,7 @@ std::u16string_view WritingExamples(DesignInput input) {
     case DesignInput::Deviation:
     case DesignInput::CtTolerance:
     case DesignInput::ResistorTolerance:
+    case DesignInput::MaxFrequencyError:
         break;
     }
     return u"可写 10 或 10%";
@@ -56,6 +116,14 @@ std::u16string_view WritingExamples(DesignInput input) {
 
 std::u16string_view FrequencyName(FrequencyTarget of) {
     return of == FrequencyTarget::EachOutput ? u"每路输出频率" : u"振荡频率";
+}
+
+std::u16string_view DeadTimeModeName(DeadTimeMode mode) {
+    return mode == DeadTimeMode::AtLeast ? u"至少" : u"目标 ± 偏差";
+}
+
+std::u16string_view FormulaName(DesignFormula formula) {
+    return formula == DesignFormula::Datasheet ? u"数据手册近似式" : u"本程序公式";
 }
 
 std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator) {
@@ -84,19 +152,34 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::CountOutOfRange:
         return Join({u"数目须在 ", NumberToText(result.low, s), u" 到 ",
                      NumberToText(result.high, s), u" 之间"});
-    case DesignRefusal::CtUnreadable: {
-        // The sentence Form1's CT hint gives for the same text.
-        const Circuit circuit = DescribeCircuit(RunOscillatorSteps(targets.fixedCt, u"1", u"0", s));
-        return circuit.faults.empty() ? std::u16string()
-                                      : ReasonText(circuit, circuit.faults.front(), s);
-    }
+    case DesignRefusal::MaxErrorOutOfRange:
+        return u"频率误差上限须为 0 或正数";
+    case DesignRefusal::ToleranceOutOfRange:
+        return u"元件误差须为 0 或正数，且小于 100%";
+    case DesignRefusal::CtUnreadable:
+    case DesignRefusal::RtUnreadable:
+    case DesignRefusal::RdUnreadable:
+        return partRefusalText(result, targets,
+                               result.refusal == DesignRefusal::CtUnreadable   ? Box::CT
+                               : result.refusal == DesignRefusal::RtUnreadable ? Box::RT
+                                                                               : Box::RD,
+                               true, s);
     case DesignRefusal::CtOutOfRange:
-        return Join(
-            {u"CT 超出数据手册推荐范围 ", EndsText(result.low, result.high, Unit::Farad, s)});
+    case DesignRefusal::RtOutOfRange:
+    case DesignRefusal::RdOutOfRange:
+        return partRefusalText(result, targets,
+                               result.refusal == DesignRefusal::CtOutOfRange   ? Box::CT
+                               : result.refusal == DesignRefusal::RtOutOfRange ? Box::RT
+                                                                               : Box::RD,
+                               false, s);
     case DesignRefusal::FrequencyUnreachable:
-        return Join({targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
-                     targetName(targets), u"只能在 ",
+        return Join({partsOf(targets), targetName(targets), u"只能在 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
+    case DesignRefusal::DeadTimeUnreachable:
+        return Join({u"按 CT 误差 ", ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
+                     ToleranceText(targets.resistorTolerance, s), u"，", partsOf(targets),
+                     u"最短死区时间最长只有 ", WithUnit(result.high, Unit::Second, s),
+                     u"，达不到至少 ", WithUnit(targets.deadTime, Unit::Second, s)});
     }
     return {};
 }
@@ -145,6 +228,29 @@ std::u16string errorText(double error, char16_t separator) {
     return Join({sign, digits, u" %"});
 }
 
+// A range of dead times in the unit that suits the longer, both with the decimals that give
+// the longer four significant digits: "403.5–455.0 ns", "0.950–1.050 μs"; "0 ns" for none.
+std::u16string fourDigitsRange(double low, double high, char16_t separator) {
+    const UnitStep &step = UnitStepFor(high, Unit::Second);
+    if (high == 0.0)
+        return Join({u"0", step.name});
+    const double inUnit = high / step.size;
+    const int integerDigits = inUnit >= 1.0 ? static_cast<int>(std::floor(std::log10(inUnit))) + 1 : 1;
+    const int decimals = std::max(0, 4 - integerDigits);
+    return Join({FixedText(low / step.size, decimals, separator), u"–",
+                 FixedText(inUnit, decimals, separator), step.name});
+}
+
+// A number for a program that reads the list: six significant digits in the C library's form,
+// with the separator given: "4.719e-07", "90727.6".
+std::u16string fieldNumber(double x, char16_t separator) {
+    char buffer[64];
+    char *end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
+    std::u16string text(buffer, end ? end : buffer);
+    std::replace(text.begin(), text.end(), u'.', separator);
+    return text;
+}
+
 // A range of per cents, to three significant digits or as many more, up to six, as tell the
 // ends apart: "47.3–47.6 %".
 std::u16string perCentRange(ValueRange range, char16_t separator) {
@@ -168,9 +274,23 @@ std::u16string farFromTargetText(const DesignResult &result, const DesignTargets
     return Join({u"最接近的组合仍差 ", errorText(best.frequencyError, s),
                  u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
                  SixDigits(targets.deviation, s), u"% 时，",
-                 targets.fixedCt.empty() ? u"所选系列的元件" : u"用此 CT，",
+                 partsOf(targets),
                  best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
                  best.frequencyText});
+}
+
+// A frequency beyond the datasheet's range with as many digits as show it beyond: 400.0064 kHz
+// is "400.01 kHz", not "400 kHz".
+std::u16string beyondRangeText(double frequency, char16_t separator) {
+    const UnitStep &step = UnitStepFor(frequency, Unit::Hertz);
+    std::u16string digits;
+    for (int n = 4; n <= 15; ++n) {
+        digits = SignificantDigits(frequency / step.size, n, separator);
+        const double shown = TextToNumber(digits, separator).value * step.size;
+        if (shown > frequencyRange.high || shown < frequencyRange.low)
+            break;
+    }
+    return Join({digits, step.name});
 }
 
 // The line over a list that left out a candidate nearer the target for its frequency beyond
@@ -181,8 +301,36 @@ std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator
     const char16_t s = decimalSeparator;
     const LeftOutCandidate &left = *result.closerLeftOut;
     return Join({u"已略去更接近目标的 ", left.ct, u" / ", left.rt, u" / ", left.rd, u"（",
-                 WithUnit(left.frequency, Unit::Hertz, s, 4), u"）：振荡频率超出数据手册的 ",
+                 beyondRangeText(left.frequency, s), u"）：振荡频率超出数据手册的 ",
                  EndsText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
+}
+
+// The line that names the formula a list is ranked by.
+std::u16string formulaText(const DesignTargets &targets) {
+    const bool program = targets.formula == DesignFormula::Program;
+    return Join({u"按", program ? u"本程序公式 " : u"", program ? ProgramFormula() : DatasheetFormula(),
+                 u" 排序"});
+}
+
+// The line on the rows whose two formulas disagree by more than their parts' tolerances, and
+// what follows from it; empty where none does.
+std::u16string disagreementText(const DesignResult &result) {
+    if (result.datasheetOutsideCount == 0)
+        return {};
+    return Join({u"其中 ", NumberToText(result.datasheetOutsideCount, u'.'), u" 行的数据手册近似式频率",
+                 u"落在本程序公式按元件误差的范围之外：两式之差比元件误差还大，",
+                 u"请先搭一个电路实测频率，再微调 RT"});
+}
+
+// The line over a list of AtLeast where no candidate reaches the floor within the bound.
+std::u16string noneMeetsBothText(const DesignResult &result, const DesignTargets &targets,
+                                 char16_t separator) {
+    if (result.refusal != DesignRefusal::None || !result.noneMeetsBoth)
+        return {};
+    const std::u16string floor = WithUnit(targets.deadTime, Unit::Second, separator);
+    return Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
+                 SixDigits(targets.maxFrequencyError, separator), u"% 以内的组合；以下为最短死区时间至少 ",
+                 floor, u" 的组合，按最坏频率误差排序"});
 }
 
 // "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
@@ -206,22 +354,82 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
     texts.outputFrequency = WithUnit(candidate.outputFrequency, Unit::Hertz, s, 4);
     texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
     texts.datasheetFrequency = WithUnit(candidate.datasheetFrequency, Unit::Hertz, s, 4);
+    texts.worstError = Join({FixedText(candidate.worstError * 100.0, 3, s), u" %"});
+    texts.deadTimeRange =
+        fourDigitsRange(candidate.corners.shortestDeadTime, candidate.corners.longestDeadTime, s);
+    texts.datasheetOutside = candidate.datasheetOutside ? u"是" : u"否";
     return texts;
+}
+
+const std::vector<std::u16string_view> &DesignTableColumns() {
+    static const std::vector<std::u16string_view> columns = {
+        u"CT",        u"RT/kΩ",        u"RD/Ω",           u"F",
+        u"T",         u"频率误差/%",   u"死区时间/s",     u"数据手册近似式频率/Hz",
+        u"频率/Hz",   u"最低频率/Hz",  u"最高频率/Hz",    u"最短死区/s",
+        u"最长死区/s", u"最坏频率误差/%", u"数据手册近似式在误差范围外"};
+    return columns;
+}
+
+std::vector<std::u16string> DesignTableFields(const DesignCandidate &c, char16_t decimalSeparator) {
+    const char16_t s = decimalSeparator;
+    const double errorPercent = c.frequencyError * 100.0;
+    return {c.ct,
+            c.rt,
+            c.rd,
+            c.frequencyText,
+            c.deadTimeText,
+            FixedText(std::fabs(errorPercent) < 0.0005 ? 0.0 : errorPercent, 3, s), // no "-0.000"
+            fieldNumber(c.deadTime, s),
+            fieldNumber(c.datasheetFrequency, s),
+            fieldNumber(c.rankedFrequency, s),
+            fieldNumber(c.corners.lowFrequency, s),
+            fieldNumber(c.corners.highFrequency, s),
+            fieldNumber(c.corners.shortestDeadTime, s),
+            fieldNumber(c.corners.longestDeadTime, s),
+            fieldNumber(c.worstError * 100.0, s),
+            c.datasheetOutside ? u"是" : u"否"};
+}
+
+std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator) {
+    const char16_t s = decimalSeparator;
+    const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
+    std::u16string text = Join({targetName(targets), u" ",
+                                WithUnit(targets.frequency, Unit::Hertz, s), u"；死区时间"});
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast)
+        text += Join({u"至少 ", deadTime, u"，最坏频率误差 ±", SixDigits(targets.maxFrequencyError, s),
+                      u"% 以内"});
+    else
+        text += Join({u" ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
+    text += Join({u"；", FormulaName(targets.formula), u"；CT ", NameOf(targets.capacitorSeries),
+                  u"、RT 和 RD ", NameOf(targets.resistorSeries), u"；CT 误差 ",
+                  ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
+                  ToleranceText(targets.resistorTolerance, s)});
+    for (const Box box : AllBoxes) {
+        const std::vector<std::u16string> given = SplitPartList(listOf(targets, box));
+        if (given.empty())
+            continue;
+        text += Join({u"；已有 ", BoxNames[IndexOf(box)], u"："});
+        for (std::size_t i = 0; i < given.size(); ++i)
+            text += Join({i == 0 ? u"" : u" ", EchoOf(given[i])});
+    }
+    return text;
 }
 
 std::u16string WireLinkNote(const DesignCandidate &candidate) {
     if (candidate.dischargeResistance != 0.0)
         return {};
-    return u"RD 为 0：公式给出死区时间 0，实际死区由芯片自身给 CT 放电的时间决定，并不为 0；"
-           u"死区时间要用放电电阻 RD 来设定";
+    return std::u16string(WireLinkText());
 }
 
 std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
                                       char16_t decimalSeparator) {
     std::vector<std::u16string> notes;
-    for (std::u16string line : {NoneWithinText(result, targets, decimalSeparator),
+    if (result.refusal != DesignRefusal::None)
+        return notes;
+    for (std::u16string line : {formulaText(targets), NoneWithinText(result, targets, decimalSeparator),
+                                noneMeetsBothText(result, targets, decimalSeparator),
                                 farFromTargetText(result, targets, decimalSeparator),
-                                leftOutText(result, decimalSeparator)})
+                                leftOutText(result, decimalSeparator), disagreementText(result)})
         if (!line.empty())
             notes.push_back(std::move(line));
     return notes;
@@ -239,12 +447,14 @@ std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance c
                                         PercentTolerance resistors, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
     const auto range = [s](ValueRange r, Unit unit) { return RangeText(r.low, r.high, unit, s); };
+    // RD 0: the formula's dead time of 0 at every corner.
+    const bool wireLink = spread.deadTime.high == 0.0;
     return {Join({u"按 CT 误差 ", ToleranceText(ct, s), u"、电阻误差 ", ToleranceText(resistors, s),
                   u"："}),
             Join({u"振荡频率 ", range(spread.frequency, Unit::Hertz)}),
             Join({u"每路输出频率 ", range(spread.outputFrequency, Unit::Hertz)}),
-            Join({u"死区时间 ", range(spread.deadTime, Unit::Second)}),
-            Join({u"每路最大占空比 ", perCentRange(spread.maxDuty, s)})};
+            Join({u"死区时间 ", range(spread.deadTime, Unit::Second), wireLink ? u"（按公式；实际由芯片自身放电决定，并不为 0）" : u""}),
+            Join({u"每路最大占空比 ", perCentRange(spread.maxDuty, s), wireLink ? u"（按公式；推挽级实际得不到）" : u""})};
 }
 
 TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparator) {

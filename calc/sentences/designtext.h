@@ -20,10 +20,12 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
 std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
                               char16_t decimalSeparator);
 
-// The lines over a list, those that apply, in this order: NoneWithinText's; that the best
-// candidate misses the frequency by more than its parts' tolerances can make up, with the
-// frequency they reach ("最接近的组合仍差 -60.107 %：……"); that a candidate nearer the target was
-// left out for its frequency beyond the datasheet's range.
+// The lines over a list, those that apply, in this order: the formula it is ranked by ("按本程序
+// 公式 f = … 排序"); NoneWithinText's; with AtLeast, that no candidate reaches the floor within
+// the bound; that the best candidate misses the frequency by more than its parts' tolerances
+// can make up, with the frequency they reach ("最接近的组合仍差 -60.107 %：……"); that a candidate
+// nearer the target was left out for its frequency beyond the datasheet's range; how many rows'
+// datasheet frequency lies outside their spread, and what to do then.
 std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
                                       char16_t decimalSeparator);
 
@@ -39,6 +41,15 @@ std::vector<std::u16string> CandidateNotes(const DesignCandidate &candidate,
 
 // What a frequency target names: "振荡频率" or "每路输出频率".
 std::u16string_view FrequencyName(FrequencyTarget of);
+
+// The choices' names as the window and the page offer them: "目标 ± 偏差", "至少"; "本程序公式",
+// "数据手册近似式".
+std::u16string_view DeadTimeModeName(DeadTimeMode mode);
+std::u16string_view FormulaName(DesignFormula formula);
+
+// The question a list answers, in one line: the targets, the mode, the formula, the series, the
+// tolerances and the parts given ("振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10% 以内；…").
+std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator);
 
 // A tolerance as parts lists print it: "±5%", "+80%/−20%".
 std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator);
@@ -59,6 +70,10 @@ struct CandidateTexts {
     std::u16string outputFrequency;     // each output's: "50.17 kHz"
     std::u16string maxDuty;             // each output's largest duty cycle: "47.5 %"
     std::u16string datasheetFrequency;  // the datasheets' approximation: "90.73 kHz"
+    std::u16string worstError;          // at the tolerances' corners: "7.008 %"
+    std::u16string deadTimeRange;       // at the corners, four digits: "403.5–455.0 ns"
+    std::u16string datasheetOutside;    // "是" where the datasheets' frequency lies outside
+                                        // the spread, else "否"
 };
 
 CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
@@ -67,9 +82,20 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
 // frequency error, each output's frequency, the largest duty cycle, the datasheets' frequency.
 std::vector<std::u16string> CandidateCells(const CandidateTexts &texts);
 
+// The columns of a list for a program or a spreadsheet, and a candidate's fields in them, apart
+// by tabs where written out: CT, RT, RD as typed into Form1, F and T as it shows them, the
+// frequency error in %, the dead time in s, the datasheets' frequency in Hz; then the ranked
+// frequency, its lowest and highest at the corners in Hz, the shortest and longest dead times
+// in s, the worst error in %, and whether the datasheets' frequency lies outside ("是", "否").
+// Numbers have no unit and six significant digits, written with decimalSeparator.
+const std::vector<std::u16string_view> &DesignTableColumns();
+std::vector<std::u16string> DesignTableFields(const DesignCandidate &candidate,
+                                              char16_t decimalSeparator);
+
 // What a candidate's parts do anywhere within their tolerances, a line each: the tolerances
 // ("按 CT 误差 ±5%、电阻误差 ±1%："), then the oscillator frequency ("振荡频率 95.1–105 kHz"),
-// each output's frequency, the dead time and each output's largest duty cycle.
+// each output's frequency, the dead time and each output's largest duty cycle; with RD 0 the
+// last two say that the chip does otherwise.
 std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance ct,
                                         PercentTolerance resistors, char16_t decimalSeparator);
 

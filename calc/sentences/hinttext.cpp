@@ -168,6 +168,13 @@ std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
                  RangeText(spread->frequency.low, spread->frequency.high, Unit::Hertz, separator)});
 }
 
+// The note on a wire link for RD, where the circuit runs with one.
+std::u16string wireLinkLine(const Circuit &circuit) {
+    if (circuit.steps.rd.value != 0.0 || anyNegativePart(circuit.ranges))
+        return {};
+    return Join({u"\n注意：", WireLinkText()});
+}
+
 std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     const RangeChecks &r = circuit.ranges;
     std::u16string text =
@@ -181,7 +188,8 @@ std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
                  datasheetLines(circuit, separator), partLines(r),
                  r.frequency == RangeCheck::Negative
                      ? u"\n注意：振荡频率为负值"
-                     : partLine(r.frequency, u"振荡频率", u"", frequencyRangeText())});
+                     : partLine(r.frequency, u"振荡频率", u"", frequencyRangeText()),
+                 wireLinkLine(circuit)});
 }
 
 std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
@@ -189,8 +197,8 @@ std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
         Join({u"死区时间 ", WithUnit(circuit.steps.deadTime, Unit::Second, separator)});
     if (anyNegativePart(circuit.ranges))
         return Join({deadTime, partLines(circuit.ranges)});
-    return Join(
-        {deadTime, u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator), u" %"});
+    return Join({deadTime, u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator),
+                 u" %", wireLinkLine(circuit)});
 }
 
 std::u16string faultHint(const Circuit &circuit, char16_t separator) {
@@ -201,6 +209,11 @@ std::u16string faultHint(const Circuit &circuit, char16_t separator) {
 }
 
 } // namespace
+
+std::u16string_view WireLinkText() {
+    return u"RD 为 0：公式给出死区时间 0、每路最大占空比 50 %，但实际死区由芯片自身给 CT 放电的"
+           u"时间决定，并不为 0，推挽级每路也得不到 50 %；死区时间要用放电电阻 RD 来设定";
+}
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator) {
     CircuitHints hints;

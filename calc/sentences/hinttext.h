@@ -19,6 +19,10 @@ struct CircuitHints {
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
 
+// What RD = 0 means for a real chip, which the hints, the design's rows and its spread say:
+// the formula's dead time of 0 and duty of 50 % are not what the circuit does.
+std::u16string_view WireLinkText();
+
 // Why the steps stop, as a sentence that says what was read: "RT 不是数字", "CT 读作 0 pF（代码
 // 0×10¹ pF），0.67 × RT × CT + 1.3 × RD × CT 为零".
 std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,
