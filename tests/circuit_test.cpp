@@ -264,6 +264,22 @@ TEST(HintsFor, TextsOfTheFiveBoxes) {
     }
 }
 
+// RD 0: the figures stay, and both hints say what the chip does instead.
+TEST(HintsFor, AWireLinkForRdSaysWhatTheChipDoes) {
+    const CircuitHints hints = HintsFor(describe(u"102", u"10", u"0", u'.'), u'.');
+    const std::string note = "\n注意：" + utf8(WireLinkText());
+    EXPECT_EQ(utf8(hints.deadTime), "死区时间 0 ns\n每路最大占空比 50 %" + note);
+    EXPECT_TRUE(utf8(hints.frequency).ends_with(note)) << utf8(hints.frequency);
+    EXPECT_TRUE(utf8(WireLinkText()).starts_with("RD 为 0：")) << utf8(WireLinkText());
+    EXPECT_NE(utf8(WireLinkText()).find("50 %"), std::string::npos);
+    // A negative part: no circuit runs, and no note.
+    EXPECT_EQ(utf8(HintsFor(describe(u"102", u"-10", u"0", u'.'), u'.').deadTime).find("RD 为 0"),
+              std::string::npos);
+    // Any other RD: no note.
+    EXPECT_EQ(utf8(HintsFor(describe(u"102", u"10", u"1", u'.'), u'.').frequency).find("RD 为 0"),
+              std::string::npos);
+}
+
 // Each quantity in the unit that suits it, from the one ladder of units.
 TEST(HintsFor, EveryQuantityInTheUnitThatSuitsIt) {
     struct {

@@ -333,6 +333,221 @@ TEST(DesignOscillator, SaysWhenNoDeadTimeIsWithinTheDeviation) {
     EXPECT_TRUE(NoneWithinText(DesignOscillator(met), met, u'.').empty());
 }
 
+DesignTargets atLeast(double f, double d, double maxError = 10.0) {
+    DesignTargets targets = targetsOf(f, oscillator, d, 10, CS::E12, RS::E24, 10);
+    targets.deadTimeMode = DeadTimeMode::AtLeast;
+    targets.maxFrequencyError = maxError;
+    return targets;
+}
+
+std::string partsOf(const DesignCandidate &c) {
+    return utf8(c.ct + u" " + c.rt + u" " + c.rd);
+}
+
+// Every row of the sign-off mode reaches the floor at its shortest and keeps its frequency
+// within the bound at every corner; where none can, the line says so and the rows only reach
+// the floor. RD 0 never reaches a floor above 0.
+TEST(DesignOscillator, AtLeastKeepsTheFloorAndTheBoundAtEveryCorner) {
+    for (const auto &[f, d, bound, of] :
+         {std::tuple{100e3, 400e-9, 10.0, oscillator}, {100e3, 1e-12, 10.0, oscillator},
+          {20e3, 1e-6, 7.0, eachOutput}, {300e3, 100e-9, 8.0, oscillator}}) {
+        DesignTargets t = atLeast(f, d, bound);
+        t.frequencyOf = of;
+        t.count = 40;
+        const DesignResult result = DesignOscillator(t);
+        const std::string what = describe(t);
+        ASSERT_EQ(result.refusal, DesignRefusal::None) << what;
+        ASSERT_FALSE(result.candidates.empty()) << what;
+        EXPECT_FALSE(result.noneMeetsBoth) << what;
+        for (const DesignCandidate &c : result.candidates) {
+            EXPECT_GE(c.corners.shortestDeadTime, d * (1 - 1e-12)) << what << ": " << partsOf(c);
+            EXPECT_LE(c.worstError, bound / 100 * (1 + 1e-12)) << what << ": " << partsOf(c);
+            EXPECT_GT(c.dischargeResistance, 0.0) << what << ": " << partsOf(c);
+            const Corners expected =
+                CornersOf(c.capacitance, c.timingResistance, c.dischargeResistance,
+                          DefaultCtTolerance, DefaultResistorTolerance);
+            EXPECT_EQ(c.corners.lowFrequency, expected.lowFrequency) << partsOf(c);
+            EXPECT_EQ(c.corners.longestDeadTime, expected.longestDeadTime) << partsOf(c);
+        }
+        for (std::size_t i = 1; i < result.candidates.size(); ++i)
+            EXPECT_LE(result.candidates[i - 1].corners.longestDeadTime,
+                      result.candidates[i].corners.longestDeadTime * (1 + 1e-12))
+                << what << ", place " << i;
+    }
+    // ±1 % at every corner cannot be with CT ±5 %: the rows reach the floor, best worst first.
+    const DesignTargets tight = atLeast(100e3, 400e-9, 1.0);
+    const DesignResult result = DesignOscillator(tight);
+    ASSERT_TRUE(result.noneMeetsBoth);
+    ASSERT_FALSE(result.candidates.empty());
+    for (std::size_t i = 1; i < result.candidates.size(); ++i)
+        EXPECT_LE(result.candidates[i - 1].worstError,
+                  result.candidates[i].worstError * (1 + 1e-12));
+    const std::vector<std::u16string> notes = ListNotes(result, tight, u'.');
+    ASSERT_GE(notes.size(), 2U);
+    EXPECT_EQ(utf8(notes[1]), "没有最短死区时间至少 400 ns 且最坏频率误差在 ±1% 以内的组合；"
+                              "以下为最短死区时间至少 400 ns 的组合，按最坏频率误差排序");
+    // A floor of 0 is met by a wire link too.
+    DesignTargets none = atLeast(5e3, 0.0);
+    none.count = 1000;
+    const DesignResult all = DesignOscillator(none);
+    EXPECT_TRUE(std::any_of(all.candidates.begin(), all.candidates.end(),
+                            [](const DesignCandidate &c) { return c.dischargeResistance == 0; }));
+}
+
+// The tolerances change the corners, the worst case and so the sign-off list.
+TEST(DesignOscillator, TolerancesAsTargets) {
+    DesignTargets t = atLeast(100e3, 400e-9);
+    t.ctTolerance = {1, 1};
+    t.resistorTolerance = {0.1, 0.1};
+    const DesignResult tight = DesignOscillator(t);
+    ASSERT_FALSE(tight.candidates.empty());
+    const DesignCandidate &best = tight.candidates.front();
+    EXPECT_GE(best.corners.shortestDeadTime, 400e-9 * (1 - 1e-12));
+    EXPECT_NEAR(best.corners.longestDeadTime / best.corners.shortestDeadTime,
+                1.01 * 1.001 / (0.99 * 0.999), 1e-12);
+    EXPECT_NE(partsOf(best), partsOf(DesignOscillator(atLeast(100e3, 400e-9)).candidates.front()));
+    t.ctTolerance = {100, 100};
+    EXPECT_EQ(DesignOscillator(t).refusal, DesignRefusal::ToleranceOutOfRange);
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')), "元件误差须为 0 或正数，且小于 100%");
+}
+
+// With the datasheets' formula, the search, the range and the errors take its frequency; F and
+// T stay what Form1 shows.
+TEST(DesignOscillator, TheDatasheetsFormulaRanks) {
+    DesignTargets t = targetsOf(100e3, oscillator, 500e-9, 10, CS::E12, RS::E24, 20);
+    t.formula = DesignFormula::Datasheet;
+    const DesignResult result = DesignOscillator(t);
+    ASSERT_EQ(result.candidates.size(), 20U);
+    double previous = 0.0;
+    for (const DesignCandidate &c : result.candidates) {
+        EXPECT_EQ(c.rankedFrequency, c.datasheetFrequency) << partsOf(c);
+        EXPECT_EQ(c.frequencyError, (c.datasheetFrequency - 100e3) / 100e3) << partsOf(c);
+        EXPECT_EQ(utf8(c.frequencyText), utf8(ComputeOscillator(c.ct, c.rt, c.rd, u'.').frequency));
+        EXPECT_GE(std::fabs(c.frequencyError), previous * (1 - 1e-12)) << partsOf(c);
+        previous = std::fabs(c.frequencyError);
+        const Corners corners =
+            CornersOf(c.capacitance, c.timingResistance, c.dischargeResistance,
+                      DefaultCtTolerance, DefaultResistorTolerance, DesignFormula::Datasheet);
+        EXPECT_EQ(c.corners.highFrequency, corners.highFrequency) << partsOf(c);
+        EXPECT_EQ(c.corners.highFrequency,
+                  DatasheetFrequency(c.capacitance * 0.95, c.timingResistance * 0.99,
+                                     c.dischargeResistance * 0.99));
+    }
+    const std::vector<std::u16string> notes = ListNotes(result, t, u'.');
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(utf8(notes.front()), "按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序");
+    t.formula = DesignFormula::Program;
+    const DesignResult program = DesignOscillator(t);
+    EXPECT_EQ(utf8(ListNotes(program, t, u'.').front()),
+              "按本程序公式 f = 1 / (CT · (0.67 · RT + 1.3 · RD)) 排序");
+    // The rows whose two formulas disagree by more than the parts do, counted over the list.
+    int outside = 0;
+    for (const DesignCandidate &c : program.candidates) {
+        const std::optional<Spread> spread =
+            SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, DefaultCtTolerance,
+                     DefaultResistorTolerance);
+        const bool beyond = c.datasheetFrequency < spread->frequency.low ||
+                            c.datasheetFrequency > spread->frequency.high;
+        EXPECT_EQ(c.datasheetOutside, beyond) << partsOf(c);
+        outside += beyond ? 1 : 0;
+    }
+    EXPECT_EQ(program.datasheetOutsideCount, outside);
+    EXPECT_EQ(utf8(ListNotes(program, t, u'.').back()),
+              "其中 " + std::to_string(outside) +
+                  " 行的数据手册近似式频率落在本程序公式按元件误差的范围之外：两式之差比元件误差"
+                  "还大，请先搭一个电路实测频率，再微调 RT");
+}
+
+// The parts one has, each list as its box takes it; a value that does not read or lies beyond
+// the datasheet's range is refused, named where the list holds several.
+TEST(DesignOscillator, ThePartsOneHas) {
+    DesignTargets t = targetsOf(100e3, oscillator, 500e-9, 30, CS::E12, RS::E24, 1000);
+    t.fixedCt = u"4n7; 332 ,";
+    EXPECT_EQ(DesignOscillator(t).refusal, DesignRefusal::CtUnreadable);
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')), "CT 不是数字（,）");
+    t.fixedCt = u"4n7;332  332J\t３３２";
+    t.fixedRt = u"4k7 4.3;10";
+    t.fixedRd = u"0 100；110 1k";
+    EXPECT_EQ(DesignOscillator(t).refusal, DesignRefusal::RdOutOfRange);
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')),
+              "RD 超出数据手册推荐范围 0 Ω–500 Ω（1k）");
+    t.fixedRd = u"0 100；110";
+    const DesignResult result = DesignOscillator(t);
+    ASSERT_EQ(result.refusal, DesignRefusal::None);
+    // Two CTs, three RTs, three RDs: every triple within the dead time's deviation, 350–650 ns.
+    std::vector<std::string> rows;
+    for (const DesignCandidate &c : result.candidates)
+        rows.push_back(partsOf(c));
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"332 10 100", "332 10 110", "332 4.3 100",
+                                              "332 4.3 110", "332 4.7 100", "332 4.7 110",
+                                              "472 10 100", "472 4.3 100", "472 4.7 100"}));
+    t.fixedRt = u"200";
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')),
+              "RT 超出数据手册推荐范围 2 kΩ–150 kΩ");
+    t.fixedRt = u"4k7 abc";
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')), "RT 不是数字（abc）");
+    // 1 kHz lies between the 9.95 kHz of 1 nF and 0 Ω and the 49.4 Hz of 200 nF and 500 Ω,
+    // but only the second has the dead time, 130 μs.
+    t.fixedCt = u"102 204";
+    t.fixedRt = u"150";
+    t.fixedRd = u"0 500";
+    t.frequency = 1e3;
+    t.deadTime = 130e-6;
+    t.deviation = 0;
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')),
+              "用所给的 CT、RT、RD，没有合乎死区要求、振荡频率又在数据手册的 100 Hz–400 kHz 之内的组合");
+    t.fixedRd = u"0 100";
+    t.fixedRt = u"";
+    t.fixedCt = u"104 473";
+    t.deadTime = 500e-9;
+    t.frequency = 50e3;
+    EXPECT_TRUE(utf8(RefusalText(DesignOscillator(t), t, u'.')).starts_with("用所给的 CT、RD，振荡频率只能在"))
+        << utf8(RefusalText(DesignOscillator(t), t, u'.'));
+}
+
+TEST(DesignOscillator, RefusalsOfTheSignOffMode) {
+    DesignTargets t = atLeast(1e3, 200e-6);
+    EXPECT_EQ(DesignOscillator(t).refusal, DesignRefusal::DeadTimeUnreachable);
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')),
+              // 180 nF and 470 Ω at their least.
+              "按 CT 误差 ±5%、电阻误差 ±1%，所选系列的元件最短死区时间最长只有 103.436 μs，"
+              "达不到至少 200 μs");
+    t = atLeast(100e3, 400e-9, -1);
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')), "频率误差上限须为 0 或正数");
+    // The deviation belongs to the target mode.
+    t = atLeast(100e3, 400e-9);
+    t.deviation = -1;
+    EXPECT_EQ(DesignOscillator(t).refusal, DesignRefusal::None);
+}
+
+// A triple left out beyond 400 kHz is named with the digits that show it beyond.
+TEST(DesignOscillator, TheLeftOutFrequencyShowsItIsBeyondTheRange) {
+    const DesignTargets t = targetsOf(400e3, oscillator, 15.6e-9, 10, CS::E12, RS::E96, 1);
+    const DesignResult result = DesignOscillator(t);
+    ASSERT_TRUE(result.closerLeftOut);
+    EXPECT_GT(result.closerLeftOut->frequency, 400e3);
+    const std::vector<std::u16string> notes = ListNotes(result, t, u'.');
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const std::u16string &line) {
+        return utf8(line).starts_with("已略去更接近目标的 122 / 3.09 / 10（400.01 kHz）");
+    }));
+}
+
+TEST(QuestionText, TheTargetsTheModeTheFormulaTheSeriesTheTolerancesAndTheParts) {
+    DesignTargets t = atLeast(50e3, 1e-6, 7.5);
+    t.frequencyOf = eachOutput;
+    t.formula = DesignFormula::Datasheet;
+    t.ctTolerance = {10, 10};
+    t.fixedCt = u"472;  103";
+    t.fixedRd = u"100";
+    EXPECT_EQ(utf8(QuestionText(t, u',')),
+              "每路输出频率 50 kHz；死区时间至少 1 μs，最坏频率误差 ±7,5% 以内；数据手册近似式；"
+              "CT E12、RT 和 RD E24；CT 误差 ±10%、电阻误差 ±1%；已有 CT：472 103；已有 RD：100");
+    EXPECT_EQ(utf8(QuestionText(targetsOf(100e3, oscillator, 500e-9, 10, CS::E6, RS::E96, 10), u'.')),
+              "振荡频率 100 kHz；死区时间 500 ns ±10%；本程序公式；CT E6、RT 和 RD E96；"
+              "CT 误差 ±5%、电阻误差 ±1%");
+}
+
 // The datasheet's frequency.
 double frequencyOf(double C, double R, double RD) {
     return 1.0 / (0.67 * R * C + 1.3 * RD * C);

@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -163,10 +164,72 @@ TEST(InputFaultText, SaysWhatAndHowToWriteIt) {
         {InputFault::NotANumber, DesignInput::CtTolerance, "CT 误差读不出：可写 10 或 10%"},
         {InputFault::OutOfRange, DesignInput::ResistorTolerance, "电阻误差超出范围"},
         {InputFault::NotWhole, DesignInput::Count, "数目须为整数"},
+        {InputFault::NotANumber, DesignInput::MaxFrequencyError, "频率误差上限读不出：可写 10 或 10%"},
         {InputFault::None, DesignInput::Count, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(utf8(InputFaultText(c.fault, c.input)), c.text);
+}
+
+TEST(SplitPartList, BlanksOrSemicolonsNeverCommas) {
+    struct {
+        const char16_t *text;
+        std::vector<std::string> values;
+    } const cases[] = {
+        {u"", {}},
+        {u" ;；\t", {}},
+        {u"472", {"472"}},
+        {u" 472 ; 4n7  103\t１０４；4,7n", {"472", "4n7", "103", "１０４", "4,7n"}},
+        {u"4,7;4.7\u30004k7", {"4,7", "4.7", "4k7"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> values;
+        for (const std::u16string &value : SplitPartList(c.text))
+            values.push_back(utf8(value));
+        EXPECT_EQ(values, c.values) << utf8(c.text);
+    }
+}
+
+// The texts of the sign-off mode, the tolerances and the lists: every fault with its target.
+TEST(ReadDesignTargets, ModesTolerancesAndLists) {
+    DesignTargetTexts texts;
+    texts.frequency = u"100k";
+    texts.deadTimeMode = DeadTimeMode::AtLeast;
+    texts.deadTime = u"400n";
+    texts.maxFrequencyError = u"±7,5%";
+    texts.ctTolerance = u"10%";
+    texts.resistorTolerance = u"±0,5";
+    texts.formula = DesignFormula::Datasheet;
+    texts.fixedRt = u"4k7; 10";
+    texts.fixedRd = u"  ";
+    TargetsReading read = ReadDesignTargets(texts, u',');
+    ASSERT_TRUE(read.faults.empty());
+    EXPECT_EQ(read.targets.deadTimeMode, DeadTimeMode::AtLeast);
+    EXPECT_EQ(read.targets.deadTime, 400e-9);
+    EXPECT_EQ(read.targets.maxFrequencyError, 7.5);
+    EXPECT_EQ(read.targets.ctTolerance.minus, 10.0);
+    EXPECT_EQ(read.targets.ctTolerance.plus, 10.0);
+    EXPECT_EQ(read.targets.resistorTolerance.plus, 0.5);
+    EXPECT_EQ(read.targets.formula, DesignFormula::Datasheet);
+    EXPECT_EQ(utf8(read.targets.fixedRt), "4k7; 10");
+    EXPECT_TRUE(read.targets.fixedRd.empty());
+    // Untold, the defaults.
+    DesignTargetTexts untold;
+    untold.frequency = u"100k";
+    untold.deadTime = u"500n";
+    read = ReadDesignTargets(untold, u'.');
+    EXPECT_EQ(read.targets.maxFrequencyError, DesignTargets{}.maxFrequencyError);
+    EXPECT_EQ(read.targets.ctTolerance.plus, DefaultCtTolerance.plus);
+    EXPECT_EQ(read.targets.resistorTolerance.minus, DefaultResistorTolerance.minus);
+    EXPECT_EQ(read.targets.deadTimeMode, DeadTimeMode::Target);
+    texts.maxFrequencyError = u"x";
+    texts.ctTolerance = u"100";
+    texts.resistorTolerance = u"";
+    read = ReadDesignTargets(texts, u'.');
+    EXPECT_EQ(read.faults, (std::vector<TargetFault>{
+                               {DesignInput::MaxFrequencyError, InputFault::NotANumber},
+                               {DesignInput::CtTolerance, InputFault::OutOfRange},
+                               {DesignInput::ResistorTolerance, InputFault::Empty}}));
 }
 
 } // namespace

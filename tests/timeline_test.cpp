@@ -191,5 +191,46 @@ TEST(SpreadTexts, LinesOfTheExamplesBestRow) {
     EXPECT_EQ(utf8(exact[1]), "振荡频率 100.208–100.208 kHz");
 }
 
+// The worst case at the tolerances' corners, in the list's columns and the numeric fields.
+TEST(CandidateRowTexts, WorstCaseAndTheFieldsOfTheExample) {
+    DesignTargets targets;
+    targets.frequency = 100e3;
+    targets.deadTimeMode = DeadTimeMode::AtLeast;
+    targets.deadTime = 400e-9;
+    targets.count = 3;
+    const DesignResult result = DesignOscillator(targets);
+    ASSERT_EQ(result.candidates.size(), 3U);
+    const CandidateTexts best = CandidateRowTexts(result.candidates[0], u'.');
+    EXPECT_EQ(utf8s({best.ct, best.rt, best.rd, best.worstError, best.deadTimeRange,
+                     best.datasheetOutside}),
+              (std::vector<std::string>{"332", "4.3", "100", "7.008 %", "403.5–455.0 ns", "是"}));
+    EXPECT_EQ(utf8(CandidateRowTexts(result.candidates[1], u',').worstError), "9,784 %");
+    EXPECT_EQ(utf8s(DesignTableFields(result.candidates[0], u',')),
+              (std::vector<std::string>{"332", "4.3", "100", "100.6 KHZ", "429 ns", "0,641",
+                                        "4,29e-07", "91549,9", "100641", "94899,7", "107008",
+                                        "4,03475e-07", "4,54955e-07", "7,00806", "是"}));
+    EXPECT_EQ(DesignTableColumns().size(), DesignTableFields(result.candidates[0], u'.').size());
+    EXPECT_EQ(utf8(DesignTableColumns().back()), "数据手册近似式在误差范围外");
+    // No dead time: "0 ns" rather than a range of zeros.
+    DesignCandidate wireLink = result.candidates[0];
+    wireLink.corners.shortestDeadTime = wireLink.corners.longestDeadTime = 0.0;
+    EXPECT_EQ(utf8(CandidateRowTexts(wireLink, u'.').deadTimeRange), "0 ns");
+    wireLink.corners = {0, 0, 0.95e-6, 1.05e-6};
+    EXPECT_EQ(utf8(CandidateRowTexts(wireLink, u'.').deadTimeRange), "0.950–1.050 μs");
+    // An error that rounds to none has no sign in the fields either.
+    wireLink.frequencyError = -4e-6;
+    EXPECT_EQ(utf8(DesignTableFields(wireLink, u'.')[5]), "0.000");
+}
+
+TEST(SpreadTexts, RdOfZeroSaysWhatTheChipDoes) {
+    const std::optional<Spread> spread =
+        SpreadOf(10e-9, 10e3, 0.0, DefaultCtTolerance, DefaultResistorTolerance);
+    ASSERT_TRUE(spread);
+    const std::vector<std::u16string> lines =
+        SpreadTexts(*spread, DefaultCtTolerance, DefaultResistorTolerance, u'.');
+    EXPECT_EQ(utf8(lines[3]), "死区时间 0–0 ns（按公式；实际由芯片自身放电决定，并不为 0）");
+    EXPECT_EQ(utf8(lines[4]), "每路最大占空比 50–50 %（按公式；推挽级实际得不到）");
+}
+
 } // namespace
 } // namespace korvane

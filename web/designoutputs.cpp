@@ -64,6 +64,7 @@ std::u16string refusedBox(DesignRefusal refusal) {
     case DesignRefusal::RdUnreadable:
     case DesignRefusal::RdOutOfRange:
     case DesignRefusal::DeadTimeUnreachable:
+    case DesignRefusal::NothingInRange:
         break;
     }
     return u"";

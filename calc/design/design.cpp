@@ -540,6 +540,12 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     const std::vector<Ranked> best = bestOf(search, targets, result);
     if (result.refusal != DesignRefusal::None)
         return result;
+    if (best.empty()) { // only where the parts given are few
+        result.refusal = DesignRefusal::NothingInRange;
+        result.low = frequencyRange.low;
+        result.high = frequencyRange.high;
+        return result;
+    }
     for (const Ranked &ranked : best) {
         result.candidates.push_back(candidateOf(parts, ranked, f, targets));
         result.datasheetOutsideCount += result.candidates.back().datasheetOutside ? 1 : 0;

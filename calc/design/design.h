@@ -71,6 +71,7 @@ enum class DesignRefusal {
     RdOutOfRange,         //
     FrequencyUnreachable, // no RT and RD of the series bring any CT to the frequency
     DeadTimeUnreachable,  // AtLeast: no CT and RD reach the floor at their least
+    NothingInRange,       // every candidate that meets the dead time leaves the frequency range
 };
 
 // Where a frequency and the dead time reach at the corners of the parts' tolerances: the

@@ -175,6 +175,9 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::FrequencyUnreachable:
         return Join({partsOf(targets), targetName(targets), u"只能在 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
+    case DesignRefusal::NothingInRange:
+        return Join({partsOf(targets), u"没有合乎死区要求、振荡频率又在数据手册的 ",
+                     EndsText(result.low, result.high, Unit::Hertz, s), u" 之内的组合"});
     case DesignRefusal::DeadTimeUnreachable:
         return Join({u"按 CT 误差 ", ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
                      ToleranceText(targets.resistorTolerance, s), u"，", partsOf(targets),

@@ -1,9 +1,10 @@
 // libFuzzer target of the design from a target: any texts of the targets either read as
 // finite values or say why not; targets that read give either a refusal with its sentence or
 // a list, best first, of parts within the datasheet's ranges whose texts Form1 computes to
-// the same F, T, f and d, within the dead time's deviation unless the list says otherwise,
-// each with its row's texts and a picture of its waveforms; the spread of the best candidate
-// holds its frequency and has its lines.
+// the same F, T, f and d, within the dead time's deviation (or with a floor, reaching it at
+// every corner, within the bound unless the list says otherwise), each with its row's texts,
+// fields and a picture of its waveforms; the spread of the best candidate holds its frequency
+// and has its lines.
 #include "calc/circuit/circuit.h"
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
@@ -46,19 +47,32 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     require(steps.frequency == c.frequency && steps.deadTime == c.deadTime);
     const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
     require(within(c.capacitance, ctRange) && within(c.timingResistance, rtRange) &&
-            within(c.frequency, frequencyRange));
-    require(c.dischargeResistance == 0.0 ||
-            (c.dischargeResistance >= 1.0 && within(c.dischargeResistance, rdRange)));
+            within(c.rankedFrequency, frequencyRange));
+    require(within(c.dischargeResistance, rdRange) &&
+            (!targets.fixedRd.empty() || c.dischargeResistance == 0.0 ||
+             c.dischargeResistance >= 1.0));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
-    const double centre = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
-    // Within the band, but for rounding: dead times equal in decimal arithmetic may come out a
-    // few units in the last place beyond it.
+    // Within the band or above the floor, but for rounding: values equal in decimal arithmetic
+    // may come out a few units in the last place beyond it.
     constexpr double rounding = 1.0 + 16 * std::numeric_limits<double>::epsilon();
-    require(c.deadTime >= centre * (1.0 - targets.deviation / 100.0) / rounding &&
-            c.deadTime <= centre * (1.0 + targets.deviation / 100.0) * rounding);
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast) {
+        require(c.corners.shortestDeadTime * rounding >= targets.deadTime &&
+                c.corners.shortestDeadTime <= c.deadTime && c.deadTime <= c.corners.longestDeadTime);
+        require(result.noneMeetsBoth ||
+                c.worstError <= targets.maxFrequencyError / 100.0 * rounding + 1e-300);
+    } else {
+        const double centre =
+            result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
+        require(c.deadTime >= centre * (1.0 - targets.deviation / 100.0) / rounding &&
+                c.deadTime <= centre * (1.0 + targets.deviation / 100.0) * rounding);
+    }
+    require(c.corners.lowFrequency <= c.rankedFrequency &&
+            c.rankedFrequency <= c.corners.highFrequency && c.worstError >= 0.0);
     const CandidateTexts texts = CandidateRowTexts(c, targets.decimalSeparator);
     require(!texts.ctValue.empty() && !texts.frequencyError.empty() &&
-            !texts.outputFrequency.empty() && !texts.maxDuty.empty());
+            !texts.outputFrequency.empty() && !texts.maxDuty.empty() &&
+            !texts.worstError.empty() && !texts.deadTimeRange.empty());
+    require(DesignTableFields(c, targets.decimalSeparator).size() == DesignTableColumns().size());
     const std::optional<Timeline> timeline =
         TimelineOf(c.capacitance, c.timingResistance, steps.weightedDischarge);
     require(timeline && 1.0 / timeline->period == c.frequency && timeline->ticks.size() >= 5 &&
@@ -75,15 +89,23 @@ void checkResult(const DesignResult &result, const DesignTargets &targets, char1
             result.candidates.size() <= static_cast<std::size_t>(targets.count));
     require(RefusalText(result, targets, separator).empty());
     require(NoneWithinText(result, targets, separator).empty() != result.noneWithinDeadTime);
-    // Best first: no candidate's error is below the one before it by more than rounding (errors
-    // equal in decimal arithmetic are ranked by the dead time and the parts instead).
-    const auto error = [](const DesignCandidate &c) { return std::fabs(c.frequencyError); };
+    require(!QuestionText(targets, separator).empty() && !ListNotes(result, targets, separator).empty());
+    // Best first: no candidate's key is below the one before it by more than rounding (keys
+    // equal in decimal arithmetic are ranked by the next and the parts instead): the error, or
+    // with a floor the longest dead time, or where none is within the bound the worst error.
+    const bool atLeast = targets.deadTimeMode == DeadTimeMode::AtLeast;
+    const auto error = [&](const DesignCandidate &c) {
+        if (!atLeast)
+            return std::fabs(c.frequencyError);
+        return result.noneMeetsBoth ? c.worstError : c.corners.longestDeadTime;
+    };
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
         checkCandidate(result.candidates[i], targets, result);
         if (i > 0) {
             const double previous = error(result.candidates[i - 1]);
             require(error(result.candidates[i]) >=
-                    previous - 16 * std::numeric_limits<double>::epsilon() * (1.0 + previous));
+                    previous - 16 * std::numeric_limits<double>::epsilon() * (1.0 + previous) *
+                                   (atLeast && !result.noneMeetsBoth ? previous : 1.0));
         }
     }
 }
@@ -106,15 +128,17 @@ void checkSpread(const DesignCandidate &best, const InputReading &ct,
 
 } // namespace
 
-// The first byte chooses the separator, the frequency's meaning and the two series; then
-// newline-ended texts: frequency, dead time, deviation, count, a fixed CT, the two tolerances.
+// The first byte chooses the separator, the frequency's meaning and the two series, and its top
+// bits the floor and the datasheets' formula; then newline-ended texts: frequency, dead time,
+// deviation (with a floor, the frequency error's bound), count, the CTs, the two tolerances,
+// the RTs and the RDs one has.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size == 0)
         return 0;
     const std::uint8_t *end = data + size;
     const std::uint8_t choices = *data++;
     const char16_t separator = (choices & 1) ? u',' : u'.';
-    std::u16string texts[7];
+    std::u16string texts[9];
     for (std::u16string &text : texts)
         text = fuzz::nextText(data, end);
     const InputReading frequency = ReadFrequency(texts[0], separator);
@@ -142,7 +166,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     targets.resistorSeries = static_cast<ResistorSeries>((choices >> 4 & 3) % 3);
     targets.count = static_cast<int>(count.value); // a count reads within ±1e9
     targets.fixedCt = texts[4];
+    targets.fixedRt = texts[7];
+    targets.fixedRd = texts[8];
     targets.decimalSeparator = separator;
+    if (choices & 64) {
+        targets.deadTimeMode = DeadTimeMode::AtLeast;
+        targets.maxFrequencyError = targets.deviation;
+    }
+    targets.formula = (choices & 128) ? DesignFormula::Datasheet : DesignFormula::Program;
+    if (ctTolerance.isValue())
+        targets.ctTolerance = {ctTolerance.value, ctTolerance.value};
+    if (resistorTolerance.isValue())
+        targets.resistorTolerance = {resistorTolerance.value, resistorTolerance.value};
     const DesignResult result = DesignOscillator(targets);
     checkResult(result, targets, separator);
     if (!result.candidates.empty())
