@@ -51,9 +51,8 @@ BENCHMARK(searchEverythingWithin)->Unit(benchmark::kMicrosecond);
 // The sign-off mode: at least 400 ns at every corner, the frequency within ±10 %, from the
 // largest series; and where nothing is within ±1 %, the rows that reach the floor.
 void signOff100kHzE96(benchmark::State &state) {
-    korvane::DesignTargets t =
-        targets(100e3, korvane::FrequencyTarget::Oscillator, 400e-9, korvane::CapacitorSeries::E24,
-                korvane::ResistorSeries::E96);
+    korvane::DesignTargets t = targets(100e3, korvane::FrequencyTarget::Oscillator, 400e-9,
+                                       korvane::CapacitorSeries::E24, korvane::ResistorSeries::E96);
     t.deadTimeMode = korvane::DeadTimeMode::AtLeast;
     for (auto _ : state)
         benchmark::DoNotOptimize(korvane::DesignOscillator(t));
@@ -61,9 +60,8 @@ void signOff100kHzE96(benchmark::State &state) {
 BENCHMARK(signOff100kHzE96)->Unit(benchmark::kMicrosecond);
 
 void signOffNoneWithinTheBound(benchmark::State &state) {
-    korvane::DesignTargets t =
-        targets(100e3, korvane::FrequencyTarget::Oscillator, 400e-9, korvane::CapacitorSeries::E24,
-                korvane::ResistorSeries::E96);
+    korvane::DesignTargets t = targets(100e3, korvane::FrequencyTarget::Oscillator, 400e-9,
+                                       korvane::CapacitorSeries::E24, korvane::ResistorSeries::E96);
     t.deadTimeMode = korvane::DeadTimeMode::AtLeast;
     t.maxFrequencyError = 1.0;
     for (auto _ : state)
@@ -73,9 +71,8 @@ BENCHMARK(signOffNoneWithinTheBound)->Unit(benchmark::kMicrosecond);
 
 // The longest sign-off list: a floor of 0 and any error, 1000 rows.
 void signOffEverything(benchmark::State &state) {
-    korvane::DesignTargets t =
-        targets(100e3, korvane::FrequencyTarget::Oscillator, 0.0, korvane::CapacitorSeries::E24,
-                korvane::ResistorSeries::E96);
+    korvane::DesignTargets t = targets(100e3, korvane::FrequencyTarget::Oscillator, 0.0,
+                                       korvane::CapacitorSeries::E24, korvane::ResistorSeries::E96);
     t.deadTimeMode = korvane::DeadTimeMode::AtLeast;
     t.maxFrequencyError = 1e6;
     t.count = korvane::MaxDesignCount;

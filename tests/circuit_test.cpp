@@ -1,8 +1,8 @@
 // What the circuit will do: the values behind the hints, the datasheet ranges, the reasons of a
 // fault in the order of the steps, and the hint texts themselves.
 #include "calc/circuit/circuit.h"
-#include "calc/sentences/hinttext.h"
 #include "calc/circuit/steps.h"
+#include "calc/sentences/hinttext.h"
 
 #include "displaycase.h"
 

@@ -348,9 +348,10 @@ std::string partsOf(const DesignCandidate &c) {
 // within the bound at every corner; where none can, the line says so and the rows only reach
 // the floor. RD 0 never reaches a floor above 0.
 TEST(DesignOscillator, AtLeastKeepsTheFloorAndTheBoundAtEveryCorner) {
-    for (const auto &[f, d, bound, of] :
-         {std::tuple{100e3, 400e-9, 10.0, oscillator}, {100e3, 1e-12, 10.0, oscillator},
-          {20e3, 1e-6, 7.0, eachOutput}, {300e3, 100e-9, 8.0, oscillator}}) {
+    for (const auto &[f, d, bound, of] : {std::tuple{100e3, 400e-9, 10.0, oscillator},
+                                          {100e3, 1e-12, 10.0, oscillator},
+                                          {20e3, 1e-6, 7.0, eachOutput},
+                                          {300e3, 100e-9, 8.0, oscillator}}) {
         DesignTargets t = atLeast(f, d, bound);
         t.frequencyOf = of;
         t.count = 40;
@@ -408,7 +409,8 @@ TEST(DesignOscillator, TolerancesAsTargets) {
     EXPECT_NE(partsOf(best), partsOf(DesignOscillator(atLeast(100e3, 400e-9)).candidates.front()));
     t.ctTolerance = {100, 100};
     EXPECT_EQ(DesignOscillator(t).refusal, DesignRefusal::ToleranceOutOfRange);
-    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')), "元件误差须为 0 或正数，且小于 100%");
+    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')),
+              "元件误差须为 0 或正数，且小于 100%");
 }
 
 // With the datasheets' formula, the search, the range and the errors take its frequency; F and
@@ -426,8 +428,8 @@ TEST(DesignOscillator, TheDatasheetsFormulaRanks) {
         EXPECT_GE(std::fabs(c.frequencyError), previous * (1 - 1e-12)) << partsOf(c);
         previous = std::fabs(c.frequencyError);
         const Corners corners =
-            CornersOf(c.capacitance, c.timingResistance, c.dischargeResistance,
-                      DefaultCtTolerance, DefaultResistorTolerance, DesignFormula::Datasheet);
+            CornersOf(c.capacitance, c.timingResistance, c.dischargeResistance, DefaultCtTolerance,
+                      DefaultResistorTolerance, DesignFormula::Datasheet);
         EXPECT_EQ(c.corners.highFrequency, corners.highFrequency) << partsOf(c);
         EXPECT_EQ(c.corners.highFrequency,
                   DatasheetFrequency(c.capacitance * 0.95, c.timingResistance * 0.99,
@@ -495,14 +497,16 @@ TEST(DesignOscillator, ThePartsOneHas) {
     t.frequency = 1e3;
     t.deadTime = 130e-6;
     t.deviation = 0;
-    EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')),
-              "用所给的 CT、RT、RD，没有合乎死区要求、振荡频率又在数据手册的 100 Hz–400 kHz 之内的组合");
+    EXPECT_EQ(
+        utf8(RefusalText(DesignOscillator(t), t, u'.')),
+        "用所给的 CT、RT、RD，没有合乎死区要求、振荡频率又在数据手册的 100 Hz–400 kHz 之内的组合");
     t.fixedRd = u"0 100";
     t.fixedRt = u"";
     t.fixedCt = u"104 473";
     t.deadTime = 500e-9;
     t.frequency = 50e3;
-    EXPECT_TRUE(utf8(RefusalText(DesignOscillator(t), t, u'.')).starts_with("用所给的 CT、RD，振荡频率只能在"))
+    EXPECT_TRUE(utf8(RefusalText(DesignOscillator(t), t, u'.'))
+                    .starts_with("用所给的 CT、RD，振荡频率只能在"))
         << utf8(RefusalText(DesignOscillator(t), t, u'.'));
 }
 
@@ -543,9 +547,10 @@ TEST(QuestionText, TheTargetsTheModeTheFormulaTheSeriesTheTolerancesAndTheParts)
     EXPECT_EQ(utf8(QuestionText(t, u',')),
               "每路输出频率 50 kHz；死区时间至少 1 μs，最坏频率误差 ±7,5% 以内；数据手册近似式；"
               "CT E12、RT 和 RD E24；CT 误差 ±10%、电阻误差 ±1%；已有 CT：472 103；已有 RD：100");
-    EXPECT_EQ(utf8(QuestionText(targetsOf(100e3, oscillator, 500e-9, 10, CS::E6, RS::E96, 10), u'.')),
-              "振荡频率 100 kHz；死区时间 500 ns ±10%；本程序公式；CT E6、RT 和 RD E96；"
-              "CT 误差 ±5%、电阻误差 ±1%");
+    EXPECT_EQ(
+        utf8(QuestionText(targetsOf(100e3, oscillator, 500e-9, 10, CS::E6, RS::E96, 10), u'.')),
+        "振荡频率 100 kHz；死区时间 500 ns ±10%；本程序公式；CT E6、RT 和 RD E96；"
+        "CT 误差 ±5%、电阻误差 ±1%");
 }
 
 // The datasheet's frequency.

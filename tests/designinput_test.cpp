@@ -164,7 +164,8 @@ TEST(InputFaultText, SaysWhatAndHowToWriteIt) {
         {InputFault::NotANumber, DesignInput::CtTolerance, "CT 误差读不出：可写 10 或 10%"},
         {InputFault::OutOfRange, DesignInput::ResistorTolerance, "电阻误差超出范围"},
         {InputFault::NotWhole, DesignInput::Count, "数目须为整数"},
-        {InputFault::NotANumber, DesignInput::MaxFrequencyError, "频率误差上限读不出：可写 10 或 10%"},
+        {InputFault::NotANumber, DesignInput::MaxFrequencyError,
+         "频率误差上限读不出：可写 10 或 10%"},
         {InputFault::None, DesignInput::Count, ""},
     };
     for (const auto &c : cases)
@@ -226,10 +227,10 @@ TEST(ReadDesignTargets, ModesTolerancesAndLists) {
     texts.ctTolerance = u"100";
     texts.resistorTolerance = u"";
     read = ReadDesignTargets(texts, u'.');
-    EXPECT_EQ(read.faults, (std::vector<TargetFault>{
-                               {DesignInput::MaxFrequencyError, InputFault::NotANumber},
-                               {DesignInput::CtTolerance, InputFault::OutOfRange},
-                               {DesignInput::ResistorTolerance, InputFault::Empty}}));
+    EXPECT_EQ(read.faults,
+              (std::vector<TargetFault>{{DesignInput::MaxFrequencyError, InputFault::NotANumber},
+                                        {DesignInput::CtTolerance, InputFault::OutOfRange},
+                                        {DesignInput::ResistorTolerance, InputFault::Empty}}));
 }
 
 } // namespace

@@ -6,10 +6,10 @@
 #include "window/form1.h"
 #include "window/waveform.h"
 
-#include "calc/design/design.h"
-#include "calc/sentences/designtext.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/timeline.h"
+#include "calc/design/design.h"
+#include "calc/sentences/designtext.h"
 
 #include <QAccessible>
 #include <QAction>

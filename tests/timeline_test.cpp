@@ -1,11 +1,11 @@
 // The waveforms' timeline of a circuit and its axis, and the texts of a design's list: a
 // row's columns, the spread's lines and the words of the waveforms' picture.
-#include "calc/sentences/designtext.h"
 #include "calc/circuit/timeline.h"
+#include "calc/sentences/designtext.h"
 
-#include "calc/design/design.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/design/design.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "calc/design/designinput.h"
 
-#include "calc/numbers/chars.h"
 #include "calc/circuit/circuit.h"
-#include "calc/numbers/numbertext.h"
 #include "calc/circuit/steps.h"
+#include "calc/numbers/chars.h"
+#include "calc/numbers/numbertext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -375,9 +375,9 @@ DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, doub
                                     ? circuit.datasheetFrequency
                                     : circuit.steps.frequency;
     candidate.frequencyError = (candidate.rankedFrequency - f) / f;
-    candidate.corners = CornersOf(candidate.capacitance, candidate.timingResistance,
-                                  candidate.dischargeResistance, targets.ctTolerance,
-                                  targets.resistorTolerance, targets.formula);
+    candidate.corners =
+        CornersOf(candidate.capacitance, candidate.timingResistance, candidate.dischargeResistance,
+                  targets.ctTolerance, targets.resistorTolerance, targets.formula);
     candidate.worstError = WorstError(candidate.corners, f);
     candidate.datasheetOutside = datasheetOutside(candidate, targets);
     return candidate;
@@ -399,11 +399,10 @@ DesignResult refusalOfTargets(const DesignTargets &targets, double f) {
         result.high = 1.0 / f;
     } else if (!atLeast && (!(targets.deviation >= 0.0) || !std::isfinite(targets.deviation))) {
         result.refusal = DesignRefusal::DeviationOutOfRange;
-    } else if (atLeast && (!(targets.maxFrequencyError >= 0.0) ||
-                           !std::isfinite(targets.maxFrequencyError))) {
+    } else if (atLeast &&
+               (!(targets.maxFrequencyError >= 0.0) || !std::isfinite(targets.maxFrequencyError))) {
         result.refusal = DesignRefusal::MaxErrorOutOfRange;
-    } else if (!TakesTolerance(targets.ctTolerance) ||
-               !TakesTolerance(targets.resistorTolerance)) {
+    } else if (!TakesTolerance(targets.ctTolerance) || !TakesTolerance(targets.resistorTolerance)) {
         result.refusal = DesignRefusal::ToleranceOutOfRange;
     } else if (targets.count < 1 || targets.count > MaxDesignCount) {
         result.refusal = DesignRefusal::CountOutOfRange;
@@ -559,8 +558,8 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     if (search.closestBeyond &&
         (best.empty() || rankedBefore(*search.closestBeyond, best.front()))) {
         const DesignCandidate left = candidateOf(parts, *search.closestBeyond, f, targets);
-        result.closerLeftOut = LeftOutCandidate{left.ct, left.rt, left.rd, left.rankedFrequency,
-                                                left.frequencyError};
+        result.closerLeftOut =
+            LeftOutCandidate{left.ct, left.rt, left.rd, left.rankedFrequency, left.frequencyError};
     }
     return result;
 }

@@ -93,9 +93,9 @@ struct DesignCandidate {
     double deadTime = 0.0;            // the steps' dead time, d
     // The oscillator frequency by the formula the search ranks by: f, or the datasheets'.
     double rankedFrequency = 0.0;
-    double frequencyError = 0.0;      // (that frequency - f*) / f*, f* the oscillator's target
-    double outputFrequency = 0.0;     // each output's frequency, f / 2
-    double maxDuty = 0.0;             // each output's largest duty cycle, (1 - d·f) / 2
+    double frequencyError = 0.0;  // (that frequency - f*) / f*, f* the oscillator's target
+    double outputFrequency = 0.0; // each output's frequency, f / 2
+    double maxDuty = 0.0;         // each output's largest duty cycle, (1 - d·f) / 2
     // What the datasheets' approximation 1 / (CT · (0.7 · RT + 3 · RD)) gives for the parts.
     double datasheetFrequency = 0.0;
     // The corners of the targets' tolerances by the formula ranked by, and the worst frequency

@@ -93,7 +93,7 @@ struct TargetFault {
 };
 
 struct TargetsReading {
-    DesignTargets targets;           // holds when faults is empty
+    DesignTargets targets; // holds when faults is empty
     // Every target that does not read, in the order of DesignTargetTexts: the frequency, the dead
     // time, the deviation, the count, the error's bound, the tolerances.
     std::vector<TargetFault> faults;

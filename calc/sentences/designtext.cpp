@@ -1,11 +1,11 @@
 #include "calc/sentences/designtext.h"
 
-#include "calc/sentences/hinttext.h"
-#include "calc/sentences/sentence.h"
 #include "calc/circuit/steps.h"
 #include "calc/numbers/doubletext.h"
 #include "calc/numbers/echo.h"
 #include "calc/numbers/numbertext.h"
+#include "calc/sentences/hinttext.h"
+#include "calc/sentences/sentence.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,8 +52,8 @@ std::u16string partsOf(const DesignTargets &targets) {
     if (!rts && !rds)
         return cts.size() == 1 ? u"用此 CT，" : u"用所给的 CT，";
     std::u16string given;
-    for (const auto &[has, name] : {std::pair(!cts.empty(), u"CT"), std::pair(rts, u"RT"),
-                                    std::pair(rds, u"RD")})
+    for (const auto &[has, name] :
+         {std::pair(!cts.empty(), u"CT"), std::pair(rts, u"RT"), std::pair(rds, u"RD")})
         if (has)
             given.append(given.empty() ? u"" : u"、").append(name);
     return Join({u"用所给的 ", given, u"，"});
@@ -69,10 +69,10 @@ std::u16string refusedPartText(const DesignResult &result, const std::u16string 
 // Why a given part does not read: the sentence Form1's hint of its box gives for the text.
 std::u16string unreadablePartText(const DesignResult &result, Box box, char16_t separator) {
     const std::u16string &part = result.refusedPart;
-    const OscillatorSteps steps =
-        box == Box::CT   ? RunOscillatorSteps(part, u"1", u"0", separator)
-        : box == Box::RT ? RunOscillatorSteps(u"102", part, u"0", separator)
-                         : RunOscillatorSteps(u"102", u"1", part, separator);
+    const OscillatorSteps steps = box == Box::CT ? RunOscillatorSteps(part, u"1", u"0", separator)
+                                  : box == Box::RT
+                                      ? RunOscillatorSteps(u"102", part, u"0", separator)
+                                      : RunOscillatorSteps(u"102", u"1", part, separator);
     const Circuit circuit = DescribeCircuit(steps);
     for (const CircuitFault &fault : circuit.faults)
         if (fault.box == box)
@@ -85,10 +85,16 @@ const std::u16string &listOf(const DesignTargets &targets, Box box) {
     return box == Box::CT ? targets.fixedCt : box == Box::RT ? targets.fixedRt : targets.fixedRd;
 }
 
-std::u16string partRefusalText(const DesignResult &result, const DesignTargets &targets, Box box,
-                               bool unreadable, char16_t separator) {
+// Why a given part is refused: it does not read, or lies beyond the datasheet's range.
+std::u16string partRefusalText(const DesignResult &result, const DesignTargets &targets,
+                               char16_t separator) {
+    using R = DesignRefusal;
+    const R refusal = result.refusal;
+    const Box box = refusal == R::CtUnreadable || refusal == R::CtOutOfRange   ? Box::CT
+                    : refusal == R::RtUnreadable || refusal == R::RtOutOfRange ? Box::RT
+                                                                               : Box::RD;
     const std::u16string which = refusedPartText(result, listOf(targets, box));
-    if (unreadable)
+    if (refusal == R::CtUnreadable || refusal == R::RtUnreadable || refusal == R::RdUnreadable)
         return Join({unreadablePartText(result, box, separator), which});
     const Unit unit = box == Box::CT ? Unit::Farad : Unit::Ohm;
     return Join({BoxNames[IndexOf(box)], u" 超出数据手册推荐范围 ",
@@ -159,19 +165,10 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::CtUnreadable:
     case DesignRefusal::RtUnreadable:
     case DesignRefusal::RdUnreadable:
-        return partRefusalText(result, targets,
-                               result.refusal == DesignRefusal::CtUnreadable   ? Box::CT
-                               : result.refusal == DesignRefusal::RtUnreadable ? Box::RT
-                                                                               : Box::RD,
-                               true, s);
     case DesignRefusal::CtOutOfRange:
     case DesignRefusal::RtOutOfRange:
     case DesignRefusal::RdOutOfRange:
-        return partRefusalText(result, targets,
-                               result.refusal == DesignRefusal::CtOutOfRange   ? Box::CT
-                               : result.refusal == DesignRefusal::RtOutOfRange ? Box::RT
-                                                                               : Box::RD,
-                               false, s);
+        return partRefusalText(result, targets, s);
     case DesignRefusal::FrequencyUnreachable:
         return Join({partsOf(targets), targetName(targets), u"只能在 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
@@ -238,7 +235,8 @@ std::u16string fourDigitsRange(double low, double high, char16_t separator) {
     if (high == 0.0)
         return Join({u"0", step.name});
     const double inUnit = high / step.size;
-    const int integerDigits = inUnit >= 1.0 ? static_cast<int>(std::floor(std::log10(inUnit))) + 1 : 1;
+    const int integerDigits =
+        inUnit >= 1.0 ? static_cast<int>(std::floor(std::log10(inUnit))) + 1 : 1;
     const int decimals = std::max(0, 4 - integerDigits);
     return Join({FixedText(low / step.size, decimals, separator), u"–",
                  FixedText(inUnit, decimals, separator), step.name});
@@ -276,8 +274,7 @@ std::u16string farFromTargetText(const DesignResult &result, const DesignTargets
     const double deadTime = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
     return Join({u"最接近的组合仍差 ", errorText(best.frequencyError, s),
                  u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 时，",
-                 partsOf(targets),
+                 SixDigits(targets.deviation, s), u"% 时，", partsOf(targets),
                  best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
                  best.frequencyText});
 }
@@ -311,8 +308,8 @@ std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator
 // The line that names the formula a list is ranked by.
 std::u16string formulaText(const DesignTargets &targets) {
     const bool program = targets.formula == DesignFormula::Program;
-    return Join({u"按", program ? u"本程序公式 " : u"", program ? ProgramFormula() : DatasheetFormula(),
-                 u" 排序"});
+    return Join({u"按", program ? u"本程序公式 " : u"",
+                 program ? ProgramFormula() : DatasheetFormula(), u" 排序"});
 }
 
 // The line on the rows whose two formulas disagree by more than their parts' tolerances, and
@@ -320,7 +317,8 @@ std::u16string formulaText(const DesignTargets &targets) {
 std::u16string disagreementText(const DesignResult &result) {
     if (result.datasheetOutsideCount == 0)
         return {};
-    return Join({u"其中 ", NumberToText(result.datasheetOutsideCount, u'.'), u" 行的数据手册近似式频率",
+    return Join({u"其中 ", NumberToText(result.datasheetOutsideCount, u'.'),
+                 u" 行的数据手册近似式频率",
                  u"落在本程序公式按元件误差的范围之外：两式之差比元件误差还大，",
                  u"请先搭一个电路实测频率，再微调 RT"});
 }
@@ -332,8 +330,8 @@ std::u16string noneMeetsBothText(const DesignResult &result, const DesignTargets
         return {};
     const std::u16string floor = WithUnit(targets.deadTime, Unit::Second, separator);
     return Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
-                 SixDigits(targets.maxFrequencyError, separator), u"% 以内的组合；以下为最短死区时间至少 ",
-                 floor, u" 的组合，按最坏频率误差排序"});
+                 SixDigits(targets.maxFrequencyError, separator),
+                 u"% 以内的组合；以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"});
 }
 
 // "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
@@ -365,11 +363,21 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
 }
 
 const std::vector<std::u16string_view> &DesignTableColumns() {
-    static const std::vector<std::u16string_view> columns = {
-        u"CT",        u"RT/kΩ",        u"RD/Ω",           u"F",
-        u"T",         u"频率误差/%",   u"死区时间/s",     u"数据手册近似式频率/Hz",
-        u"频率/Hz",   u"最低频率/Hz",  u"最高频率/Hz",    u"最短死区/s",
-        u"最长死区/s", u"最坏频率误差/%", u"数据手册近似式在误差范围外"};
+    static const std::vector<std::u16string_view> columns = {u"CT",
+                                                             u"RT/kΩ",
+                                                             u"RD/Ω",
+                                                             u"F",
+                                                             u"T",
+                                                             u"频率误差/%",
+                                                             u"死区时间/s",
+                                                             u"数据手册近似式频率/Hz",
+                                                             u"频率/Hz",
+                                                             u"最低频率/Hz",
+                                                             u"最高频率/Hz",
+                                                             u"最短死区/s",
+                                                             u"最长死区/s",
+                                                             u"最坏频率误差/%",
+                                                             u"数据手册近似式在误差范围外"};
     return columns;
 }
 
@@ -396,11 +404,11 @@ std::vector<std::u16string> DesignTableFields(const DesignCandidate &c, char16_t
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
     const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
-    std::u16string text = Join({targetName(targets), u" ",
-                                WithUnit(targets.frequency, Unit::Hertz, s), u"；死区时间"});
+    std::u16string text = Join(
+        {targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s), u"；死区时间"});
     if (targets.deadTimeMode == DeadTimeMode::AtLeast)
-        text += Join({u"至少 ", deadTime, u"，最坏频率误差 ±", SixDigits(targets.maxFrequencyError, s),
-                      u"% 以内"});
+        text += Join({u"至少 ", deadTime, u"，最坏频率误差 ±",
+                      SixDigits(targets.maxFrequencyError, s), u"% 以内"});
     else
         text += Join({u" ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
     text += Join({u"；", FormulaName(targets.formula), u"；CT ", NameOf(targets.capacitorSeries),
@@ -429,10 +437,11 @@ std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTa
     std::vector<std::u16string> notes;
     if (result.refusal != DesignRefusal::None)
         return notes;
-    for (std::u16string line : {formulaText(targets), NoneWithinText(result, targets, decimalSeparator),
-                                noneMeetsBothText(result, targets, decimalSeparator),
-                                farFromTargetText(result, targets, decimalSeparator),
-                                leftOutText(result, decimalSeparator), disagreementText(result)})
+    for (std::u16string line :
+         {formulaText(targets), NoneWithinText(result, targets, decimalSeparator),
+          noneMeetsBothText(result, targets, decimalSeparator),
+          farFromTargetText(result, targets, decimalSeparator),
+          leftOutText(result, decimalSeparator), disagreementText(result)})
         if (!line.empty())
             notes.push_back(std::move(line));
     return notes;
@@ -456,8 +465,10 @@ std::vector<std::u16string> SpreadTexts(const Spread &spread, PercentTolerance c
                   u"："}),
             Join({u"振荡频率 ", range(spread.frequency, Unit::Hertz)}),
             Join({u"每路输出频率 ", range(spread.outputFrequency, Unit::Hertz)}),
-            Join({u"死区时间 ", range(spread.deadTime, Unit::Second), wireLink ? u"（按公式；实际由芯片自身放电决定，并不为 0）" : u""}),
-            Join({u"每路最大占空比 ", perCentRange(spread.maxDuty, s), wireLink ? u"（按公式；推挽级实际得不到）" : u""})};
+            Join({u"死区时间 ", range(spread.deadTime, Unit::Second),
+                  wireLink ? u"（按公式；实际由芯片自身放电决定，并不为 0）" : u""}),
+            Join({u"每路最大占空比 ", perCentRange(spread.maxDuty, s),
+                  wireLink ? u"（按公式；推挽级实际得不到）" : u""})};
 }
 
 TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparator) {

@@ -2,9 +2,9 @@
 // does not read, and the line over a list whose dead times all miss the target.
 #pragma once
 
+#include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
-#include "calc/circuit/timeline.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +48,8 @@ std::u16string_view DeadTimeModeName(DeadTimeMode mode);
 std::u16string_view FormulaName(DesignFormula formula);
 
 // The question a list answers, in one line: the targets, the mode, the formula, the series, the
-// tolerances and the parts given ("振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10% 以内；…").
+// tolerances and the parts given ("振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10%
+// 以内；…").
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator);
 
 // A tolerance as parts lists print it: "±5%", "+80%/−20%".

@@ -1,7 +1,7 @@
 #include "calc/sentences/hinttext.h"
 
-#include "calc/numbers/capacitorcode.h"
 #include "calc/design/design.h"
+#include "calc/numbers/capacitorcode.h"
 #include "calc/sentences/sentence.h"
 
 #include <algorithm>

@@ -6,12 +6,12 @@
 // fields and a picture of its waveforms; the spread of the best candidate holds its frequency
 // and has its lines.
 #include "calc/circuit/circuit.h"
-#include "calc/design/design.h"
-#include "calc/design/designinput.h"
-#include "calc/sentences/designtext.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
 #include "calc/circuit/timeline.h"
+#include "calc/design/design.h"
+#include "calc/design/designinput.h"
+#include "calc/sentences/designtext.h"
 #include "fuzztext.h"
 
 #include <cmath>
@@ -48,21 +48,21 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
     require(within(c.capacitance, ctRange) && within(c.timingResistance, rtRange) &&
             within(c.rankedFrequency, frequencyRange));
-    require(within(c.dischargeResistance, rdRange) &&
-            (!targets.fixedRd.empty() || c.dischargeResistance == 0.0 ||
-             c.dischargeResistance >= 1.0));
+    require(
+        within(c.dischargeResistance, rdRange) &&
+        (!targets.fixedRd.empty() || c.dischargeResistance == 0.0 || c.dischargeResistance >= 1.0));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
     // Within the band or above the floor, but for rounding: values equal in decimal arithmetic
     // may come out a few units in the last place beyond it.
     constexpr double rounding = 1.0 + 16 * std::numeric_limits<double>::epsilon();
     if (targets.deadTimeMode == DeadTimeMode::AtLeast) {
         require(c.corners.shortestDeadTime * rounding >= targets.deadTime &&
-                c.corners.shortestDeadTime <= c.deadTime && c.deadTime <= c.corners.longestDeadTime);
+                c.corners.shortestDeadTime <= c.deadTime &&
+                c.deadTime <= c.corners.longestDeadTime);
         require(result.noneMeetsBoth ||
                 c.worstError <= targets.maxFrequencyError / 100.0 * rounding + 1e-300);
     } else {
-        const double centre =
-            result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
+        const double centre = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
         require(c.deadTime >= centre * (1.0 - targets.deviation / 100.0) / rounding &&
                 c.deadTime <= centre * (1.0 + targets.deviation / 100.0) * rounding);
     }
@@ -70,8 +70,8 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
             c.rankedFrequency <= c.corners.highFrequency && c.worstError >= 0.0);
     const CandidateTexts texts = CandidateRowTexts(c, targets.decimalSeparator);
     require(!texts.ctValue.empty() && !texts.frequencyError.empty() &&
-            !texts.outputFrequency.empty() && !texts.maxDuty.empty() &&
-            !texts.worstError.empty() && !texts.deadTimeRange.empty());
+            !texts.outputFrequency.empty() && !texts.maxDuty.empty() && !texts.worstError.empty() &&
+            !texts.deadTimeRange.empty());
     require(DesignTableFields(c, targets.decimalSeparator).size() == DesignTableColumns().size());
     const std::optional<Timeline> timeline =
         TimelineOf(c.capacitance, c.timingResistance, steps.weightedDischarge);
@@ -89,7 +89,8 @@ void checkResult(const DesignResult &result, const DesignTargets &targets, char1
             result.candidates.size() <= static_cast<std::size_t>(targets.count));
     require(RefusalText(result, targets, separator).empty());
     require(NoneWithinText(result, targets, separator).empty() != result.noneWithinDeadTime);
-    require(!QuestionText(targets, separator).empty() && !ListNotes(result, targets, separator).empty());
+    require(!QuestionText(targets, separator).empty() &&
+            !ListNotes(result, targets, separator).empty());
     // Best first: no candidate's key is below the one before it by more than rounding (keys
     // equal in decimal arithmetic are ranked by the next and the parts instead): the error, or
     // with a floor the longest dead time, or where none is within the bound the worst error.
