@@ -1,12 +1,12 @@
 #include "web/designoutputs.h"
 
-#include "calc/circuit/steps.h"
-#include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
-#include "calc/design/series.h"
-#include "calc/numbers/numbertext.h"
 #include "calc/sentences/designtext.h"
+#include "calc/numbers/numbertext.h"
+#include "calc/design/series.h"
+#include "calc/circuit/steps.h"
+#include "calc/circuit/timeline.h"
 
 #include <optional>
 #include <utility>

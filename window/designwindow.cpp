@@ -1,11 +1,11 @@
 #include "window/designwindow.h"
 
+#include "calc/design/designinput.h"
+#include "calc/sentences/designtext.h"
 #include "calc/circuit/oscillator.h"
+#include "calc/design/series.h"
 #include "calc/circuit/steps.h"
 #include "calc/circuit/timeline.h"
-#include "calc/design/designinput.h"
-#include "calc/design/series.h"
-#include "calc/sentences/designtext.h"
 #include "window/pastelimit.h"
 #include "window/waveform.h"
 
