@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -283,6 +284,18 @@ private slots:
         clickHeader(5);
         QCOMPARE(column(0), ranking);
         QCOMPARE(column(5), errors);
+        // Sorting widens no column: each stays where it was clicked, the last one in view.
+        QList<int> widths;
+        for (int c = 0; c < candidates->columnCount(); ++c)
+            widths.append(candidates->header()->sectionSize(c));
+        clickHeader(4);
+        clickHeader(4);
+        QVERIFY(candidates->accessibleDescription().endsWith(u"T 降序"_s));
+        for (int c = 0; c < candidates->columnCount(); ++c)
+            QCOMPARE(candidates->header()->sectionSize(c), widths.at(c));
+        QVERIFY(candidates->header()->length() <= candidates->viewport()->width() ||
+                candidates->horizontalScrollBar()->isVisible());
+        clickHeader(4);
         clickHeader(1);
         const QList<double> rt = numbers(column(1));
         QVERIFY(std::is_sorted(rt.begin(), rt.end()));
@@ -291,6 +304,15 @@ private slots:
         QTest::mouseClick(control<QPushButton>(window, "apply"), Qt::LeftButton);
         QCOMPARE(form.findChild<QLineEdit *>(u"RT"_s)->text(),
                  candidates->topLevelItem(0)->text(1));
+        // A new target goes back to the ranking, its best row selected.
+        candidates->setCurrentItem(candidates->topLevelItem(4));
+        typeTargets(window, u"100k"_s, u"470n"_s);
+        QCOMPARE(candidates->header()->sortIndicatorSection(), -1);
+        QCOMPARE(candidates->currentItem(), candidates->topLevelItem(0));
+        QCOMPARE(candidates->topLevelItem(0)->text(0),
+                 text(korvane::CandidateRowTexts(
+                          korvane::DesignOscillator(targetsOf(100e3, 470e-9)).candidates[0], u'.')
+                          .ctValue));
     }
 
     // Ctrl+C copies the selected row, 复制全部 the list, each with the columns' names first.
@@ -393,10 +415,9 @@ private slots:
         resistors->setText(u"-1"_s);
         QCOMPARE(spread->text(), u"电阻误差超出范围"_s);
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(2));
-        // A list that still holds the selected triple keeps it selected.
+        // A new target: the best row is selected and drawn.
         control<QLineEdit>(window, "deviation")->setText(u"12"_s);
-        QCOMPARE(list(window)->currentItem()->text(0), u"472 = 4.7 nF"_s);
-        QCOMPARE(list(window)->currentItem()->text(2), u"82"_s);
+        QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(0));
     }
 
     // 代入计算器, a double-click on a row and Enter on the list each put the row into Form1's

@@ -94,9 +94,12 @@ void setUpList(QTreeWidget *list) {
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsClickable(true);
-    list->header()->setSortIndicatorShown(false);
-    // Every column is whole at the window's width: no scroll bar takes the last one away.
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for the sort arrow in every header from the start, so that sorting widens no
+    // column: the columns stay where they were clicked, and all of them in view.
+    list->header()->setSortIndicatorShown(true);
+    list->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    // Where the window is narrower than its columns, a scroll bar shows the rest.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -132,6 +135,12 @@ double sortKey(const DesignCandidate &c, int column) {
                            c.outputFrequency, c.maxDuty,          c.datasheetFrequency};
     static_assert(std::size(keys) == std::size(columns));
     return keys[static_cast<std::size_t>(column)];
+}
+
+// The order the header's arrow is drawn for: QHeaderView draws an ascending order's arrow
+// pointing down, so the arrow is asked for the other way, to point up over an ascending column.
+Qt::SortOrder arrowOf(Qt::SortOrder order) {
+    return order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
 }
 
 PercentTolerance symmetric(double percent) {
@@ -332,8 +341,10 @@ void DesignWindow::showReason(const QString &why) {
 }
 
 void DesignWindow::fillList(const DesignResult &result) {
+    // New targets: the list in its ranking again, the best row selected.
     ranked = result.candidates;
-    sortList(sortColumn, sortColumn < 0 ? std::nullopt : std::optional(sortOrder));
+    control<QTreeWidget>(candidates)->clear();
+    sortList(-1, std::nullopt);
 }
 
 void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
@@ -349,8 +360,7 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
             return sortOrder == Qt::AscendingOrder ? x < y : y < x;
         });
     auto *list = control<QTreeWidget>(candidates);
-    list->header()->setSortIndicatorShown(sortColumn >= 0);
-    list->header()->setSortIndicator(sortColumn, sortOrder);
+    list->header()->setSortIndicator(sortColumn, arrowOf(sortOrder));
     list->clear();
     QTreeWidgetItem *first = nullptr, *same = nullptr;
     for (const DesignCandidate &candidate : rows) {
