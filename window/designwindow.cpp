@@ -26,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -551,6 +552,18 @@ QSize DesignWindow::sizeHint() const {
         wanted = wanted.boundedTo(where->availableGeometry().size() - frame);
     }
     return wanted.expandedTo(minimumSizeHint());
+}
+
+void DesignWindow::present() {
+    // Closed from outside with no request to close (xdotool windowclose destroys the X window),
+    // the window is still shown to Qt but to no one: its native window is made anew.
+    if (isVisible() && !isMinimized() && windowHandle() && !windowHandle()->isExposed()) {
+        hide();
+        destroy();
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void DesignWindow::placeBeside(const QWidget *other) {

@@ -33,6 +33,8 @@ public:
     // Moves the window beside another one, on its screen's free area: to its right where there
     // is room, else to its left, else as near as there is room.
     void placeBeside(const QWidget *other);
+    // Shows the window, raised and with the keyboard; also after it was closed from outside.
+    void present();
 
 signals:
     // The selected row's texts for the calculator's boxes: CT's code ("332"), RT and RD as the

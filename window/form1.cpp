@@ -238,9 +238,7 @@ void Form1::openDesignWindow() {
         designWindow->resize(designWindow->sizeHint());
         designWindow->placeBeside(this);
     }
-    designWindow->show();
-    designWindow->raise();
-    designWindow->activateWindow();
+    designWindow->present();
 }
 
 void Form1::calculateChosen(const QString &ctText, const QString &rtText, const QString &rdText) {
