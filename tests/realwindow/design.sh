@@ -125,6 +125,16 @@ xdotool key F8
 wait_for 200 design_shown || true
 wait_for 200 design_active || true
 check "a second F8 raises it and makes no other" "$(design_active && design_count)" 1
+# Closed from outside (windowclose destroys its X window), F8 opens it again.
+xdotool windowclose "$design"
+wait_for 200 design_hidden || true
+xdotool windowactivate --sync "$form" 2>/dev/null || true
+xdotool key F8
+wait_for 200 design_shown || true
+check "F8 after a close from outside shows the design window" "$(design_shown && echo yes)" yes
+wait_for 200 design_active || true
+check "F8 after a close from outside: the window takes the keyboard, and is one" \
+    "$(design_active && design_count)" 1
 
 # Closing the design window gives the keyboard back to the calculator, with no click or
 # activation in between: twice in a row, typing into CT after each. The calculator's focus was
