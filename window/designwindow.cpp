@@ -1,11 +1,11 @@
 #include "window/designwindow.h"
 
-#include "calc/design/designinput.h"
-#include "calc/sentences/designtext.h"
 #include "calc/circuit/oscillator.h"
-#include "calc/design/series.h"
 #include "calc/circuit/steps.h"
 #include "calc/circuit/timeline.h"
+#include "calc/design/designinput.h"
+#include "calc/design/series.h"
+#include "calc/sentences/designtext.h"
 #include "window/pastelimit.h"
 #include "window/waveform.h"
 
@@ -539,6 +539,13 @@ int DesignWindow::listWidth() {
     return width;
 }
 
+QSize DesignWindow::frameAllowance() const {
+    // Room for the window manager's frame, which is not known before the window shows: a title
+    // bar of two lines and borders.
+    const int line = fontMetrics().height();
+    return {2 * line / 3, 2 * line};
+}
+
 QSize DesignWindow::sizeHint() const {
     const int line = fontMetrics().height();
     const QMargins margins = layout()->contentsMargins();
@@ -546,11 +553,8 @@ QSize DesignWindow::sizeHint() const {
     // same height need; the boxes take what room is left.
     QSize wanted(widestList + margins.left() + margins.right(),
                  std::max(QDialog::sizeHint().height(), 44 * line));
-    if (const QScreen *where = screen()) {
-        // Room for the window manager's frame, which is not known before the window shows.
-        const QSize frame(2 * line / 3, 2 * line);
-        wanted = wanted.boundedTo(where->availableGeometry().size() - frame);
-    }
+    if (const QScreen *where = screen())
+        wanted = wanted.boundedTo(where->availableGeometry().size() - frameAllowance());
     return wanted.expandedTo(minimumSizeHint());
 }
 
@@ -566,22 +570,32 @@ void DesignWindow::present() {
     activateWindow();
 }
 
-void DesignWindow::placeBeside(const QWidget *other) {
+void DesignWindow::placeBeside(QWidget *other) {
     const QScreen *where = other->screen();
     if (!where)
         return;
     const QRect free = where->availableGeometry();
-    const QRect beside = other->frameGeometry();
-    // This window's frame, taken to be as wide as the other's.
+    QRect beside = other->frameGeometry();
+    // This window's frame: as wide as the other's, and as high as the other's or as sizeHint
+    // leaves room for where the window manager has not framed the other yet.
     const QRect inner = other->geometry();
     const QSize outer =
-        size() + QSize(beside.width() - inner.width(), beside.height() - inner.height());
+        size() + QSize(beside.width() - inner.width(),
+                       std::max(beside.height() - inner.height(), frameAllowance().height()));
     constexpr int gap = 6;
     int x = beside.right() + 1 + gap;
     if (x + outer.width() > free.right() + 1)
         x = beside.left() - gap - outer.width();
-    if (x < free.left())
-        x = free.right() + 1 - outer.width();
+    if (x < free.left()) {
+        // No room on either side: the other window moves to the screen's left edge, and this
+        // one goes beside it, or covering as little of it as it must, its right part (the
+        // calculator's buttons) rather than its results.
+        other->move(free.left(), other->pos().y());
+        beside.moveLeft(free.left());
+        const int room = free.width() - outer.width() - beside.width();
+        x = room >= 0 ? free.left() + beside.width() + std::min(gap, room)
+                      : free.right() + 1 - outer.width();
+    }
     x = std::max(x, free.left());
     const int y = std::clamp(beside.top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - outer.height()));

@@ -31,8 +31,9 @@ public:
     // A size that shows the list and the picture whole, within the screen's free area.
     [[nodiscard]] QSize sizeHint() const override;
     // Moves the window beside another one, on its screen's free area: to its right where there
-    // is room, else to its left, else as near as there is room.
-    void placeBeside(const QWidget *other);
+    // is room, else to its left, else with the other moved to the screen's left edge and this
+    // one beside it, or over its right part where even that leaves no room.
+    void placeBeside(QWidget *other);
     // Shows the window, raised and with the keyboard; also after it was closed from outside.
     void present();
 
@@ -65,6 +66,8 @@ private:
     // clipboard: tab-separated, as a spreadsheet takes it.
     void copyRows(bool all) const;
     void updateDetails();
+    // What the window manager's frame is taken to add, before it is known.
+    [[nodiscard]] QSize frameAllowance() const;
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
     [[nodiscard]] QString spreadText(const DesignCandidate &candidate) const;

@@ -99,6 +99,18 @@ fi
 shot="$out/design-window-scale$scale.png"
 settled_shot "$design" "$shot" || true
 check "the design window lies on the screen at scale $scale" "$(on_screen "$design")" yes
+# Beside the calculator, covering none of it: there is room once the calculator moves left.
+apart() { # window, window
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah < <(geometry_of "$1")
+    read -r bx by bw bh < <(geometry_of "$2")
+    if ((ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay)); then
+        echo yes
+    else
+        echo "$aw x $ah at $ax,$ay and $bw x $bh at $bx,$by overlap"
+    fi
+}
+check "the design window opens beside the calculator at scale $scale" "$(apart "$form" "$design")" yes
 
 # The calculator holds the row and shows its F and T: into CT with the keyboard from the
 # calculator's own focus, which stayed in CT.
