@@ -32,11 +32,7 @@ template <> struct Fields<DesignTexts> {
 };
 // clang-format on
 
-// The reasons where no list is shown, else the lines over the list, why the rows have no
-// spread, and the rows.
+// The design's answer for the section's boxes.
 DesignAnswer DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator);
-
-// What the section's boxes hold before the designer types.
-DesignDefaultTexts DesignDefaults(char16_t decimalSeparator);
 
 } // namespace korvane::web

@@ -1,7 +1,10 @@
 // What the page gets from the module, as records with their fields named once: the binding
 // hands each record to the page as an object with these fields in this order, and the tests
-// write the desktop's records field for field from the same tables.
+// write the desktop's records field for field from the same tables. The design's records are
+// calc's own: a field added there is named here once, and the page has it.
 #pragma once
+
+#include "calc/design/designanswer.h"
 
 #include <optional>
 #include <string>
@@ -39,59 +42,43 @@ struct CalculatorTexts {
     BoxWarnings warnings;
 };
 
-// Why the design gives no list, or no spread, about the box named input; empty says the box is
-// empty, which the page shows as what is still to be typed rather than as a fault.
-struct Reason {
-    std::u16string input, text;
-    bool empty = false;
-};
-
-// A row's columns as they are shown, and the numbers they show.
-struct RowTexts {
-    std::u16string ct, rt, rd, frequency, deadTime, frequencyError, outputFrequency, maxDuty,
-        datasheetFrequency;
-};
-struct RowValues {
-    double C = 0.0, R = 0.0, RD = 0.0, f = 0.0, d = 0.0, frequencyError = 0.0,
-           outputFrequency = 0.0, maxDuty = 0.0;
-};
-
-// The picture of a row's timeline: its times in seconds, and its words.
-struct PictureTexts {
-    std::u16string ctVoltage, clock, outputA, outputB;
-    std::vector<std::u16string> ticks;
-    std::u16string axis, deadTime, period, legend, description;
-};
-struct Picture {
-    double charge = 0.0, deadTime = 0.0, period = 0.0, end = 0.0;
-    std::vector<double> ticks;
-    PictureTexts texts;
-};
-
-struct Row {
-    std::u16string ct, rt, rd; // Form1's texts
-    RowTexts texts;
-    RowValues values;
-    std::vector<std::u16string> spread, notes;
-    std::optional<Picture> timeline;
-};
-
-struct DesignAnswer {
-    std::vector<Reason> reasons; // empty where the list is shown
-    std::vector<std::u16string> notes;
-    std::optional<Reason> toleranceReason;
-    std::vector<Row> rows;
-};
-
-// What the design section's boxes hold before the designer types.
-struct SeriesChoice {
-    std::vector<std::u16string> names;
-    std::u16string chosen;
-};
-struct DesignDefaultTexts {
-    std::u16string deviation, ctTolerance, resistorTolerance;
-    SeriesChoice capacitorSeries, resistorSeries;
-};
+// The names the page knows a design's box and a reading's fault by.
+inline const char16_t *PageName(DesignInput box) {
+    switch (box) {
+    case DesignInput::Frequency:
+        return u"frequency";
+    case DesignInput::DeadTime:
+        return u"deadTime";
+    case DesignInput::Deviation:
+        return u"deviation";
+    case DesignInput::Count:
+        return u"count";
+    case DesignInput::CtTolerance:
+        return u"ctTolerance";
+    case DesignInput::ResistorTolerance:
+        return u"resistorTolerance";
+    case DesignInput::FixedCt:
+        break;
+    }
+    return u"fixedCt";
+}
+inline const char16_t *PageName(InputFault fault) {
+    switch (fault) {
+    case InputFault::None:
+        return u"none";
+    case InputFault::Empty:
+        return u"empty";
+    case InputFault::NotANumber:
+        return u"notANumber";
+    case InputFault::WrongUnit:
+        return u"wrongUnit";
+    case InputFault::OutOfRange:
+        return u"outOfRange";
+    case InputFault::NotWhole:
+        break;
+    }
+    return u"notWhole";
+}
 
 // clang-format off
 template <> struct Fields<BoxHints> {
@@ -110,55 +97,68 @@ template <> struct Fields<CalculatorTexts> {
         field("deadTime", &CalculatorTexts::deadTime),
         field("hints", &CalculatorTexts::hints), field("warnings", &CalculatorTexts::warnings)};
 };
-template <> struct Fields<Reason> {
+// The design's own records (calc/design/designanswer.h), as they are.
+template <> struct Fields<DesignFault> {
     static constexpr auto list = std::tuple{
-        field("input", &Reason::input), field("text", &Reason::text),
-        field("empty", &Reason::empty)};
+        field("box", &DesignFault::box), field("reading", &DesignFault::reading),
+        field("text", &DesignFault::text)};
 };
-template <> struct Fields<RowTexts> {
+template <> struct Fields<DesignCandidate> {
     static constexpr auto list = std::tuple{
-        field("ct", &RowTexts::ct), field("rt", &RowTexts::rt), field("rd", &RowTexts::rd),
-        field("frequency", &RowTexts::frequency), field("deadTime", &RowTexts::deadTime),
-        field("frequencyError", &RowTexts::frequencyError),
-        field("outputFrequency", &RowTexts::outputFrequency),
-        field("maxDuty", &RowTexts::maxDuty),
-        field("datasheetFrequency", &RowTexts::datasheetFrequency)};
+        field("ct", &DesignCandidate::ct), field("rt", &DesignCandidate::rt),
+        field("rd", &DesignCandidate::rd), field("frequencyText", &DesignCandidate::frequencyText),
+        field("deadTimeText", &DesignCandidate::deadTimeText),
+        field("capacitance", &DesignCandidate::capacitance),
+        field("timingResistance", &DesignCandidate::timingResistance),
+        field("dischargeResistance", &DesignCandidate::dischargeResistance),
+        field("frequency", &DesignCandidate::frequency),
+        field("deadTime", &DesignCandidate::deadTime),
+        field("frequencyError", &DesignCandidate::frequencyError),
+        field("outputFrequency", &DesignCandidate::outputFrequency),
+        field("maxDuty", &DesignCandidate::maxDuty),
+        field("datasheetFrequency", &DesignCandidate::datasheetFrequency)};
 };
-template <> struct Fields<RowValues> {
+template <> struct Fields<CandidateTexts> {
     static constexpr auto list = std::tuple{
-        field("C", &RowValues::C), field("R", &RowValues::R), field("RD", &RowValues::RD),
-        field("f", &RowValues::f), field("d", &RowValues::d),
-        field("frequencyError", &RowValues::frequencyError),
-        field("outputFrequency", &RowValues::outputFrequency),
-        field("maxDuty", &RowValues::maxDuty)};
+        field("ct", &CandidateTexts::ct), field("rt", &CandidateTexts::rt),
+        field("rd", &CandidateTexts::rd), field("ctValue", &CandidateTexts::ctValue),
+        field("frequency", &CandidateTexts::frequency),
+        field("deadTime", &CandidateTexts::deadTime),
+        field("frequencyError", &CandidateTexts::frequencyError),
+        field("outputFrequency", &CandidateTexts::outputFrequency),
+        field("maxDuty", &CandidateTexts::maxDuty),
+        field("datasheetFrequency", &CandidateTexts::datasheetFrequency)};
 };
-template <> struct Fields<PictureTexts> {
+template <> struct Fields<Timeline> {
     static constexpr auto list = std::tuple{
-        field("ctVoltage", &PictureTexts::ctVoltage), field("clock", &PictureTexts::clock),
-        field("outputA", &PictureTexts::outputA), field("outputB", &PictureTexts::outputB),
-        field("ticks", &PictureTexts::ticks), field("axis", &PictureTexts::axis),
-        field("deadTime", &PictureTexts::deadTime), field("period", &PictureTexts::period),
-        field("legend", &PictureTexts::legend),
-        field("description", &PictureTexts::description)};
+        field("charge", &Timeline::charge), field("deadTime", &Timeline::deadTime),
+        field("period", &Timeline::period), field("end", &Timeline::end),
+        field("tickStep", &Timeline::tickStep), field("ticks", &Timeline::ticks)};
 };
-template <> struct Fields<Picture> {
+template <> struct Fields<TimelineTexts> {
     static constexpr auto list = std::tuple{
-        field("charge", &Picture::charge), field("deadTime", &Picture::deadTime),
-        field("period", &Picture::period), field("end", &Picture::end),
-        field("ticks", &Picture::ticks), field("texts", &Picture::texts)};
+        field("ctVoltage", &TimelineTexts::ctVoltage), field("clock", &TimelineTexts::clock),
+        field("outputA", &TimelineTexts::outputA), field("outputB", &TimelineTexts::outputB),
+        field("ticks", &TimelineTexts::ticks), field("axis", &TimelineTexts::axis),
+        field("deadTime", &TimelineTexts::deadTime), field("period", &TimelineTexts::period),
+        field("legend", &TimelineTexts::legend),
+        field("description", &TimelineTexts::description)};
 };
-template <> struct Fields<Row> {
+template <> struct Fields<Waveforms> {
     static constexpr auto list = std::tuple{
-        field("ct", &Row::ct), field("rt", &Row::rt), field("rd", &Row::rd),
-        field("texts", &Row::texts), field("values", &Row::values),
-        field("spread", &Row::spread), field("notes", &Row::notes),
-        field("timeline", &Row::timeline)};
+        field("timeline", &Waveforms::timeline), field("texts", &Waveforms::texts)};
+};
+template <> struct Fields<DesignRow> {
+    static constexpr auto list = std::tuple{
+        field("parts", &DesignRow::parts), field("texts", &DesignRow::texts),
+        field("note", &DesignRow::note), field("spread", &DesignRow::spread),
+        field("notes", &DesignRow::notes), field("waveforms", &DesignRow::waveforms)};
 };
 template <> struct Fields<DesignAnswer> {
     static constexpr auto list = std::tuple{
-        field("reasons", &DesignAnswer::reasons), field("notes", &DesignAnswer::notes),
-        field("toleranceReason", &DesignAnswer::toleranceReason),
-        field("rows", &DesignAnswer::rows)};
+        field("faults", &DesignAnswer::faults),
+        field("toleranceFaults", &DesignAnswer::toleranceFaults),
+        field("notes", &DesignAnswer::notes), field("rows", &DesignAnswer::rows)};
 };
 template <> struct Fields<SeriesChoice> {
     static constexpr auto list = std::tuple{
