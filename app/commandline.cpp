@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/console.h"
+#include "app/identity.h"
 #include "app/translations.h"
 #include "calc/circuit/calculator.h"
 #include "calc/circuit/oscillator.h"
@@ -357,8 +358,7 @@ const QCommandLineOption *repeatedOption(const QCommandLineParser &parser, const
 int runCommandLineModes(int argc, char *argv[]) {
     attachParentConsole();
     const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("korvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    nameApplication();
     translateToolkitTexts(*QCoreApplication::instance()); // the parser's own words
 
     const Options options;
@@ -380,7 +380,7 @@ int runCommandLineModes(int argc, char *argv[]) {
         return 0;
     }
     if (parser.isSet(options.version)) {
-        out(QStringLiteral("korvane " KORVANE_VERSION "\n"));
+        out(QStringLiteral("korvane ") + QCoreApplication::applicationVersion() + u'\n');
         return 0;
     }
     return runMode(parser, options);
