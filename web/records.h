@@ -6,6 +6,8 @@
 
 #include "calc/design/designanswer.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -27,6 +29,30 @@ constexpr Field<Record, Member> field(const char *name, Member Record::*member) 
 // Fields<Record>::list, a tuple of the record's fields, is given for each record below.
 template <typename Record> struct Fields;
 
+// The table of a record whose fields the page knows by their members' names:
+// KORVANE_FIELDS(Row, ct, rt) is Fields<Row> with the list {field("ct", &Row::ct),
+// field("rt", &Row::rt)}. A field added to the record is named here once.
+// NOLINTBEGIN(bugprone-macro-parentheses): a member pointer takes no parentheses.
+#define KORVANE_FIELDS(Record, ...)                                                                \
+    template <> struct Fields<Record> {                                                            \
+        static constexpr auto list =                                                               \
+            std::tuple{KORVANE_FIELDS_EXPAND(KORVANE_FIELDS_ONE(Record, __VA_ARGS__))};            \
+    }
+#define KORVANE_FIELDS_ONE(Record, member, ...)                                                    \
+    field(#member, &Record::member)                                                                \
+        __VA_OPT__(, KORVANE_FIELDS_AGAIN KORVANE_FIELDS_PARENS(Record, __VA_ARGS__))
+#define KORVANE_FIELDS_PARENS ()
+#define KORVANE_FIELDS_AGAIN() KORVANE_FIELDS_ONE
+// Rescans enough for 81 fields.
+#define KORVANE_FIELDS_EXPAND(...)                                                                 \
+    KORVANE_FIELDS_EXPAND3(KORVANE_FIELDS_EXPAND3(KORVANE_FIELDS_EXPAND3(__VA_ARGS__)))
+#define KORVANE_FIELDS_EXPAND3(...)                                                                \
+    KORVANE_FIELDS_EXPAND1(KORVANE_FIELDS_EXPAND1(KORVANE_FIELDS_EXPAND1(__VA_ARGS__)))
+#define KORVANE_FIELDS_EXPAND1(...)                                                                \
+    KORVANE_FIELDS_EXPAND0(KORVANE_FIELDS_EXPAND0(KORVANE_FIELDS_EXPAND0(__VA_ARGS__)))
+#define KORVANE_FIELDS_EXPAND0(...) __VA_ARGS__
+// NOLINTEND(bugprone-macro-parentheses)
+
 // What 计算 shows: the results, the hints of the five boxes (those of CT, RT and RD led by
 // their warnings), and the warnings of CT, RT and RD alone, each line marked, empty where a box
 // has none.
@@ -42,136 +68,41 @@ struct CalculatorTexts {
     BoxWarnings warnings;
 };
 
-// The names the page knows a design's box and a reading's fault by.
+// The names the page knows a design's box and a reading's fault by, in the order of their
+// enums.
+inline constexpr const char16_t *boxNames[] = {u"frequency", u"deadTime",    u"deviation",
+                                               u"count",     u"ctTolerance", u"resistorTolerance",
+                                               u"fixedCt"};
+inline constexpr const char16_t *readingNames[] = {u"none",      u"empty",      u"notANumber",
+                                                   u"wrongUnit", u"outOfRange", u"notWhole"};
+static_assert(std::size(boxNames) == static_cast<std::size_t>(DesignInput::FixedCt) + 1);
+static_assert(std::size(readingNames) == static_cast<std::size_t>(InputFault::NotWhole) + 1);
+
 inline const char16_t *PageName(DesignInput box) {
-    switch (box) {
-    case DesignInput::Frequency:
-        return u"frequency";
-    case DesignInput::DeadTime:
-        return u"deadTime";
-    case DesignInput::Deviation:
-        return u"deviation";
-    case DesignInput::Count:
-        return u"count";
-    case DesignInput::CtTolerance:
-        return u"ctTolerance";
-    case DesignInput::ResistorTolerance:
-        return u"resistorTolerance";
-    case DesignInput::FixedCt:
-        break;
-    }
-    return u"fixedCt";
+    return boxNames[static_cast<std::size_t>(box)];
 }
 inline const char16_t *PageName(InputFault fault) {
-    switch (fault) {
-    case InputFault::None:
-        return u"none";
-    case InputFault::Empty:
-        return u"empty";
-    case InputFault::NotANumber:
-        return u"notANumber";
-    case InputFault::WrongUnit:
-        return u"wrongUnit";
-    case InputFault::OutOfRange:
-        return u"outOfRange";
-    case InputFault::NotWhole:
-        break;
-    }
-    return u"notWhole";
+    return readingNames[static_cast<std::size_t>(fault)];
 }
 
-// clang-format off
-template <> struct Fields<BoxHints> {
-    static constexpr auto list = std::tuple{
-        field("CT", &BoxHints::CT), field("RT", &BoxHints::RT), field("RD", &BoxHints::RD),
-        field("F", &BoxHints::F), field("T", &BoxHints::T)};
-};
-template <> struct Fields<BoxWarnings> {
-    static constexpr auto list = std::tuple{
-        field("CT", &BoxWarnings::CT), field("RT", &BoxWarnings::RT),
-        field("RD", &BoxWarnings::RD)};
-};
-template <> struct Fields<CalculatorTexts> {
-    static constexpr auto list = std::tuple{
-        field("frequency", &CalculatorTexts::frequency),
-        field("deadTime", &CalculatorTexts::deadTime),
-        field("hints", &CalculatorTexts::hints), field("warnings", &CalculatorTexts::warnings)};
-};
+KORVANE_FIELDS(BoxHints, CT, RT, RD, F, T);
+KORVANE_FIELDS(BoxWarnings, CT, RT, RD);
+KORVANE_FIELDS(CalculatorTexts, frequency, deadTime, hints, warnings);
 // The design's own records (calc/design/designanswer.h), as they are.
-template <> struct Fields<DesignFault> {
-    static constexpr auto list = std::tuple{
-        field("box", &DesignFault::box), field("reading", &DesignFault::reading),
-        field("text", &DesignFault::text)};
-};
-template <> struct Fields<DesignCandidate> {
-    static constexpr auto list = std::tuple{
-        field("ct", &DesignCandidate::ct), field("rt", &DesignCandidate::rt),
-        field("rd", &DesignCandidate::rd), field("frequencyText", &DesignCandidate::frequencyText),
-        field("deadTimeText", &DesignCandidate::deadTimeText),
-        field("capacitance", &DesignCandidate::capacitance),
-        field("timingResistance", &DesignCandidate::timingResistance),
-        field("dischargeResistance", &DesignCandidate::dischargeResistance),
-        field("frequency", &DesignCandidate::frequency),
-        field("deadTime", &DesignCandidate::deadTime),
-        field("frequencyError", &DesignCandidate::frequencyError),
-        field("outputFrequency", &DesignCandidate::outputFrequency),
-        field("maxDuty", &DesignCandidate::maxDuty),
-        field("datasheetFrequency", &DesignCandidate::datasheetFrequency)};
-};
-template <> struct Fields<CandidateTexts> {
-    static constexpr auto list = std::tuple{
-        field("ct", &CandidateTexts::ct), field("rt", &CandidateTexts::rt),
-        field("rd", &CandidateTexts::rd), field("ctValue", &CandidateTexts::ctValue),
-        field("frequency", &CandidateTexts::frequency),
-        field("deadTime", &CandidateTexts::deadTime),
-        field("frequencyError", &CandidateTexts::frequencyError),
-        field("outputFrequency", &CandidateTexts::outputFrequency),
-        field("maxDuty", &CandidateTexts::maxDuty),
-        field("datasheetFrequency", &CandidateTexts::datasheetFrequency)};
-};
-template <> struct Fields<Timeline> {
-    static constexpr auto list = std::tuple{
-        field("charge", &Timeline::charge), field("deadTime", &Timeline::deadTime),
-        field("period", &Timeline::period), field("end", &Timeline::end),
-        field("tickStep", &Timeline::tickStep), field("ticks", &Timeline::ticks)};
-};
-template <> struct Fields<TimelineTexts> {
-    static constexpr auto list = std::tuple{
-        field("ctVoltage", &TimelineTexts::ctVoltage), field("clock", &TimelineTexts::clock),
-        field("outputA", &TimelineTexts::outputA), field("outputB", &TimelineTexts::outputB),
-        field("ticks", &TimelineTexts::ticks), field("axis", &TimelineTexts::axis),
-        field("deadTime", &TimelineTexts::deadTime), field("period", &TimelineTexts::period),
-        field("legend", &TimelineTexts::legend),
-        field("description", &TimelineTexts::description)};
-};
-template <> struct Fields<Waveforms> {
-    static constexpr auto list = std::tuple{
-        field("timeline", &Waveforms::timeline), field("texts", &Waveforms::texts)};
-};
-template <> struct Fields<DesignRow> {
-    static constexpr auto list = std::tuple{
-        field("parts", &DesignRow::parts), field("texts", &DesignRow::texts),
-        field("note", &DesignRow::note), field("spread", &DesignRow::spread),
-        field("notes", &DesignRow::notes), field("waveforms", &DesignRow::waveforms)};
-};
-template <> struct Fields<DesignAnswer> {
-    static constexpr auto list = std::tuple{
-        field("faults", &DesignAnswer::faults),
-        field("toleranceFaults", &DesignAnswer::toleranceFaults),
-        field("notes", &DesignAnswer::notes), field("rows", &DesignAnswer::rows)};
-};
-template <> struct Fields<SeriesChoice> {
-    static constexpr auto list = std::tuple{
-        field("names", &SeriesChoice::names), field("chosen", &SeriesChoice::chosen)};
-};
-template <> struct Fields<DesignDefaultTexts> {
-    static constexpr auto list = std::tuple{
-        field("deviation", &DesignDefaultTexts::deviation),
-        field("ctTolerance", &DesignDefaultTexts::ctTolerance),
-        field("resistorTolerance", &DesignDefaultTexts::resistorTolerance),
-        field("capacitorSeries", &DesignDefaultTexts::capacitorSeries),
-        field("resistorSeries", &DesignDefaultTexts::resistorSeries)};
-};
-// clang-format on
+KORVANE_FIELDS(DesignFault, box, reading, text);
+KORVANE_FIELDS(DesignCandidate, ct, rt, rd, frequencyText, deadTimeText, capacitance,
+               timingResistance, dischargeResistance, frequency, deadTime, frequencyError,
+               outputFrequency, maxDuty, datasheetFrequency);
+KORVANE_FIELDS(CandidateTexts, ct, rt, rd, ctValue, frequency, deadTime, frequencyError,
+               outputFrequency, maxDuty, datasheetFrequency);
+KORVANE_FIELDS(Timeline, charge, deadTime, period, end, tickStep, ticks);
+KORVANE_FIELDS(TimelineTexts, ctVoltage, clock, outputA, outputB, ticks, axis, deadTime, period,
+               legend, description);
+KORVANE_FIELDS(Waveforms, timeline, texts);
+KORVANE_FIELDS(DesignRow, parts, texts, note, spread, notes, waveforms);
+KORVANE_FIELDS(DesignAnswer, faults, toleranceFaults, notes, rows);
+KORVANE_FIELDS(SeriesChoice, names, chosen);
+KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,
+               resistorSeries);
 
 } // namespace korvane::web

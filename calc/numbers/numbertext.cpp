@@ -268,15 +268,16 @@ template <typename Write> std::u16string seamText(Write write, char16_t separato
     return text;
 }
 
+std::u16string writtenText(double x, std::chars_format format, int precision, char16_t separator) {
+    return seamText(
+        [&](char *first, char *last) { return WriteDouble(first, last, x, format, precision); },
+        separator);
+}
+
 } // namespace
 
 std::u16string FixedText(double x, int decimals, char16_t decimalSeparator) {
-    return seamText(
-        [&](char *first, char *last) {
-            return WriteDouble(first, last, x, std::chars_format::fixed,
-                               std::clamp(decimals, 0, 20));
-        },
-        decimalSeparator);
+    return writtenText(x, std::chars_format::fixed, std::clamp(decimals, 0, 20), decimalSeparator);
 }
 
 std::u16string ShortestFixedText(double x, char16_t decimalSeparator) {
@@ -297,12 +298,8 @@ std::u16string SignedFixedText(double x, int decimals, char16_t decimalSeparator
 }
 
 std::u16string GeneralText(double x, int precision, char16_t decimalSeparator) {
-    return seamText(
-        [&](char *first, char *last) {
-            return WriteDouble(first, last, x, std::chars_format::general,
-                               std::clamp(precision, 1, 17));
-        },
-        decimalSeparator);
+    return writtenText(x, std::chars_format::general, std::clamp(precision, 1, 17),
+                       decimalSeparator);
 }
 
 } // namespace korvane
