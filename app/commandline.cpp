@@ -160,14 +160,9 @@ int refusal(const QString &reason) {
 // The hints of the five boxes, each box's name before its first line and the other lines
 // under it: "F   振荡频率 14.6413 kHz".
 QString hintsText(const CircuitHints &hints) {
-    const std::pair<const char *, const std::u16string *> boxes[] = {{"CT", &hints.ct},
-                                                                     {"RT", &hints.rt},
-                                                                     {"RD", &hints.rd},
-                                                                     {"F", &hints.frequency},
-                                                                     {"T", &hints.deadTime}};
     QString text;
-    for (const auto &[name, hint] : boxes) {
-        const QStringList lines = QString::fromStdU16String(*hint).split(u'\n');
+    for (const auto &[name, hint] : hintFields) {
+        const QStringList lines = QString::fromStdU16String(hints.*hint).split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i)
             text += (i == 0 ? QString::fromLatin1(name) : QString()).leftJustified(4) +
                     lines.at(i) + u'\n';

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/design/designanswer.h"
+#include "calc/sentences/hinttext.h"
 
 #include <cstddef>
 #include <iterator>
@@ -54,18 +55,16 @@ template <typename Record> struct Fields;
 // NOLINTEND(bugprone-macro-parentheses)
 
 // What 计算 shows: the results, the hints of the five boxes (those of CT, RT and RD led by
-// their warnings), and the warnings of CT, RT and RD alone, each line marked, empty where a box
-// has none.
-struct BoxHints {
-    std::u16string CT, RT, RD, F, T;
-};
+// their warnings), the warnings of CT, RT and RD alone, each line marked, empty where a box
+// has none, and the first box with any ("CT"; empty for none).
 struct BoxWarnings {
     std::u16string CT, RT, RD;
 };
 struct CalculatorTexts {
     std::u16string frequency, deadTime;
-    BoxHints hints;
+    CircuitHints hints;
     BoxWarnings warnings;
+    std::u16string firstWarned;
 };
 
 // The names the page knows a design's box and a reading's fault by, in the order of their
@@ -85,9 +84,10 @@ inline const char16_t *PageName(InputFault fault) {
     return readingNames[static_cast<std::size_t>(fault)];
 }
 
-KORVANE_FIELDS(BoxHints, CT, RT, RD, F, T);
+// The hints under their boxes' names, from the one map of the boxes to their hints.
+template <> struct Fields<CircuitHints> { static constexpr auto list = hintFields; };
 KORVANE_FIELDS(BoxWarnings, CT, RT, RD);
-KORVANE_FIELDS(CalculatorTexts, frequency, deadTime, hints, warnings);
+KORVANE_FIELDS(CalculatorTexts, frequency, deadTime, hints, warnings, firstWarned);
 // The design's own records (calc/design/designanswer.h), as they are.
 KORVANE_FIELDS(DesignFault, box, reading, text);
 KORVANE_FIELDS(DesignCandidate, ct, rt, rd, frequencyText, deadTimeText, capacitance,
