@@ -284,7 +284,8 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
                             (!parser.isSet(o.capacitorSeries) || capacitors);
     DesignRequest request;
     request.targets = texts;
-    const DesignAnswer answer = AnswerDesign(request, s);
+    // The command line prints no spread and no waveforms: the rows need not carry them.
+    const DesignAnswer answer = AnswerDesign(request, s, RowDetail::Listed);
     if (const auto reason = refusalOf(answer, parser, o, seriesRead))
         return refusal(*reason);
     QString text;

@@ -147,6 +147,25 @@ TEST(AnswerDesign, RdZeroRowsCarryTheirNoteAndTheListItsLines) {
     EXPECT_EQ(utf8(far.notes[0]).rfind("最接近的组合仍差 -60.107 %", 0), 0U);
 }
 
+TEST(AnswerDesign, ListedRowsAreTheSameRowsWithoutTheirDetail) {
+    DesignRequest request;
+    request.targets.frequency = u"1k";
+    request.targets.deadTime = u"0";
+    const DesignAnswer all = AnswerDesign(request, u'.');
+    const DesignAnswer listed = AnswerDesign(request, u'.', RowDetail::Listed);
+    ASSERT_EQ(listed.rows.size(), all.rows.size());
+    EXPECT_EQ(listed.notes, all.notes);
+    for (std::size_t i = 0; i < all.rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(listed.rows[i].texts.ctValue, all.rows[i].texts.ctValue);
+        EXPECT_EQ(listed.rows[i].parts.rd, all.rows[i].parts.rd);
+        EXPECT_EQ(listed.rows[i].note, all.rows[i].note);
+        EXPECT_TRUE(listed.rows[i].spread.empty() && listed.rows[i].notes.empty());
+        EXPECT_FALSE(listed.rows[i].waveforms);
+        EXPECT_TRUE(all.rows[i].waveforms);
+    }
+}
+
 TEST(DefaultDesignTexts, AsTheBoxesShowThem) {
     const DesignDefaultTexts comma = DefaultDesignTexts(u',');
     EXPECT_EQ(utf8(comma.deviation), "±10%");

@@ -61,9 +61,12 @@ struct Tolerances {
 };
 
 DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
-                char16_t separator) {
-    DesignRow row{c,  CandidateRowTexts(c, separator), WireLinkNote(c),
-                  {}, CandidateNotes(c, separator),    waveformsOf(c, separator)};
+                char16_t separator, RowDetail detail) {
+    DesignRow row{c, CandidateRowTexts(c, separator), WireLinkNote(c), {}, {}, {}};
+    if (detail == RowDetail::Listed)
+        return row;
+    row.notes = CandidateNotes(c, separator);
+    row.waveforms = waveformsOf(c, separator);
     if (tolerances)
         if (const std::optional<Spread> spread =
                 SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
@@ -74,7 +77,8 @@ DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &toler
 
 } // namespace
 
-DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparator) {
+DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparator,
+                          RowDetail detail) {
     const char16_t s = decimalSeparator;
     DesignAnswer answer;
     const TargetsReading read = ReadDesignTargets(request.targets, s);
@@ -99,7 +103,7 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     answer.notes = ListNotes(result, targets, s);
     answer.rows.reserve(result.candidates.size());
     for (const DesignCandidate &candidate : result.candidates)
-        answer.rows.push_back(rowOf(candidate, spread, s));
+        answer.rows.push_back(rowOf(candidate, spread, s, detail));
     return answer;
 }
 

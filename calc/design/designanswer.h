@@ -63,8 +63,14 @@ struct DesignAnswer {
     std::vector<DesignRow> rows;       // best first
 };
 
+// How much each row carries: everything, or its parts, cells and note alone, for a face that
+// shows no spread, lines under it or waveforms (the command line), which for 1,000 rows saves
+// two thirds of the work.
+enum class RowDetail { All, Listed };
+
 // The design for the boxes' texts, numbers read and written with decimalSeparator.
-DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparator);
+DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparator,
+                          RowDetail detail = RowDetail::All);
 
 // What the design's boxes hold before the designer types: the deviation and the tolerances
 // ("±10%", "±5%", "±1%"), and each series' names with the design's choice.
