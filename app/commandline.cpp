@@ -1,14 +1,14 @@
 #include "app/commandline.h"
 
 #include "app/console.h"
+#include "app/identity.h"
 #include "app/translations.h"
 #include "calc/circuit/calculator.h"
-#include "calc/design/design.h"
-#include "calc/design/designinput.h"
-#include "calc/sentences/designtext.h"
-#include "calc/numbers/echo.h"
 #include "calc/circuit/oscillator.h"
+#include "calc/design/designanswer.h"
 #include "calc/design/series.h"
+#include "calc/numbers/echo.h"
+#include "calc/numbers/numbertext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -16,8 +16,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace korvane {
@@ -88,15 +86,62 @@ struct Options {
     QCommandLineOption count{QStringLiteral("count"),
                              QStringLiteral("列出几组，默认 %1").arg(defaults.count),
                              QStringLiteral("n")};
-    QCommandLineOption ct{
-        QStringLiteral("ct"),
-        QStringLiteral("已有的 CT，写法与窗口的 CT 框相同（如 472、4n7）；不给则从电容系列中选"),
-        QStringLiteral("CT")};
+    QCommandLineOption ct{QStringLiteral("ct"),
+                          QStringLiteral("已有的 CT，一个或几个，用空格或“;”分开，写法与窗口的 CT "
+                                         "框相同（如 472、4n7）；不给则从电容系列中选"),
+                          QStringLiteral("CT")};
+    QCommandLineOption rt{QStringLiteral("rt"),
+                          QStringLiteral("已有的 RT（kΩ），一个或几个，写法与窗口的 RT 框相同（如 "
+                                         "4.7、4k7）；不给则从电阻系列中选"),
+                          QStringLiteral("RT")};
+    QCommandLineOption rd{QStringLiteral("rd"),
+                          QStringLiteral("已有的 RD（Ω），一个或几个，写法与窗口的 RD 框相同（如 "
+                                         "100、0）；不给则从电阻系列中选"),
+                          QStringLiteral("RD")};
+    QCommandLineOption minDeadTime{
+        QStringLiteral("min-dead-time"),
+        QStringLiteral("代替 --dead-time：死区时间至少为 D，按元件误差的每个极端都要达到"),
+        QStringLiteral("D")};
+    QCommandLineOption maxFrequencyError{
+        QStringLiteral("max-frequency-error"),
+        QStringLiteral(
+            "与 --min-dead-time 一起：按元件误差的每个极端，频率误差都不超过 ±P%，默认 %1")
+            .arg(defaults.maxFrequencyError),
+        QStringLiteral("P")};
+    QCommandLineOption ctTolerance{
+        QStringLiteral("ct-tolerance"),
+        QStringLiteral("CT 的误差 ±%，如 5、5%、±5%，默认 %1").arg(DefaultCtTolerance.plus),
+        QStringLiteral("P")};
+    QCommandLineOption resistorTolerance{
+        QStringLiteral("r-tolerance"),
+        QStringLiteral("RT 和 RD 的误差 ±%，默认 %1").arg(DefaultResistorTolerance.plus),
+        QStringLiteral("P")};
+    QCommandLineOption formula{QStringLiteral("formula"),
+                               QStringLiteral("排序、筛选和误差所用的公式：program（本程序公式，默"
+                                              "认）或 datasheet（数据手册近似式）"),
+                               QStringLiteral("program|datasheet")};
 
     [[nodiscard]] QList<const QCommandLineOption *> all() const {
-        return {&help,      &version,  &calc,      &explain,        &design,          &frequency,
-                &perOutput, &deadTime, &deviation, &resistorSeries, &capacitorSeries, &count,
-                &ct};
+        return {&help,
+                &version,
+                &calc,
+                &explain,
+                &design,
+                &frequency,
+                &perOutput,
+                &deadTime,
+                &minDeadTime,
+                &deviation,
+                &maxFrequencyError,
+                &resistorSeries,
+                &capacitorSeries,
+                &ctTolerance,
+                &resistorTolerance,
+                &formula,
+                &count,
+                &ct,
+                &rt,
+                &rd};
     }
 
     void addTo(QCommandLineParser &parser) const {
@@ -106,8 +151,21 @@ struct Options {
 
     // The options that only --design reads.
     [[nodiscard]] QList<const QCommandLineOption *> ofDesign() const {
-        return {&frequency,      &perOutput,       &deadTime, &deviation,
-                &resistorSeries, &capacitorSeries, &count,    &ct};
+        return {&frequency,
+                &perOutput,
+                &deadTime,
+                &minDeadTime,
+                &deviation,
+                &maxFrequencyError,
+                &resistorSeries,
+                &capacitorSeries,
+                &ctTolerance,
+                &resistorTolerance,
+                &formula,
+                &count,
+                &ct,
+                &rt,
+                &rd};
     }
 };
 
@@ -128,7 +186,14 @@ QString description() {
         "1–500 Ω 之内的值。\n"
         "振荡频率在数据手册的 100 Hz–400 kHz 之外的组合不列出。死区时间在目标 ± 偏差之内的"
         "组合（没有时取最接近的死区时间）\n"
-        "按频率误差 |f − f*| / f* 排序，相同时按 |d − d*|，再按较小的 CT、RT、RD。");
+        "按频率误差 |f − f*| / f* 排序，相同时按 |d − d*|，再按较小的 CT、RT、RD。\n"
+        "用 --min-dead-time D 时，按元件误差（--ct-tolerance、--r-tolerance）的每个极端，"
+        "死区时间都不短于 D、频率误差都在 ±P% 之内的组合\n"
+        "按最长死区时间排序（留下的占空比最多），相同时按最坏频率误差，再按较小的 CT、RT、RD；"
+        "没有这样的组合时，\n"
+        "以 # 开头的一行说明，列出死区时间不短于 D 的组合，按最坏频率误差排序。\n"
+        "每行最后七列是数值：频率、最低和最高频率（Hz）、最短和最长死区（s）、最坏频率误差（%），"
+        "以及数据手册近似式是否在误差范围外。");
 }
 
 // A minus sign before a digit, or before inf or nan: a negative value, or a value the
@@ -162,14 +227,9 @@ int refusal(const QString &reason) {
 // The hints of the five boxes, each box's name before its first line and the other lines
 // under it: "F   振荡频率 14.6413 kHz".
 QString hintsText(const CircuitHints &hints) {
-    const std::pair<const char *, const std::u16string *> boxes[] = {{"CT", &hints.ct},
-                                                                     {"RT", &hints.rt},
-                                                                     {"RD", &hints.rd},
-                                                                     {"F", &hints.frequency},
-                                                                     {"T", &hints.deadTime}};
     QString text;
-    for (const auto &[name, hint] : boxes) {
-        const QStringList lines = QString::fromStdU16String(*hint).split(u'\n');
+    for (const auto &[name, hint] : hintFields) {
+        const QStringList lines = QString::fromStdU16String(hints.*hint).split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i)
             text += (i == 0 ? QString::fromLatin1(name) : QString()).leftJustified(4) +
                     lines.at(i) + u'\n';
@@ -200,100 +260,149 @@ int calcMode(const QStringList &texts, bool explain) {
     return 0;
 }
 
-// The targets that the design's options give; the reason when one of them does not read, the
-// first in the order of the options' help.
-std::optional<QString> readTargets(const QCommandLineParser &parser, const Options &o,
-                                   DesignTargets &targets) {
-    DesignTargetTexts texts;
+// The option that holds a box's text.
+const QCommandLineOption *optionOf(DesignInput box, const Options &o, const QCommandLineParser &p) {
+    switch (box) {
+    case DesignInput::Frequency:
+        return &o.frequency;
+    case DesignInput::DeadTime:
+        return p.isSet(o.minDeadTime) ? &o.minDeadTime : &o.deadTime;
+    case DesignInput::Deviation:
+        return &o.deviation;
+    case DesignInput::Count:
+        return &o.count;
+    case DesignInput::FixedCt:
+        return &o.ct;
+    case DesignInput::FixedRt:
+        return &o.rt;
+    case DesignInput::FixedRd:
+        return &o.rd;
+    case DesignInput::MaxFrequencyError:
+        return &o.maxFrequencyError;
+    case DesignInput::CtTolerance:
+        return &o.ctTolerance;
+    case DesignInput::ResistorTolerance:
+        break;
+    }
+    return &o.resistorTolerance;
+}
+
+// Why the options get no list, the first reason in the order of the options' help: a target
+// that does not read, a series that is none, or the design's refusal.
+std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineParser &parser,
+                                 const Options &o, bool seriesRead) {
+    if (!answer.faults.empty() && answer.faults.front().reading != InputFault::None) {
+        const DesignFault &fault = answer.faults.front();
+        const QCommandLineOption *option = optionOf(fault.box, o, parser);
+        if (option)
+            return QStringLiteral("--%1 “%2”：%3")
+                .arg(option->names().constFirst(), echo(parser.value(*option)),
+                     fromU16(fault.text));
+        return fromU16(fault.text);
+    }
+    if (!seriesRead) {
+        if (parser.isSet(o.resistorSeries) &&
+            !ResistorSeriesNamed(parser.value(o.resistorSeries).toStdU16String()))
+            return QStringLiteral("--r-series 只能是 E12、E24 或 E96");
+        return QStringLiteral("--c-series 只能是 E6、E12 或 E24");
+    }
+    if (!answer.faults.empty())
+        return fromU16(answer.faults.front().text);
+    return std::nullopt;
+}
+
+// A line of tab-separated fields.
+QString fieldsLine(const std::vector<std::u16string> &fields) {
+    QStringList line;
+    for (const std::u16string &field : fields)
+        line.append(fromU16(field));
+    return line.join(u'\t') + u'\n';
+}
+
+int designMode(const QCommandLineParser &parser, const Options &o) {
+    const char16_t s = LocaleDecimalSeparator();
     const auto valueOf = [&parser](const QCommandLineOption &option) {
         return parser.value(option).toStdU16String();
     };
-    const std::u16string frequency = valueOf(o.frequency), deadTime = valueOf(o.deadTime),
+    const bool atLeast = parser.isSet(o.minDeadTime);
+    const std::u16string frequency = valueOf(o.frequency),
+                         deadTime = valueOf(atLeast ? o.minDeadTime : o.deadTime),
                          deviation = valueOf(o.deviation), count = valueOf(o.count),
-                         ct = valueOf(o.ct);
+                         bound = valueOf(o.maxFrequencyError), ct = valueOf(o.ct),
+                         rt = valueOf(o.rt), rd = valueOf(o.rd),
+                         ctTolerance = valueOf(o.ctTolerance),
+                         resistorTolerance = valueOf(o.resistorTolerance);
+    DesignRequest request;
+    DesignTargetTexts &texts = request.targets;
     texts.frequency = frequency;
     if (parser.isSet(o.perOutput))
         texts.frequencyOf = FrequencyTarget::EachOutput;
+    texts.deadTimeMode = atLeast ? DeadTimeMode::AtLeast : DeadTimeMode::Target;
     texts.deadTime = deadTime;
     if (parser.isSet(o.deviation))
         texts.deviation = deviation;
+    if (parser.isSet(o.maxFrequencyError))
+        texts.maxFrequencyError = bound;
     if (parser.isSet(o.count))
         texts.count = count;
+    if (parser.isSet(o.formula) && parser.value(o.formula) == u"datasheet"_qs)
+        texts.formula = DesignFormula::Datasheet;
     const auto resistors = ResistorSeriesNamed(valueOf(o.resistorSeries));
     const auto capacitors = CapacitorSeriesNamed(valueOf(o.capacitorSeries));
     texts.resistorSeries = resistors.value_or(texts.resistorSeries);
     texts.capacitorSeries = capacitors.value_or(texts.capacitorSeries);
     texts.fixedCt = ct;
-    const TargetsReading read = ReadDesignTargets(texts, targets.decimalSeparator);
-    if (!read.faults.empty()) {
-        const TargetFault &fault = read.faults.front();
-        const QCommandLineOption &option = fault.input == DesignInput::Frequency   ? o.frequency
-                                           : fault.input == DesignInput::DeadTime  ? o.deadTime
-                                           : fault.input == DesignInput::Deviation ? o.deviation
-                                                                                   : o.count;
-        return QStringLiteral("--%1 “%2”：%3")
-            .arg(option.names().constFirst(), echo(parser.value(option)),
-                 fromU16(InputFaultText(fault.fault, fault.input)));
-    }
-    if (parser.isSet(o.resistorSeries) && !resistors)
-        return QStringLiteral("--r-series 只能是 E12、E24 或 E96");
-    if (parser.isSet(o.capacitorSeries) && !capacitors)
-        return QStringLiteral("--c-series 只能是 E6、E12 或 E24");
-    targets = read.targets;
-    return std::nullopt;
-}
-
-// A number for a program that reads the list, in the C library's form but for the separator.
-QString number(double value, std::chars_format format, int precision, char16_t separator) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
-    QString text = QString::fromLatin1(buffer, end - buffer);
-    text.replace(u'.', QChar(separator));
-    return text;
-}
-
-// One candidate, its fields apart by tabs: the three texts for the window's boxes, F and T as
-// the window shows them, the frequency error in % and the dead time in seconds.
-QString candidateLine(const DesignCandidate &c, char16_t separator) {
-    double errorPercent = c.frequencyError * 100.0;
-    if (std::fabs(errorPercent) < 0.0005)
-        errorPercent = 0.0; // no "-0.000"
-    QString line =
-        QStringList{fromU16(c.ct),
-                    fromU16(c.rt),
-                    fromU16(c.rd),
-                    fromU16(c.frequencyText),
-                    fromU16(c.deadTimeText),
-                    number(errorPercent, std::chars_format::fixed, 3, separator),
-                    number(c.deadTime, std::chars_format::general, 6, separator),
-                    number(c.datasheetFrequency, std::chars_format::general, 6, separator)}
-            .join(u'\t');
-    return line + u'\n';
-}
-
-int designMode(const QCommandLineParser &parser, const Options &options) {
-    DesignTargets targets;
-    targets.decimalSeparator = LocaleDecimalSeparator();
-    if (const auto reason = readTargets(parser, options, targets))
+    texts.fixedRt = rt;
+    texts.fixedRd = rd;
+    if (parser.isSet(o.ctTolerance))
+        request.ctTolerance = ctTolerance;
+    if (parser.isSet(o.resistorTolerance))
+        request.resistorTolerance = resistorTolerance;
+    const bool seriesRead = (!parser.isSet(o.resistorSeries) || resistors) &&
+                            (!parser.isSet(o.capacitorSeries) || capacitors);
+    // The command line prints no spread and no waveforms: the rows need not carry them.
+    const DesignAnswer answer = AnswerDesign(request, s, RowDetail::Listed);
+    if (const auto reason = refusalOf(answer, parser, o, seriesRead))
         return refusal(*reason);
-    const DesignResult result = DesignOscillator(targets);
-    if (result.refusal != DesignRefusal::None)
-        return refusal(fromU16(RefusalText(result, targets, targets.decimalSeparator)));
-    QString text;
-    const char16_t s = targets.decimalSeparator;
-    for (const std::u16string &line : ListNotes(result, targets, s))
+    // A tolerance that does not read is the command line's fault: no list beside it.
+    if (!answer.toleranceFaults.empty()) {
+        const DesignFault &fault = answer.toleranceFaults.front();
+        const QCommandLineOption &option = *optionOf(fault.box, o, parser);
+        return refusal(
+            QStringLiteral("--%1 “%2”：%3")
+                .arg(option.names().constFirst(), echo(parser.value(option)), fromU16(fault.text)));
+    }
+    QString text = QStringLiteral("# ") + fromU16(answer.question) + u'\n';
+    for (const std::u16string &line : answer.notes)
         text += QStringLiteral("# ") + fromU16(line) + u'\n';
-    const auto wireLink =
-        std::find_if(result.candidates.cbegin(), result.candidates.cend(),
-                     [](const DesignCandidate &c) { return c.dischargeResistance == 0.0; });
-    if (wireLink != result.candidates.cend())
-        text += QStringLiteral("# ") + fromU16(WireLinkNote(*wireLink)) + u'\n';
-    text +=
-        QStringLiteral("# CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\n");
-    for (const DesignCandidate &candidate : result.candidates)
-        text += candidateLine(candidate, targets.decimalSeparator);
+    // A row's note goes with the other '#' lines, which come before every row: each note once.
+    QStringList rowNotes;
+    for (const DesignRow &row : answer.rows)
+        if (!row.note.empty() && !rowNotes.contains(fromU16(row.note)))
+            rowNotes.append(fromU16(row.note));
+    for (const QString &note : rowNotes)
+        text += QStringLiteral("# ") + note + u'\n';
+    std::vector<std::u16string> columns(DesignTableColumns().begin(), DesignTableColumns().end());
+    text += QStringLiteral("# ") + fieldsLine(columns);
+    for (const DesignRow &row : answer.rows)
+        text += fieldsLine(row.fields);
     out(text);
     return 0;
+}
+
+// The options that ask two things at once, or a thing of the other mode: the reason.
+std::optional<QString> conflictOf(const QCommandLineParser &parser, const Options &o) {
+    if (parser.isSet(o.deadTime) && parser.isSet(o.minDeadTime))
+        return QStringLiteral("--dead-time 和 --min-dead-time 只能选一个");
+    if (parser.isSet(o.minDeadTime) && parser.isSet(o.deviation))
+        return QStringLiteral("--deviation 只与 --dead-time 一起用；--min-dead-time 用 "
+                              "--max-frequency-error");
+    if (parser.isSet(o.deadTime) && parser.isSet(o.maxFrequencyError))
+        return QStringLiteral("--max-frequency-error 只与 --min-dead-time 一起用");
+    if (parser.isSet(o.formula) && parser.value(o.formula) != u"program"_qs &&
+        parser.value(o.formula) != u"datasheet"_qs)
+        return QStringLiteral("--formula 只能是 program 或 datasheet");
+    return std::nullopt;
 }
 
 // The mode the options ask for, once they parse and are neither --help nor --version.
@@ -322,8 +431,12 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
         return usageError(parser, QStringLiteral("多余的参数“%1”").arg(echo(values.front())));
     if (!design)
         return usageError(parser, QStringLiteral("请选 --calc 或 --design"));
-    if (!parser.isSet(o.frequency) || !parser.isSet(o.deadTime))
-        return usageError(parser, QStringLiteral("--design 须有 --frequency 和 --dead-time"));
+    if (const auto conflict = conflictOf(parser, o))
+        return usageError(parser, *conflict);
+    if (!parser.isSet(o.frequency) || (!parser.isSet(o.deadTime) && !parser.isSet(o.minDeadTime)))
+        return usageError(
+            parser,
+            QStringLiteral("--design 须有 --frequency 和 --dead-time（或 --min-dead-time）"));
     return designMode(parser, o);
 }
 
@@ -344,9 +457,8 @@ const QCommandLineOption *repeatedOption(const QCommandLineParser &parser, const
 int runCommandLineModes(int argc, char *argv[]) {
     attachParentConsole();
     const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("korvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
-    translateToolkitTexts(*QCoreApplication::instance()); // the parser's own words
+    nameApplication();
+    translateToolkitTextsToChinese(*QCoreApplication::instance()); // the parser's own words
 
     const Options options;
     QCommandLineParser parser;
@@ -367,7 +479,7 @@ int runCommandLineModes(int argc, char *argv[]) {
         return 0;
     }
     if (parser.isSet(options.version)) {
-        out(QStringLiteral("korvane " KORVANE_VERSION "\n"));
+        out(QStringLiteral("korvane ") + QCoreApplication::applicationVersion() + u'\n');
         return 0;
     }
     return runMode(parser, options);

@@ -191,15 +191,13 @@ TEST(SplitPartList, BlanksOrSemicolonsNeverCommas) {
     }
 }
 
-// The texts of the sign-off mode, the tolerances and the lists: every fault with its target.
-TEST(ReadDesignTargets, ModesTolerancesAndLists) {
+// The texts of the sign-off mode and the lists: every fault with its target.
+TEST(ReadDesignTargets, ModesBoundsFormulasAndLists) {
     DesignTargetTexts texts;
     texts.frequency = u"100k";
     texts.deadTimeMode = DeadTimeMode::AtLeast;
     texts.deadTime = u"400n";
     texts.maxFrequencyError = u"±7,5%";
-    texts.ctTolerance = u"10%";
-    texts.resistorTolerance = u"±0,5";
     texts.formula = DesignFormula::Datasheet;
     texts.fixedRt = u"4k7; 10";
     texts.fixedRd = u"  ";
@@ -208,9 +206,6 @@ TEST(ReadDesignTargets, ModesTolerancesAndLists) {
     EXPECT_EQ(read.targets.deadTimeMode, DeadTimeMode::AtLeast);
     EXPECT_EQ(read.targets.deadTime, 400e-9);
     EXPECT_EQ(read.targets.maxFrequencyError, 7.5);
-    EXPECT_EQ(read.targets.ctTolerance.minus, 10.0);
-    EXPECT_EQ(read.targets.ctTolerance.plus, 10.0);
-    EXPECT_EQ(read.targets.resistorTolerance.plus, 0.5);
     EXPECT_EQ(read.targets.formula, DesignFormula::Datasheet);
     EXPECT_EQ(utf8(read.targets.fixedRt), "4k7; 10");
     EXPECT_TRUE(read.targets.fixedRd.empty());
@@ -220,17 +215,13 @@ TEST(ReadDesignTargets, ModesTolerancesAndLists) {
     untold.deadTime = u"500n";
     read = ReadDesignTargets(untold, u'.');
     EXPECT_EQ(read.targets.maxFrequencyError, DesignTargets{}.maxFrequencyError);
-    EXPECT_EQ(read.targets.ctTolerance.plus, DefaultCtTolerance.plus);
-    EXPECT_EQ(read.targets.resistorTolerance.minus, DefaultResistorTolerance.minus);
     EXPECT_EQ(read.targets.deadTimeMode, DeadTimeMode::Target);
     texts.maxFrequencyError = u"x";
-    texts.ctTolerance = u"100";
-    texts.resistorTolerance = u"";
+    texts.deadTime = u"";
     read = ReadDesignTargets(texts, u'.');
     EXPECT_EQ(read.faults,
-              (std::vector<TargetFault>{{DesignInput::MaxFrequencyError, InputFault::NotANumber},
-                                        {DesignInput::CtTolerance, InputFault::OutOfRange},
-                                        {DesignInput::ResistorTolerance, InputFault::Empty}}));
+              (std::vector<TargetFault>{{DesignInput::DeadTime, InputFault::Empty},
+                                        {DesignInput::MaxFrequencyError, InputFault::NotANumber}}));
 }
 
 } // namespace

@@ -150,15 +150,6 @@ TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decima
     if (texts.maxFrequencyError)
         take(DesignInput::MaxFrequencyError,
              ReadPercent(*texts.maxFrequencyError, decimalSeparator), targets.maxFrequencyError);
-    const auto tolerance = [&](DesignInput input, const std::optional<std::u16string_view> &text,
-                               PercentTolerance &into) {
-        double value = into.plus;
-        if (text)
-            take(input, ReadTolerance(*text, decimalSeparator), value);
-        into = {value, value};
-    };
-    tolerance(DesignInput::CtTolerance, texts.ctTolerance, targets.ctTolerance);
-    tolerance(DesignInput::ResistorTolerance, texts.resistorTolerance, targets.resistorTolerance);
     targets.formula = texts.formula;
     targets.capacitorSeries = texts.capacitorSeries;
     targets.resistorSeries = texts.resistorSeries;

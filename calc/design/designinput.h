@@ -46,7 +46,8 @@ InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 // too, reads as 1e9 of its sign, for the count's limit to refuse.
 InputReading ReadCount(std::u16string_view text);
 
-// The target whose text is read.
+// The target whose text is read, and the box or option that holds it; the design reads the
+// parts one has itself, as Form1's boxes take them.
 enum class DesignInput {
     Frequency,
     DeadTime,
@@ -54,7 +55,10 @@ enum class DesignInput {
     Count,
     CtTolerance,
     ResistorTolerance,
+    FixedCt,
     MaxFrequencyError,
+    FixedRt,
+    FixedRd,
 };
 
 // A tolerance in per cent that a spread can take ("5", "±1 %"), the same below and above: a
@@ -74,9 +78,8 @@ struct DesignTargetTexts {
     std::u16string_view deadTime;                 // "500n": the target, or the floor
     std::optional<std::u16string_view> deviation; // "10"; none: the design's default
     std::optional<std::u16string_view> count;     // "10"; none: the design's default
-    // The worst frequency error allowed with AtLeast and the tolerances, "±5%"; none: the
-    // design's defaults.
-    std::optional<std::u16string_view> maxFrequencyError, ctTolerance, resistorTolerance;
+    // The worst frequency error allowed with AtLeast, "±10%"; none: the design's default.
+    std::optional<std::u16string_view> maxFrequencyError;
     DesignFormula formula = DesignFormula::Program;
     CapacitorSeries capacitorSeries = DesignTargets{}.capacitorSeries;
     ResistorSeries resistorSeries = DesignTargets{}.resistorSeries;
@@ -95,7 +98,7 @@ struct TargetFault {
 struct TargetsReading {
     DesignTargets targets; // holds when faults is empty
     // Every target that does not read, in the order of DesignTargetTexts: the frequency, the dead
-    // time, the deviation, the count, the error's bound, the tolerances.
+    // time, the deviation, the count, the error's bound.
     std::vector<TargetFault> faults;
 };
 

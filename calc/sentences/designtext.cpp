@@ -1,7 +1,6 @@
 #include "calc/sentences/designtext.h"
 
 #include "calc/circuit/steps.h"
-#include "calc/numbers/doubletext.h"
 #include "calc/numbers/echo.h"
 #include "calc/numbers/numbertext.h"
 #include "calc/sentences/hinttext.h"
@@ -33,6 +32,12 @@ std::u16string_view inputName(DesignInput input) {
         return u"数目";
     case DesignInput::CtTolerance:
         return u"CT 误差";
+    case DesignInput::FixedCt:
+        return u"已有 CT";
+    case DesignInput::FixedRt:
+        return u"已有 RT";
+    case DesignInput::FixedRd:
+        return u"已有 RD";
     case DesignInput::MaxFrequencyError:
         return u"频率误差上限";
     case DesignInput::ResistorTolerance:
@@ -111,6 +116,12 @@ std::u16string_view WritingExamples(DesignInput input) {
         return u"可写 500n、0.5u、0.5μs";
     case DesignInput::Count:
         return u"须为整数";
+    case DesignInput::FixedCt:
+        return u"可写 472、4n7";
+    case DesignInput::FixedRt:
+        return u"可写 4.7、4k7（kΩ）";
+    case DesignInput::FixedRd:
+        return u"可写 100、1k（Ω）";
     case DesignInput::Deviation:
     case DesignInput::CtTolerance:
     case DesignInput::ResistorTolerance:
@@ -221,11 +232,7 @@ std::u16string errorText(double error, char16_t separator) {
     const double perCent = error * 100.0;
     if (!std::isfinite(perCent))
         return NumberToText(perCent, separator);
-    const std::u16string digits = FixedText(std::fabs(perCent), 3, separator);
-    std::u16string_view sign = perCent < 0.0 ? u"-" : u"+";
-    if (digits.find_first_not_of(std::u16string{u'0', separator}) == std::u16string::npos)
-        sign = {};
-    return Join({sign, digits, u" %"});
+    return Join({SignedFixedText(perCent, 3, separator, true), u" %"});
 }
 
 // A range of dead times in the unit that suits the longer, both with the decimals that give
@@ -245,11 +252,7 @@ std::u16string fourDigitsRange(double low, double high, char16_t separator) {
 // A number for a program that reads the list: six significant digits in the C library's form,
 // with the separator given: "4.719e-07", "90727.6".
 std::u16string fieldNumber(double x, char16_t separator) {
-    char buffer[64];
-    char *end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
-    std::u16string text(buffer, end ? end : buffer);
-    std::replace(text.begin(), text.end(), u'.', separator);
-    return text;
+    return GeneralText(x, 6, separator);
 }
 
 // A range of per cents, to three significant digits or as many more, up to six, as tell the
@@ -383,13 +386,12 @@ const std::vector<std::u16string_view> &DesignTableColumns() {
 
 std::vector<std::u16string> DesignTableFields(const DesignCandidate &c, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
-    const double errorPercent = c.frequencyError * 100.0;
     return {c.ct,
             c.rt,
             c.rd,
             c.frequencyText,
             c.deadTimeText,
-            FixedText(std::fabs(errorPercent) < 0.0005 ? 0.0 : errorPercent, 3, s), // no "-0.000"
+            SignedFixedText(c.frequencyError * 100.0, 3, s, false),
             fieldNumber(c.deadTime, s),
             fieldNumber(c.datasheetFrequency, s),
             fieldNumber(c.rankedFrequency, s),

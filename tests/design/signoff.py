@@ -9,7 +9,7 @@ max(|f_lo - f*|, |f_hi - f*|) / f*, by the program's formula or the datasheets'.
   rows with d_lo >= D by the worst error, then d_hi and the parts, under a line that says so.
 - With a target dead time: the ranking of exact.py, and the new fields of each row.
 Every row's parts and order must be the program's, and its numbers within six digits.
-Usage: signoff.py DESIGN_TABLE (the program that writes calc's answer as lines)"""
+Usage: signoff.py KORVANE"""
 import subprocess
 import sys
 from fractions import Fraction
@@ -122,7 +122,7 @@ def close(text, exact):
 
 def check(q, program):
     want, none_meets_both = expected(q)
-    out = subprocess.run([program, *arguments(q)], capture_output=True, text=True,
+    out = subprocess.run([program, "--design", *arguments(q)], capture_output=True, text=True,
                          env={"LC_ALL": "C.UTF-8"}, check=False)
     lines = out.stdout.splitlines()
     got = [line.split("\t") for line in lines if line and not line.startswith("#")]
