@@ -210,7 +210,8 @@ private slots:
         typeTargets(window, u"100k"_s, u"500n"_s);
         QCOMPARE(cells(list(window)->topLevelItem(0)),
                  QStringList({u"332 = 3.3 nF"_s, u"4.3"_s, u"110"_s, u"100.2 KHZ"_s, u"471. ns"_s,
-                              u"+0.208 %"_s, u"50.1 kHz"_s, u"47.6 %"_s, u"90.73 kHz"_s}));
+                              u"+0.208 %"_s, u"6.548 %"_s, u"443.8–500.4 ns"_s, u"50.1 kHz"_s,
+                              u"47.6 %"_s, u"90.73 kHz（误差外）"_s}));
         control<QComboBox>(window, "frequencyOf")->setCurrentIndex(1);
         control<QComboBox>(window, "resistorSeries")->setCurrentText(u"E96"_s);
         typeTargets(window, u"40kHz"_s, u"1μs"_s);
@@ -325,10 +326,14 @@ private slots:
         candidates->setFocus();
         candidates->setCurrentItem(candidates->topLevelItem(1));
         QTest::keySequence(candidates, QKeySequence::Copy);
+        // The command line's columns and fields: numbers without units, for a spreadsheet.
         const QString names =
-            u"CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差\t每路输出\t最大占空比\t数据手册近似"_s;
+            u"CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\t"
+            u"频率/Hz\t最低频率/Hz\t最高频率/Hz\t最短死区/s\t最长死区/s\t"
+            u"最坏频率误差/%\t数据手册近似式在误差范围外"_s;
         QCOMPARE(QApplication::clipboard()->text(),
-                 names + u'\n' + cells(candidates->topLevelItem(1)).join(u'\t') + u'\n');
+                 names + u"\n332\t4.3\t120\t99.77 KHZ\t514. ns\t-0.221\t5.148e-07\t89920\t"
+                         u"99779.5\t94087.2\t106092\t4.84169e-07\t5.45945e-07\t6.09196\t是\n"_s);
         const QStringList lines = QApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 3);
         // The list's menu, with a right click on a row; its 复制全部 with the keyboard.
@@ -358,6 +363,50 @@ private slots:
         QCOMPARE(sorting->activeAction()->text(), u"CT 升序"_s);
         QTest::keyClick(sorting, Qt::Key_Return);
         QTRY_VERIFY(candidates->accessibleDescription().endsWith(u"CT 升序"_s));
+    }
+
+    // 至少: the dead time is a floor at every corner, the frequency within the bound, the rows
+    // ranked by their longest dead time; the deviation waits, greyed, and the bound's box reads.
+    void signOffModeRanksByTheFloor() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        QComboBox *mode = control<QComboBox>(window, "deadTimeMode");
+        QCOMPARE(mode->currentText(), u"目标 ± 偏差"_s);
+        QVERIFY(!control<QLineEdit>(window, "maxFrequencyError")->isEnabled());
+        mode->setCurrentIndex(mode->findText(u"至少"_s));
+        typeTargets(window, u"100k"_s, u"400n"_s);
+        QVERIFY(!control<QLineEdit>(window, "deviation")->isEnabled());
+        QVERIFY(control<QLineEdit>(window, "maxFrequencyError")->isEnabled());
+        QCOMPARE(control<QLineEdit>(window, "maxFrequencyError")->text(), u"±10%"_s);
+        const QStringList best = cells(list(window)->topLevelItem(0));
+        QCOMPARE(best.mid(0, 3), QStringList({u"332 = 3.3 nF"_s, u"4.3"_s, u"100"_s}));
+        QCOMPARE(best.at(6), u"7.008 %"_s);
+        QCOMPARE(best.at(7), u"403.5–455.0 ns"_s);
+        QCOMPARE(cells(list(window)->topLevelItem(1)).mid(0, 3),
+                 QStringList({u"222 = 2.2 nF"_s, u"6.8"_s, u"150"_s}));
+        // A bound no row meets: the line says so over the rows that reach the floor.
+        control<QLineEdit>(window, "maxFrequencyError")->setText(u"1"_s);
+        QVERIFY2(control<QLabel>(window, "noneWithin")
+                     ->text()
+                     .contains(u"没有最短死区时间至少 400 ns"_s),
+                 qPrintable(control<QLabel>(window, "noneWithin")->text()));
+        QVERIFY(list(window)->topLevelItemCount() > 0);
+        // The tolerances move the corners and so the list; the parts one has are lists.
+        control<QLineEdit>(window, "maxFrequencyError")->setText(u"10"_s);
+        control<QLineEdit>(window, "fixedRt")->setText(u"4.3; 6k8"_s);
+        control<QLineEdit>(window, "fixedRd")->setText(u"100 150"_s);
+        for (int i = 0; i < list(window)->topLevelItemCount(); ++i) {
+            const QStringList row = cells(list(window)->topLevelItem(i));
+            QVERIFY2((row.at(1) == u"4.3"_s || row.at(1) == u"6.8"_s) &&
+                         (row.at(2) == u"100"_s || row.at(2) == u"150"_s),
+                     qPrintable(row.join(u' ')));
+        }
+        control<QLineEdit>(window, "ctTolerance")->setText(u"abc"_s);
+        QVERIFY(control<QLabel>(window, "reason")->text().contains(u"CT 误差读不出"_s));
+        // The datasheets' formula ranks: the line over the list names it.
+        control<QLineEdit>(window, "ctTolerance")->setText(u"5"_s);
+        control<QComboBox>(window, "formula")->setCurrentText(u"数据手册近似式"_s);
+        QVERIFY(control<QLabel>(window, "noneWithin")->text().startsWith(u"按数据手册近似式"_s));
     }
 
     // Over the list: when nothing is close, and when a closer one was left out for its frequency.
@@ -395,8 +444,9 @@ private slots:
                                         best.dischargeResistance, {ct, ct}, {resistors, resistors}),
                      {ct, ct}, {resistors, resistors}, u'.'))
                 lines.append(text(line));
-            lines.append(u"数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))："_s +
-                         cells(list(window)->topLevelItem(2)).constLast());
+            lines.append(
+                u"数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))："_s +
+                QString(cells(list(window)->topLevelItem(2)).constLast()).remove(u"（误差外）"_s));
             return lines.join(u'\n');
         };
         QLabel *spread = control<QLabel>(window, "spread");
@@ -583,11 +633,12 @@ private slots:
         DesignWindow &window = *openDesign(form);
         QVERIFY(becomesActive(&window));
         typeTargets(window, u"100k"_s, u"500n"_s);
-        const QStringList order = {u"frequency"_s,   u"frequencyOf"_s,    u"deadTime"_s,
-                                   u"deviation"_s,   u"fixedCt"_s,        u"capacitorSeries"_s,
-                                   u"ctTolerance"_s, u"resistorSeries"_s, u"resistorTolerance"_s,
-                                   u"candidates"_s,  u"apply"_s,          u"closeButton"_s,
-                                   u"frequency"_s};
+        const QStringList order = {u"frequency"_s,    u"frequencyOf"_s,     u"deadTime"_s,
+                                   u"deadTimeMode"_s, u"formula"_s,         u"deviation"_s,
+                                   u"fixedCt"_s,      u"capacitorSeries"_s, u"ctTolerance"_s,
+                                   u"fixedRt"_s,      u"resistorSeries"_s,  u"resistorTolerance"_s,
+                                   u"fixedRd"_s,      u"candidates"_s,      u"apply"_s,
+                                   u"closeButton"_s,  u"frequency"_s};
         for (const QString &name : order) {
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -38,18 +38,30 @@ inline constexpr Control design[] = {
         u"频率是振荡频率，还是每路输出的频率（振荡频率的一半）"},
     {"deadTime", Kind::TextBox, u"死区时间", u"如 500n",
         u"想要的死区时间，单位 s，"}, // and how it may be written
+    {"deadTimeMode", Kind::Choice, u"死区要求", nullptr,
+        u"死区时间是目标 ± 偏差，还是至少这么长：按元件误差的每个极端都要达到，"
+        u"频率误差也都在上限之内"},
+    {"formula", Kind::Choice, u"公式", nullptr,
+        u"排序、筛选和误差所用的公式：本程序公式，或数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))"},
     {"deviation", Kind::TextBox, u"死区偏差", nullptr,
         u"死区时间允许偏离目标的百分数，如 ±10%"},
+    {"maxFrequencyError", Kind::TextBox, u"频率误差上限", nullptr,
+        u"死区“至少”时：按元件误差的每个极端，频率误差都不超过的百分数，如 ±10%"},
     {"fixedCt", Kind::TextBox, u"已有 CT", u"可不填，如 472",
-        u"手头已有的 CT，写代码或数值，如 472、4n7；不填则从电容系列中选"},
+        u"手头已有的 CT，一个或几个，用空格或“;”分开，写代码或数值，如 472、4n7；"
+        u"不填则从电容系列中选"},
     {"capacitorSeries", Kind::Choice, u"电容系列", nullptr,
         u"CT 取自的电容系列：E6、E12 或 E24，1 nF 到 0.2 μF"},
     {"ctTolerance", Kind::TextBox, u"CT 误差", nullptr,
         u"CT 的误差百分数，用于算出频率和死区时间的范围，如 ±5%"},
+    {"fixedRt", Kind::TextBox, u"已有 RT", u"可不填，kΩ",
+        u"手头已有的 RT，一个或几个，用空格或“;”分开，单位 kΩ，如 4.7、4k7；不填则从电阻系列中选"},
     {"resistorSeries", Kind::Choice, u"电阻系列", nullptr,
         u"RT 和 RD 取自的电阻系列：E12、E24 或 E96；RT 2 到 150 kΩ，RD 0 和 1 到 500 Ω"},
     {"resistorTolerance", Kind::TextBox, u"电阻误差", nullptr,
         u"RT 和 RD 的误差百分数，用于算出频率和死区时间的范围，如 ±1%"},
+    {"fixedRd", Kind::TextBox, u"已有 RD", u"可不填，Ω",
+        u"手头已有的 RD，一个或几个，用空格或“;”分开，单位 Ω，如 100、0；不填则从电阻系列中选"},
     {"candidates", Kind::List, u"候选组合", nullptr,
         u"最接近目标的标准 CT、RT、RD，最好的在前；回车或双击把所选一行代入计算器；"
         u"点击列标题或在右键菜单中按该列排序，Ctrl+C 复制所选一行"},
@@ -71,7 +83,9 @@ inline constexpr Control design[] = {
 
 // The list's columns, left to right.
 inline constexpr const char16_t *columns[] = {
-    u"CT", u"RT/kΩ", u"RD/Ω", u"F", u"T", u"频率误差", u"每路输出", u"最大占空比", u"数据手册近似",
+    u"CT",       u"RT/kΩ",      u"RD/Ω",         u"F",
+    u"T",        u"频率误差",   u"最坏频率误差", u"死区时间范围",
+    u"每路输出", u"最大占空比", u"数据手册近似",
 };
 
 // The list's menu: copy the selected row or the whole list, with the columns' names first, and

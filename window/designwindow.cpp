@@ -34,7 +34,10 @@ namespace {
 using namespace designcontrols;
 
 constexpr std::size_t frequency = place("frequency"), frequencyOf = place("frequencyOf"),
-                      deadTime = place("deadTime"), deviation = place("deviation"),
+                      deadTime = place("deadTime"), deadTimeMode = place("deadTimeMode"),
+                      deviation = place("deviation"),
+                      maxFrequencyError = place("maxFrequencyError"), formula = place("formula"),
+                      fixedRt = place("fixedRt"), fixedRd = place("fixedRd"),
                       capacitorSeries = place("capacitorSeries"),
                       ctTolerance = place("ctTolerance"), fixedCt = place("fixedCt"),
                       resistorSeries = place("resistorSeries"),
@@ -118,19 +121,26 @@ QStringList cellsOf(const CandidateTexts &row) {
     return cells;
 }
 
+// A line of a copy: fields apart by tabs, as a spreadsheet takes them.
+QString fieldsLine(const std::vector<std::u16string> &fields) {
+    QStringList cells;
+    for (const std::u16string &field : fields)
+        cells.append(text(field));
+    return cells.join(u'\t');
+}
+
+// The copies' first line: the names of the fields, the command line's.
 QString columnsLine() {
-    QStringList titles;
-    for (const char16_t *title : columns)
-        titles.append(QString::fromUtf16(title));
-    return titles.join(u'\t');
+    return fieldsLine({DesignTableColumns().begin(), DesignTableColumns().end()});
 }
 
 // What a column sorts by: the number its cells show.
 double sortKey(const DesignRow &row, int column) {
     const DesignCandidate &c = row.parts;
-    const double keys[] = {c.capacitance,     c.timingResistance, c.dischargeResistance,
-                           c.frequency,       c.deadTime,         c.frequencyError,
-                           c.outputFrequency, c.maxDuty,          c.datasheetFrequency};
+    const double keys[] = {
+        c.capacitance,     c.timingResistance, c.dischargeResistance, c.frequency,
+        c.deadTime,        c.frequencyError,   c.worstError,          c.corners.shortestDeadTime,
+        c.outputFrequency, c.maxDuty,          c.datasheetFrequency};
     static_assert(std::size(keys) == std::size(columns));
     return keys[static_cast<std::size_t>(column)];
 }
@@ -191,6 +201,7 @@ void DesignWindow::createControls() {
     control<QLineEdit>(deviation)->setText(text(defaults.deviation));
     control<QLineEdit>(ctTolerance)->setText(text(defaults.ctTolerance));
     control<QLineEdit>(resistorTolerance)->setText(text(defaults.resistorTolerance));
+    control<QLineEdit>(maxFrequencyError)->setText(text(defaults.maxFrequencyError));
 }
 
 void DesignWindow::fillChoices() {
@@ -198,6 +209,12 @@ void DesignWindow::fillChoices() {
     auto *of = control<QComboBox>(frequencyOf);
     for (const FrequencyTarget target : {FrequencyTarget::Oscillator, FrequencyTarget::EachOutput})
         of->addItem(text(FrequencyName(target)), static_cast<int>(target));
+    auto *mode = control<QComboBox>(deadTimeMode);
+    for (const DeadTimeMode m : {DeadTimeMode::Target, DeadTimeMode::AtLeast})
+        mode->addItem(text(DeadTimeModeName(m)), static_cast<int>(m));
+    auto *formulas = control<QComboBox>(formula);
+    for (const DesignFormula f : {DesignFormula::Program, DesignFormula::Datasheet})
+        formulas->addItem(text(FormulaName(f)), static_cast<int>(f));
     auto *capacitors = control<QComboBox>(capacitorSeries);
     for (const CapacitorSeries series :
          {CapacitorSeries::E6, CapacitorSeries::E12, CapacitorSeries::E24})
@@ -225,17 +242,27 @@ void DesignWindow::arrange() {
         inputs->addWidget(labelFor(place), row, column);
         inputs->addWidget(controls[place], row, column + 1);
     };
+    auto *floor = new QHBoxLayout;
+    floor->addWidget(controls[deadTime], 1);
+    floor->addWidget(controls[deadTimeMode]);
+    // Three pairs a row: the targets and the formula, then what each of the parts may be.
     inputs->addWidget(labelFor(frequency), 0, 0);
     inputs->addLayout(target, 0, 1);
-    pair(0, 2, deadTime);
+    inputs->addWidget(labelFor(deadTime), 0, 2);
+    inputs->addLayout(floor, 0, 3);
+    pair(0, 4, formula);
     pair(1, 0, deviation);
-    pair(1, 2, fixedCt);
+    pair(1, 2, maxFrequencyError);
+    pair(1, 4, fixedCt);
     pair(2, 0, capacitorSeries);
     pair(2, 2, ctTolerance);
+    pair(2, 4, fixedRt);
     pair(3, 0, resistorSeries);
     pair(3, 2, resistorTolerance);
+    pair(3, 4, fixedRd);
     inputs->setColumnStretch(1, 3);
-    inputs->setColumnStretch(3, 2);
+    inputs->setColumnStretch(3, 3);
+    inputs->setColumnStretch(5, 2);
 
     listOrReason = new QStackedWidget(this);
     listOrReason->addWidget(controls[candidates]);
@@ -261,14 +288,21 @@ void DesignWindow::arrange() {
 }
 
 void DesignWindow::connectInputs() {
-    for (const std::size_t box : {frequency, deadTime, deviation, fixedCt})
+    for (const std::size_t box :
+         {frequency, deadTime, deviation, maxFrequencyError, fixedCt, fixedRt, fixedRd})
         connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, &DesignWindow::updateList);
-    for (const std::size_t choice : {frequencyOf, capacitorSeries, resistorSeries})
+    for (const std::size_t choice :
+         {frequencyOf, deadTimeMode, formula, capacitorSeries, resistorSeries})
         connect(control<QComboBox>(choice), &QComboBox::currentIndexChanged, this,
                 &DesignWindow::updateList);
+    // The tolerances set every row's corners; with a floor for the dead time, the rows too.
     for (const std::size_t box : {ctTolerance, resistorTolerance})
-        connect(control<QLineEdit>(box), &QLineEdit::textChanged, this,
-                &DesignWindow::updateSpread);
+        connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, [this] {
+            if (chosenMode() == DeadTimeMode::AtLeast)
+                updateList();
+            else
+                updateSpread();
+        });
     auto *list = control<QTreeWidget>(candidates);
     connect(list, &QTreeWidget::currentItemChanged, this, &DesignWindow::updateDetails);
     connect(list, &QTreeWidget::itemDoubleClicked, this, &DesignWindow::choose);
@@ -285,27 +319,43 @@ DesignAnswer DesignWindow::ask() const {
         return control<QLineEdit>(box)->text().toStdU16String();
     };
     const std::u16string frequencyText = typed(frequency), deadTimeText = typed(deadTime),
-                         deviationText = typed(deviation), ctText = typed(fixedCt),
+                         deviationText = typed(deviation), boundText = typed(maxFrequencyError),
+                         ctText = typed(fixedCt), rtText = typed(fixedRt), rdText = typed(fixedRd),
                          ctToleranceText = typed(ctTolerance),
                          resistorToleranceText = typed(resistorTolerance);
     const auto chosen = [this](std::size_t box) {
         return control<QComboBox>(box)->currentData().toInt();
     };
-    return AnswerDesign(
-        {.targets = {.frequency = frequencyText,
-                     .frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf)),
-                     .deadTime = deadTimeText,
-                     .deviation = deviationText,
-                     .count = std::nullopt,
-                     .capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries)),
-                     .resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries)),
-                     .fixedCt = ctText},
-         .ctTolerance = ctToleranceText,
-         .resistorTolerance = resistorToleranceText},
-        separator);
+    DesignRequest request;
+    DesignTargetTexts &texts = request.targets;
+    texts.frequency = frequencyText;
+    texts.frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf));
+    texts.deadTimeMode = chosenMode();
+    texts.deadTime = deadTimeText;
+    // Each mode reads its own box; the other's waits, greyed, as typed.
+    if (texts.deadTimeMode == DeadTimeMode::AtLeast)
+        texts.maxFrequencyError = boundText;
+    else
+        texts.deviation = deviationText;
+    texts.formula = static_cast<DesignFormula>(chosen(formula));
+    texts.capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries));
+    texts.resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries));
+    texts.fixedCt = ctText;
+    texts.fixedRt = rtText;
+    texts.fixedRd = rdText;
+    request.ctTolerance = ctToleranceText;
+    request.resistorTolerance = resistorToleranceText;
+    return AnswerDesign(request, separator);
+}
+
+DeadTimeMode DesignWindow::chosenMode() const {
+    return static_cast<DeadTimeMode>(control<QComboBox>(deadTimeMode)->currentData().toInt());
 }
 
 void DesignWindow::updateList() {
+    const bool atLeast = chosenMode() == DeadTimeMode::AtLeast;
+    controls[deviation]->setEnabled(!atLeast);
+    controls[maxFrequencyError]->setEnabled(atLeast);
     DesignAnswer answer = ask();
     toleranceFaults = std::move(answer.toleranceFaults);
     if (!answer.faults.empty()) {
@@ -338,6 +388,14 @@ void DesignWindow::updateSpread() {
             if (same(row, fresh))
                 row = fresh;
     ranked = std::move(answer.rows);
+    // The cells of the corners follow the tolerances.
+    auto *list = control<QTreeWidget>(candidates);
+    for (int i = 0; i < list->topLevelItemCount() && static_cast<std::size_t>(i) < rows.size();
+         ++i) {
+        const QStringList cells = cellsOf(rows[static_cast<std::size_t>(i)].texts);
+        for (int column = 0; column < cells.size(); ++column)
+            list->topLevelItem(i)->setText(column, cells.at(column));
+    }
     updateDetails();
 }
 
@@ -449,7 +507,7 @@ void DesignWindow::copyRows(bool all) const {
     const DesignRow *one = selected();
     for (const DesignRow &row : rows)
         if (all || &row == one)
-            lines.append(cellsOf(row.texts).join(u'\t'));
+            lines.append(fieldsLine(row.fields));
     if (lines.size() > 1)
         QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
 }
@@ -503,6 +561,9 @@ int DesignWindow::listWidth() {
     widest.outputFrequency = 49890;
     widest.maxDuty = 0.49999;
     widest.datasheetFrequency = 99990;
+    widest.worstError = 9.99999;                 // "999.999 %"
+    widest.corners = {0, 0, 99.99e-9, 999.9e-9}; // "99.99–999.9 ns"
+    widest.datasheetOutside = true;
     auto *list = control<QTreeWidget>(candidates);
     const std::unique_ptr<QTreeWidgetItem> row(
         new QTreeWidgetItem(list, cellsOf(CandidateRowTexts(widest, separator))));

@@ -54,6 +54,7 @@ private:
     void fillChoices();
     // The design's answer for the boxes and choices as they stand.
     [[nodiscard]] DesignAnswer ask() const;
+    [[nodiscard]] DeadTimeMode chosenMode() const;
     void updateList();
     // A tolerance changed: the same rows, with their spread again.
     void updateSpread();

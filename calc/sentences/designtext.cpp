@@ -497,9 +497,14 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
 }
 
 std::vector<std::u16string> CandidateCells(const CandidateTexts &texts) {
-    return {texts.ctValue,         texts.rt,       texts.rd,
-            texts.frequency,       texts.deadTime, texts.frequencyError,
-            texts.outputFrequency, texts.maxDuty,  texts.datasheetFrequency};
+    // The datasheets' frequency says where it lies outside the spread.
+    std::u16string datasheet = texts.datasheetFrequency;
+    if (texts.datasheetOutside == u"是")
+        datasheet += u"（误差外）";
+    return {texts.ctValue,    texts.rt,         texts.rd,
+            texts.frequency,  texts.deadTime,   texts.frequencyError,
+            texts.worstError, texts.deadTimeRange, texts.outputFrequency,
+            texts.maxDuty,    datasheet};
 }
 
 } // namespace korvane

@@ -80,7 +80,9 @@ struct CandidateTexts {
 CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
 
 // A row's cells in the order of the list's columns: the code and its value, RT, RD, F, T, the
-// frequency error, each output's frequency, the largest duty cycle, the datasheets' frequency.
+// frequency error, the worst error, the dead times at the corners, each output's frequency, the
+// largest duty cycle, the datasheets' frequency ("（误差外）" after it where it lies outside the
+// spread).
 std::vector<std::u16string> CandidateCells(const CandidateTexts &texts);
 
 // The columns of a list for a program or a spreadsheet, and a candidate's fields in them, apart
