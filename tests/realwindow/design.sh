@@ -179,11 +179,11 @@ form=$window
 xdotool key F8
 wait_for 200 design_shown || true
 wait_for 200 design_active || true
-# frequency, its choice, the dead time, the deviation, the fixed CT
+# frequency, its choice, the dead time, its mode and the formula, the deviation, the fixed CT
 xdotool type --delay 20 100k
 xdotool key Tab Tab
 xdotool type --delay 20 500n
-xdotool key Tab ctrl+a
+xdotool key Tab Tab Tab ctrl+a
 xdotool type --delay 20 0
 xdotool key Tab
 xdotool type --delay 20 472
