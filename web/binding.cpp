@@ -71,7 +71,7 @@ void fromJs(const val &value, std::u16string &text) {
                                                  : boxText(value.as<std::u16string>());
 }
 void fromJs(const val &value, bool &b) {
-    b = value.as<bool>();
+    b = !value.isUndefined() && !value.isNull() && value.as<bool>();
 }
 template <typename Record> Record recordOf(const val &object) {
     Record record;

@@ -9,17 +9,26 @@ DesignAnswer DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator) 
     typed.frequency = texts.frequency;
     typed.frequencyOf = texts.perOutput ? FrequencyTarget::EachOutput : FrequencyTarget::Oscillator;
     typed.deadTime = texts.deadTime;
-    typed.deviation = texts.deviation;
+    typed.deadTimeMode = texts.atLeast ? DeadTimeMode::AtLeast : DeadTimeMode::Target;
+    // Each mode reads its own box, as the window's does.
+    if (texts.atLeast)
+        typed.maxFrequencyError = texts.maxFrequencyError;
+    else
+        typed.deviation = texts.deviation;
+    typed.formula = texts.datasheet ? DesignFormula::Datasheet : DesignFormula::Program;
+    typed.fixedRt = texts.fixedRt;
+    typed.fixedRd = texts.fixedRd;
     // The page offers only the series' own names; another keeps the design's own choice.
     if (const auto series = CapacitorSeriesNamed(texts.capacitorSeries))
         typed.capacitorSeries = *series;
     if (const auto series = ResistorSeriesNamed(texts.resistorSeries))
         typed.resistorSeries = *series;
     typed.fixedCt = texts.fixedCt;
-    return AnswerDesign({.targets = typed,
-                         .ctTolerance = texts.ctTolerance,
-                         .resistorTolerance = texts.resistorTolerance},
-                        decimalSeparator);
+    DesignRequest request;
+    request.targets = typed;
+    request.ctTolerance = texts.ctTolerance;
+    request.resistorTolerance = texts.resistorTolerance;
+    return AnswerDesign(request, decimalSeparator);
 }
 
 } // namespace korvane::web

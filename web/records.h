@@ -69,12 +69,12 @@ struct CalculatorTexts {
 
 // The names the page knows a design's box and a reading's fault by, in the order of their
 // enums.
-inline constexpr const char16_t *boxNames[] = {u"frequency", u"deadTime",    u"deviation",
-                                               u"count",     u"ctTolerance", u"resistorTolerance",
-                                               u"fixedCt"};
+inline constexpr const char16_t *boxNames[] = {
+    u"frequency",         u"deadTime", u"deviation",         u"count",   u"ctTolerance",
+    u"resistorTolerance", u"fixedCt",  u"maxFrequencyError", u"fixedRt", u"fixedRd"};
 inline constexpr const char16_t *readingNames[] = {u"none",      u"empty",      u"notANumber",
                                                    u"wrongUnit", u"outOfRange", u"notWhole"};
-static_assert(std::size(boxNames) == static_cast<std::size_t>(DesignInput::FixedCt) + 1);
+static_assert(std::size(boxNames) == static_cast<std::size_t>(DesignInput::FixedRd) + 1);
 static_assert(std::size(readingNames) == static_cast<std::size_t>(InputFault::NotWhole) + 1);
 
 inline const char16_t *PageName(DesignInput box) {
@@ -92,17 +92,20 @@ KORVANE_FIELDS(CalculatorTexts, frequency, deadTime, hints, warnings, firstWarne
 KORVANE_FIELDS(DesignFault, box, reading, text);
 KORVANE_FIELDS(DesignCandidate, ct, rt, rd, frequencyText, deadTimeText, capacitance,
                timingResistance, dischargeResistance, frequency, deadTime, frequencyError,
-               outputFrequency, maxDuty, datasheetFrequency);
+               outputFrequency, maxDuty, datasheetFrequency, rankedFrequency, corners, worstError,
+               datasheetOutside);
+KORVANE_FIELDS(Corners, lowFrequency, highFrequency, shortestDeadTime, longestDeadTime);
 KORVANE_FIELDS(CandidateTexts, ct, rt, rd, ctValue, frequency, deadTime, frequencyError,
-               outputFrequency, maxDuty, datasheetFrequency);
+               outputFrequency, maxDuty, datasheetFrequency, worstError, deadTimeRange,
+               datasheetOutside);
 KORVANE_FIELDS(Timeline, charge, deadTime, period, end, tickStep, ticks);
 KORVANE_FIELDS(TimelineTexts, ctVoltage, clock, outputA, outputB, ticks, axis, deadTime, period,
                legend, description);
 KORVANE_FIELDS(Waveforms, timeline, texts);
-KORVANE_FIELDS(DesignRow, parts, texts, note, spread, notes, waveforms);
-KORVANE_FIELDS(DesignAnswer, faults, toleranceFaults, notes, rows);
+KORVANE_FIELDS(DesignRow, parts, texts, fields, note, spread, notes, waveforms);
+KORVANE_FIELDS(DesignAnswer, faults, toleranceFaults, question, notes, rows);
 KORVANE_FIELDS(SeriesChoice, names, chosen);
 KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,
-               resistorSeries);
+               resistorSeries, maxFrequencyError, fieldNames);
 
 } // namespace korvane::web

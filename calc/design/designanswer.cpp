@@ -75,8 +75,13 @@ struct Tolerances {
 
 DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
                 DesignFormula formula, char16_t separator, RowDetail detail) {
-    DesignRow row{c, CandidateRowTexts(c, separator), DesignTableFields(c, separator),
-                  WireLinkNote(c), {}, {}, {}};
+    DesignRow row{c,
+                  CandidateRowTexts(c, separator),
+                  DesignTableFields(c, separator),
+                  WireLinkNote(c),
+                  {},
+                  {},
+                  {}};
     if (detail == RowDetail::Listed)
         return row;
     row.notes = CandidateNotes(c, separator);
@@ -147,7 +152,8 @@ DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
             seriesOf({NameOf(ResistorSeries::E12), NameOf(ResistorSeries::E24),
                       NameOf(ResistorSeries::E96)},
                      NameOf(targets.resistorSeries)),
-            ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator)};
+            ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator),
+            {DesignTableColumns().begin(), DesignTableColumns().end()}};
 }
 
 } // namespace korvane

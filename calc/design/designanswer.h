@@ -89,6 +89,7 @@ struct DesignDefaultTexts {
     std::u16string deviation, ctTolerance, resistorTolerance;
     SeriesChoice capacitorSeries, resistorSeries;
     std::u16string maxFrequencyError;
+    std::vector<std::u16string> fieldNames; // DesignTableColumns, for a copy's first line
 };
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator);
 

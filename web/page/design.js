@@ -8,17 +8,24 @@ window.korvaneDesign = (function () {
   const element = (id) => document.getElementById(id);
   // The list's columns: the name of each text in a row's texts, and its cell's class.
   const columns = [['ctValue', 'ct'], ['rt', 'rt'], ['rd', 'rd'], ['frequency', 'frequency'],
-    ['deadTime', 'dead-time'], ['frequencyError', 'error'], ['outputFrequency', 'output'],
-    ['maxDuty', 'duty'], ['datasheetFrequency', 'datasheet']];
+    ['deadTime', 'dead-time'], ['frequencyError', 'error'], ['worstError', 'worst'],
+    ['deadTimeRange', 'dead-time-range'], ['outputFrequency', 'output'], ['maxDuty', 'duty'],
+    ['datasheetFrequency', 'datasheet']];
+  // A cell's text: the datasheets' frequency says where it lies outside the spread, as the
+  // window's does.
+  const cellText = (texts, name) => (name === 'datasheetFrequency' && texts.datasheetOutside === '是'
+    ? texts[name] + '（误差外）' : texts[name]);
   // The targets in the page's address, so that a design can be shared and survives a reload:
   // the parameter and the box or choice it fills.
   const linked = [['f', 'design-frequency'], ['d', 'design-dead-time'], ['dev', 'design-deviation'],
     ['cs', 'design-capacitor-series'], ['rs', 'design-resistor-series'], ['ctol', 'design-ct-tolerance'],
-    ['rtol', 'design-resistor-tolerance'], ['fct', 'design-ct']];
+    ['rtol', 'design-resistor-tolerance'], ['fct', 'design-ct'], ['mode', 'design-dead-time-mode'],
+    ['fe', 'design-max-frequency-error'], ['fm', 'design-formula'], ['frt', 'design-rt'], ['frd', 'design-rd']];
   // The boxes a reason may be about, by the name the module gives them.
   const boxes = {
     frequency: 'design-frequency', deadTime: 'design-dead-time', deviation: 'design-deviation',
     fixedCt: 'design-ct', ctTolerance: 'design-ct-tolerance', resistorTolerance: 'design-resistor-tolerance',
+    maxFrequencyError: 'design-max-frequency-error', fixedRt: 'design-rt', fixedRd: 'design-rd',
   };
 
   function fillSeries(select, series) {
@@ -38,6 +45,7 @@ window.korvaneDesign = (function () {
     element('design-deviation').value = defaults.deviation;
     element('design-ct-tolerance').value = defaults.ctTolerance;
     element('design-resistor-tolerance').value = defaults.resistorTolerance;
+    element('design-max-frequency-error').value = defaults.maxFrequencyError;
 
     const body = element('design-list').querySelector('tbody');
     const labels = [...element('design-list').querySelectorAll('thead th')].map((th) => th.textContent);
@@ -56,6 +64,11 @@ window.korvaneDesign = (function () {
         ctTolerance: element('design-ct-tolerance').value,
         resistorTolerance: element('design-resistor-tolerance').value,
         fixedCt: element('design-ct').value,
+        atLeast: element('design-dead-time-mode').value === 'atLeast',
+        maxFrequencyError: element('design-max-frequency-error').value,
+        datasheet: element('design-formula').value === 'datasheet',
+        fixedRt: element('design-rt').value,
+        fixedRd: element('design-rd').value,
       };
     }
 
@@ -104,7 +117,8 @@ window.korvaneDesign = (function () {
     function spoken(row) {
       return columns.map(([name], i) => {
         const [title, unit] = labels[i].split(' ');
-        return unit ? `${title} ${row.texts[name]} ${unit}` : `${title} ${row.texts[name]}`;
+        const text = cellText(row.texts, name);
+        return unit ? `${title} ${text} ${unit}` : `${title} ${text}`;
       }).join('，');
     }
 
@@ -118,8 +132,6 @@ window.korvaneDesign = (function () {
       element('design-tolerance-reason').textContent = answer.toleranceFaults.map((f) => f.text).join('\n');
       markBoxes([...faults, ...answer.toleranceFaults]);
 
-      // The same parts stay selected while they are in the list.
-      const before = rows[selected];
       rows = answer.rows;
       body.textContent = '';
       for (const row of rows) {
@@ -128,16 +140,15 @@ window.korvaneDesign = (function () {
           const cell = tr.insertCell();
           cell.className = className;
           cell.dataset.label = labels[i];
-          cell.textContent = row.texts[name];
+          cell.textContent = cellText(row.texts, name);
         });
         tr.setAttribute('aria-label', spoken(row));
       }
       // The list's size and its best row, said once each time they change.
       const said = rows.length ? `列出 ${rows.length} 组，最好的一组：${spoken(rows[0])}` : '';
       if (element('design-count').textContent !== said) element('design-count').textContent = said;
-      const same = (a, b) => a.ct === b.ct && a.rt === b.rt && a.rd === b.rd;
-      const kept = before ? rows.findIndex((r) => same(r.parts, before.parts)) : -1;
-      select(Math.max(kept, rows.length ? 0 : -1), false);
+      // New targets: the best row selected, as in the window.
+      select(rows.length ? 0 : -1, false);
     }
 
     // The address keeps the targets as typed; the calculator's values stay beside them.
@@ -158,7 +169,8 @@ window.korvaneDesign = (function () {
     async function copySelected() {
       const row = rows[selected];
       if (!row) return;
-      const text = labels.join('\t') + '\n' + columns.map(([name]) => row.texts[name]).join('\t') + '\n';
+      // The command line's columns and fields: numbers without units, for a spreadsheet.
+      const text = defaults.fieldNames.join('\t') + '\n' + row.fields.join('\t') + '\n';
       try {
         await navigator.clipboard.writeText(text);
         element('design-copied').textContent = '已复制此行';
@@ -167,7 +179,13 @@ window.korvaneDesign = (function () {
       }
     }
 
-    const update = () => { show(korvane.design(targets(), separator)); remember(); };
+    // Each mode reads its own box; the other's waits, greyed, as typed.
+    const modeBoxes = () => {
+      const atLeast = element('design-dead-time-mode').value === 'atLeast';
+      element('design-deviation').disabled = atLeast;
+      element('design-max-frequency-error').disabled = !atLeast;
+    };
+    const update = () => { modeBoxes(); show(korvane.design(targets(), separator)); remember(); };
     const applySelected = () => { if (rows[selected]) apply(rows[selected].parts); };
 
     element('DesignForm').addEventListener('input', update);

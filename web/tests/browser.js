@@ -144,8 +144,8 @@ async function checkDesign(page) {
             (await page.$eval('#design-reason', (e) => e.textContent)) === '频率未填写\n死区时间未填写');
   checkThat('and blames no box for it', await page.$eval('#design-frequency', (e) => !e.hasAttribute('aria-invalid')));
   check('the series and tolerances start as the design\'s defaults',
-        await page.$$eval('#DesignForm select, #design-deviation, #design-ct-tolerance, #design-resistor-tolerance',
-          (boxes) => boxes.map((b) => b.value).join(' ')), '±10% E12 ±5% E24 ±1%');
+        await page.$$eval('#DesignForm select, #design-deviation, #design-max-frequency-error, #design-ct-tolerance, #design-resistor-tolerance',
+          (boxes) => boxes.map((b) => b.value).join(' ')), 'target ±10% ±10% program E12 ±5% E24 ±1%');
 
   // The list comes as the targets are typed: no button.
   await typeTarget(page, 'design-frequency', '100k');
@@ -153,9 +153,9 @@ async function checkDesign(page) {
   await typeTarget(page, 'design-dead-time', '500n');
   checkThat('with the dead time the list shows', await shown('design-result'));
   check('the best row for 100 kHz and 0.5 μs', await rowTexts(page, 0),
-        '332 = 3.3 nF | 4.3 | 110 | 100.2 KHZ | 471. ns | +0.208 % | 50.1 kHz | 47.6 % | 90.73 kHz');
+        '332 = 3.3 nF | 4.3 | 110 | 100.2 KHZ | 471. ns | +0.208 % | 6.548 % | 443.8–500.4 ns | 50.1 kHz | 47.6 % | 90.73 kHz（误差外）');
   check('a row says its cells with their columns\' names', await page.$eval('#design-list tbody tr', (tr) => tr.getAttribute('aria-label')),
-        'CT 332 = 3.3 nF，RT 4.3 kΩ，RD 110 Ω，F 100.2 KHZ，T 471. ns，频率误差 +0.208 %，每路输出频率 50.1 kHz，最大占空比 47.6 %，数据手册近似 90.73 kHz');
+        'CT 332 = 3.3 nF，RT 4.3 kΩ，RD 110 Ω，F 100.2 KHZ，T 471. ns，频率误差 +0.208 %，最坏频率误差 6.548 %，死区时间范围 443.8–500.4 ns，每路输出频率 50.1 kHz，最大占空比 47.6 %，数据手册近似 90.73 kHz（误差外）');
   checkThat('the list\'s size is announced', (await page.$eval('#design-count', (e) => e.textContent)).startsWith('列出 10 组，最好的一组：CT 332 = 3.3 nF'));
   check('the reason\'s live region stays in the accessibility tree while it is empty', await page.$eval('#design-reason',
     (e) => `${e.textContent === ''} ${getComputedStyle(e).display !== 'none'} ${e.getAttribute('aria-live')}`), 'true true polite');
@@ -168,9 +168,10 @@ async function checkDesign(page) {
         '输出 A、B 按最大占空比画出');
   // The selected row copies with the columns' names first, as a spreadsheet takes it.
   await page.click('#design-copy');
-  check('复制此行 copies the row under the columns\' names', await page.evaluate(() => navigator.clipboard.readText()),
-        'CT\tRT kΩ\tRD Ω\tF\tT\t频率误差\t每路输出频率\t最大占空比\t数据手册近似\n' +
-        '332 = 3.3 nF\t4.3\t110\t100.2 KHZ\t471. ns\t+0.208 %\t50.1 kHz\t47.6 %\t90.73 kHz\n');
+  check('复制此行 copies the row under the command line\'s columns, numbers without units', await page.evaluate(() => navigator.clipboard.readText()),
+        'CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\t频率/Hz\t最低频率/Hz\t最高频率/Hz\t' +
+        '最短死区/s\t最长死区/s\t最坏频率误差/%\t数据手册近似式在误差范围外\n' +
+        '332\t4.3\t110\t100.2 KHZ\t471. ns\t0.208\t4.719e-07\t90727.6\t100208\t94491.7\t106548\t4.43822e-07\t5.0045e-07\t6.54804\t是\n');
   // The targets are in the address: a reload keeps the design.
   check('the address holds the targets', await page.evaluate(() => {
     const query = new URLSearchParams(location.search);
@@ -209,6 +210,24 @@ async function checkDesign(page) {
     .every((text) => text === '472 = 4.7 nF'));
   await typeTarget(page, 'design-ct', '');
   await page.click('input[name="frequencyOf"][value="oscillator"]');
+
+  // 至少: a floor for the dead time at every corner, the frequency within the bound.
+  await page.select('#design-dead-time-mode', 'atLeast');
+  await typeTarget(page, 'design-dead-time', '400n');
+  check('at least 400 ns: the best row by the floor', (await rowTexts(page, 0)).split(' | ').slice(0, 3).concat((await rowTexts(page, 0)).split(' | ').slice(6, 8)).join(' | '),
+        '332 = 3.3 nF | 4.3 | 100 | 7.008 % | 403.5–455.0 ns');
+  checkThat('the deviation waits and the bound reads', await page.$eval('#design-deviation', (e) => e.disabled) &&
+            !(await page.$eval('#design-max-frequency-error', (e) => e.disabled)));
+  await typeTarget(page, 'design-rt', '6k8; 4.3');
+  checkThat('the RTs one has are the list\'s', (await page.$$eval('#design-list tbody td.rt', (cells) => cells.map((c) => c.textContent)))
+    .every((text) => text === '4.3' || text === '6.8'));
+  await typeTarget(page, 'design-rt', '');
+  await page.select('#design-formula', 'datasheet');
+  checkThat('the datasheets\' formula ranks, the line over the list says so',
+            (await page.$eval('#design-none-within', (e) => e.textContent)).startsWith('按数据手册近似式'));
+  await page.select('#design-formula', 'program');
+  await page.select('#design-dead-time-mode', 'target');
+  await typeTarget(page, 'design-dead-time', '500n');
 
   // Targets that cannot be met: a reason in place of the list, at the box concerned.
   await typeTarget(page, 'design-dead-time', '20u');

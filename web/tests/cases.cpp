@@ -5,7 +5,8 @@
 //   calc <separator> <CT> <RT> <RD> <group separator, or empty>
 //                                          korvane::web::CalculatorOutputs
 //   design <separator> <0 or 1> <texts>    korvane::web::DesignOutputs, perOutput and the
-//                                          eight texts in the order of DesignTexts
+//                                          thirteen texts in the order of DesignTexts, its
+//                                          two other choices as 0 or 1
 //   defaults <separator>                   korvane::DefaultDesignTexts
 #include "recordjson.h"
 #include "web/designoutputs.h"
@@ -60,17 +61,23 @@ std::optional<std::u16string> answer(const std::vector<std::string> &parts) {
             texts[0], texts[1], texts[2], separator, texts[3].empty() ? u'\0' : texts[3][0]));
     if (parts[0] == "defaults" && texts.empty())
         return korvane::web::json::Of(korvane::DefaultDesignTexts(separator));
-    if (parts[0] != "design" || texts.size() != 9)
+    if (parts[0] != "design" || texts.size() != 14)
         return {};
-    const korvane::web::DesignTexts design{.frequency = texts[1],
-                                           .perOutput = texts[0] == u"1",
-                                           .deadTime = texts[2],
-                                           .deviation = texts[3],
-                                           .capacitorSeries = texts[4],
-                                           .resistorSeries = texts[5],
-                                           .ctTolerance = texts[6],
-                                           .resistorTolerance = texts[7],
-                                           .fixedCt = texts[8]};
+    korvane::web::DesignTexts design;
+    design.perOutput = texts[0] == u"1";
+    design.frequency = texts[1];
+    design.deadTime = texts[2];
+    design.deviation = texts[3];
+    design.capacitorSeries = texts[4];
+    design.resistorSeries = texts[5];
+    design.ctTolerance = texts[6];
+    design.resistorTolerance = texts[7];
+    design.fixedCt = texts[8];
+    design.atLeast = texts[9] == u"1";
+    design.maxFrequencyError = texts[10];
+    design.datasheet = texts[11] == u"1";
+    design.fixedRt = texts[12];
+    design.fixedRd = texts[13];
     return korvane::web::json::Of(korvane::web::DesignOutputs(design, separator));
 }
 

@@ -121,6 +121,7 @@ function allCases(testsDir) {
 const designBase = {
   frequency: '100k', perOutput: false, deadTime: '500n', deviation: '10', capacitorSeries: 'E12',
   resistorSeries: 'E24', ctTolerance: '5', resistorTolerance: '1', fixedCt: '',
+  atLeast: false, maxFrequencyError: '10', datasheet: false, fixedRt: '', fixedRd: '',
 };
 const designTexts = {
   frequency: ['100k', '100kHz', '0.1M', '100 kHz', '100000', '14.64 KHZ', '4k7', '１００ｋ', '100', '99.9',
@@ -132,7 +133,16 @@ const designTexts = {
   ctTolerance: ['5', '±5%', '0', '0.25', '20', '99.9', '100', '150', '-1', 'abc', '', '0,5'],
   resistorTolerance: ['1', '±1%', '0', '0.1', '5', '100', '-0.5', 'x', '', '2,5'],
   fixedCt: ['', '  ', '472', '473J', '103K', '4n7', '4,7n', '4.7nF', '100n', '0.2u', '204', '205',
-    '105', '101', '102', 'abc', '4700', '-.5', '5', '47', '\u3000472\u3000', '\ud800', '０．１ｕ'],
+    '105', '101', '102', 'abc', '4700', '-.5', '5', '47', '\u3000472\u3000', '\ud800', '０．１ｕ',
+    '472 332;222', '472；4n7', '472 ,'],
+  fixedRt: ['', '4.3', '4k7; 10 3.3', '200', 'abc', '1.5'],
+  fixedRd: ['', '0', '100 150;110', '1k', '-1', '0.5'],
+};
+// The sign-off mode: a floor for the dead time, the bound, with either formula.
+const signOffTexts = {
+  deadTime: ['400n', '0', '1u', '200u', ''],
+  maxFrequencyError: ['10', '±7%', '1', '0', '-1', 'x', ''],
+  ctTolerance: ['5', '10', 'abc'],
 };
 
 function designCases() {
@@ -141,6 +151,9 @@ function designCases() {
     for (const perOutput of [false, true]) {
       for (const [box, texts] of Object.entries(designTexts))
         for (const text of texts) cases.push([{ ...designBase, perOutput, [box]: unescape(text) }, separator]);
+      for (const datasheet of [false, true])
+        for (const [box, texts] of Object.entries(signOffTexts))
+          for (const text of texts) cases.push([{ ...designBase, perOutput, atLeast: true, datasheet, [box]: text }, separator]);
       for (const capacitorSeries of ['E6', 'E12', 'E24', 'E7', ''])
         for (const resistorSeries of ['E12', 'E24', 'E96', 'e96 ', 'E48'])
           cases.push([{ ...designBase, perOutput, capacitorSeries, resistorSeries }, separator]);
