@@ -28,9 +28,12 @@ run() {
 run --help
 check "--help: exit status" "$status" 0
 check "--help: nothing on stderr" "$err" ""
-check_that "--help: the usage line" grep -qE '^(Usage|用法)' <<<"$out"
+# Qt's own words in Chinese too, whatever the locale: the usage line, its options' heading.
+check_that "--help: the usage line in Chinese" grep -q '^用法：' <<<"$out"
+check_that "--help: the options' heading in Chinese" grep -q '^选项：' <<<"$out"
 for option in --calc --explain --design --frequency --dead-time --deviation --per-output --r-series \
-    --c-series --count --version --help; do
+    --c-series --count --version --help --min-dead-time --max-frequency-error --ct-tolerance \
+    --r-tolerance --formula --ct --rt --rd; do
     check_that "--help names $option" grep -q -- "$option" <<<"$out"
 done
 help=$out
@@ -121,7 +124,7 @@ if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
 1,3 μs|⚠ RT 1.000 读作 1；若指 1000，请写 1000"
     comma --design --frequency 100k --dead-time 0,5u --count 1
     check "--design in de_DE" "$status|$(tail -1 <<<"$out")" \
-        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07	90727,6"
+        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07	90727,6	100208	94491,7	106548	4,43822e-07	5,0045e-07	6,54804	是"
 else
     failed "localedef could not make the de_DE.UTF-8 locale"
 fi
@@ -144,9 +147,13 @@ design() { # description, low and high bound of the dead time in s, options...
         "$(grep -n -v '^#' <<<"$listing" | head -1 | cut -d: -f1)" \
         "$(($(grep -c '^#' <<<"$listing") + 1))"
     data=$(grep -v '^#' <<<"$listing")
-    check "$what: eight fields a line" "$(awk -F'\t' 'NF != 8' <<<"$data")" ""
-    check "$what: the last field is the datasheets' approximation" \
-        "$(tail -c +3 <<<"$header" | cut -f8)" "数据手册近似式频率/Hz"
+    check "$what: fifteen fields a line" "$(awk -F'\t' 'NF != 15' <<<"$data")" ""
+    check "$what: the eighth field is the datasheets' approximation, the numbers follow" \
+        "$(tail -c +3 <<<"$header" | cut -f8-)" \
+        "数据手册近似式频率/Hz	频率/Hz	最低频率/Hz	最高频率/Hz	最短死区/s	最长死区/s	最坏频率误差/%	数据手册近似式在误差范围外"
+    check_that "$what: the question comes first" grep -qE '^# (振荡|每路输出)频率 .*；CT 误差 ' <<<"$(head -1 <<<"$listing")"
+    check "$what: each row's frequency lies at or between its corners, the dead time too" \
+        "$(awk -F'\t' '$10 > $9 * 1.00001 || $11 < $9 * 0.99999 || $12 > $7 * 1.00001 + 1e-300 || $13 < $7 * 0.99999 || ($15 != "是" && $15 != "否")' <<<"$data")" ""
     check "$what: dead times within $low–$high s" "$(awk -F'\t' -v lo="$low" -v hi="$high" \
         '$7 < lo * 0.999999 || $7 > hi * 1.000001' <<<"$data")" ""
     check "$what: best first" "$(awk -F'\t' \
@@ -196,6 +203,33 @@ check "--ct beyond the range: refused" "$status|$err" "2|korvane: CT 超出数�
 run --calc --ct 472 103 10 100
 check "--ct with --calc: refused" "$status" 2
 
+# The sign-off mode: at least D at every corner, the frequency within P %, ranked by the longest
+# dead time; the example of 100 kHz with at least 400 ns.
+run --design --frequency 100k --min-dead-time 400n --count 3
+check "--min-dead-time: the question" "$status|$(head -1 <<<"$out")" \
+    "0|# 振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10% 以内；本程序公式；CT E12、RT 和 RD E24；CT 误差 ±5%、电阻误差 ±1%"
+check "--min-dead-time: the three best and their worst cases" \
+    "$(grep -v '^#' <<<"$out" | cut -f1-3,12-14 | tr '\t' ' ')" "332 4.3 100 4.03475e-07 4.54955e-07 7.00806
+222 6.8 150 4.03474e-07 4.54955e-07 9.78441
+682 2.2 51 4.24015e-07 4.78116e-07 9.97252"
+run --design --frequency 100k --min-dead-time 400n --max-frequency-error 1 --count 2
+check_that "a bound nothing meets: said over the rows that reach the floor" \
+    grep -q '^# 没有最短死区时间至少 400 ns 且最坏频率误差在 ±1% 以内的组合' <<<"$out"
+check "a bound nothing meets: still a list, exit 0" "$status|$(grep -vc '^#' <<<"$out")" "0|2"
+run --design --frequency 100k --min-dead-time 400n --ct-tolerance ±10% --r-tolerance 2% --count 1
+check_that "the tolerances: in the question" grep -q 'CT 误差 ±10%、电阻误差 ±2%' <<<"$(head -1 <<<"$out")"
+check "the tolerances: the corners of the best" "$(grep -v '^#' <<<"$out" | awk -F'\t' '{printf "%.4f\n", $13 / $12}')" \
+    "$(awk 'BEGIN {printf "%.4f\n", (1.1 * 1.02) / (0.9 * 0.98)}')"
+run --design --frequency 100k --dead-time 500n --formula datasheet --count 1
+check_that "--formula datasheet: the line names it" grep -q '^# 按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序$' <<<"$out"
+check "--formula datasheet: the ranked frequency is the datasheets'" \
+    "$(grep -v '^#' <<<"$out" | awk -F'\t' '{print ($8 == $9)}')" 1
+run --design --frequency 100k --dead-time 500n --ct "472; 332" --rt "4k7 4.3;3" --rd "82 110" --count 100
+check "lists of the parts one has: only those" \
+    "$(grep -v '^#' <<<"$out" | cut -f1-3 | sort -u | tr '\t\n' ' ;')" \
+    "332 3 110;332 4.3 110;332 4.7 110;472 3 82;472 4.3 82;472 4.7 82;"
+check_that "lists of the parts one has: in the question" grep -q '已有 CT：472 332；已有 RT：4k7 4.3 3；已有 RD：82 110$' <<<"$(head -1 <<<"$out")"
+
 # A design refused: its reason alone on stderr, nothing on stdout, exit status 2.
 while IFS='|' read -r what reason arguments; do
     read -ra argv <<<"$arguments"
@@ -211,6 +245,12 @@ a time given as the frequency|单位应为 Hz|--frequency 500ns --dead-time 500n
 a count of none|数目须在 1 到 1000 之间|--frequency 100k --dead-time 500n --count 0
 a count with a fraction|须为整数|--frequency 100k --dead-time 500n --count 1.5
 a series there is not|E12、E24 或 E96|--frequency 100k --dead-time 500n --r-series E7
+an RT beyond the datasheet, in a list|RT 超出数据手册推荐范围 2 kΩ–150 kΩ（200）|--frequency 100k --dead-time 500n --rt 4.7;200
+an RD that does not read|RD 不是数字|--frequency 100k --dead-time 500n --rd abc
+a tolerance that does not read|--ct-tolerance “x”：CT 误差读不出|--frequency 100k --dead-time 500n --ct-tolerance x
+a tolerance of 100 %|--r-tolerance “100”：电阻误差超出范围|--frequency 100k --min-dead-time 400n --r-tolerance 100
+a floor no part reaches|达不到至少 200 μs|--frequency 1k --min-dead-time 200u
+a bound that does not read|--max-frequency-error “x”：频率误差上限读不出|--frequency 100k --min-dead-time 400n --max-frequency-error x
 EOF
 
 # Command lines the program cannot use: the reason and the usage on stderr, exit status 2.
@@ -220,7 +260,7 @@ while IFS='|' read -r what reason arguments; do
     check "$what: exit status" "$status" 2
     check "$what: nothing on stdout" "$out" ""
     check_that "$what: the reason ($reason)" grep -q -- "$reason" <<<"$(head -1 <<<"$err")"
-    check_that "$what: the usage" grep -qE '^(Usage|用法)' <<<"$err"
+    check_that "$what: the usage, in Chinese" grep -q '^用法：' <<<"$err"
 done <<'EOF'
 unknown option|bogus|--bogus
 unknown short option|x|--calc -x 103 10 100
@@ -234,6 +274,11 @@ a design option with --calc|只与 --design 一起用|--calc --frequency 100k 10
 --explain with --design|只与 --calc 一起用|--design --explain --frequency 100k --dead-time 500n
 a design without its dead time|--dead-time|--design --frequency 100k
 a design with values|多余的参数|--design --frequency 100k --dead-time 500n 103
+both dead times|--dead-time 和 --min-dead-time 只能选一个|--design --frequency 100k --dead-time 500n --min-dead-time 400n
+a deviation with a floor|--deviation 只与 --dead-time 一起用|--design --frequency 100k --min-dead-time 400n --deviation 5
+a bound with a target|--max-frequency-error 只与 --min-dead-time 一起用|--design --frequency 100k --dead-time 500n --max-frequency-error 5
+a formula there is not|--formula 只能是 program 或 datasheet|--design --frequency 100k --dead-time 500n --formula exact
+a sign-off option with --calc|只与 --design 一起用|--calc --min-dead-time 400n 103 10 100
 EOF
 
 # Output that cannot be written is a failure: one line on stderr where that can be written,
