@@ -184,6 +184,8 @@ window.korvaneDesign = (function () {
       const atLeast = element('design-dead-time-mode').value === 'atLeast';
       element('design-deviation').disabled = atLeast;
       element('design-max-frequency-error').disabled = !atLeast;
+      element('design-deviation-pair').hidden = atLeast;
+      element('design-max-frequency-error-pair').hidden = !atLeast;
     };
     const update = () => { modeBoxes(); show(korvane.design(targets(), separator)); remember(); };
     const applySelected = () => { if (rows[selected]) apply(rows[selected].parts); };

@@ -245,9 +245,9 @@ async function checkDesign(page) {
   await typeTarget(page, 'design-frequency', '400k');
   await typeTarget(page, 'design-dead-time', '2u');
   checkThat('nothing close is said over the list', (await page.$eval('#design-none-within', (e) => e.textContent))
-    .startsWith('最接近的组合仍差 -60.107 %'));
+    .includes('\n最接近的组合仍差 -60.107 %'));
   await typeTarget(page, 'design-dead-time', '0.2u');
-  check('a closer one left out is named', await page.$eval('#design-none-within', (e) => e.textContent),
+  check('a closer one left out is named', (await page.$eval('#design-none-within', (e) => e.textContent)).split('\n')[1],
         '已略去更接近目标的 152 / 2.2 / 110（412.3 kHz）：振荡频率超出数据手册的 100 Hz–400 kHz');
   await typeTarget(page, 'design-frequency', '1k');
   await typeTarget(page, 'design-dead-time', '0');
@@ -288,7 +288,7 @@ async function checkCommaLanguage(browser, origin) {
   await typeTarget(page, 'design-frequency', '0,1M');
   await typeTarget(page, 'design-dead-time', '0,5u');
   check('the design reads and writes a comma', await rowTexts(page, 0),
-        '332 = 3,3 nF | 4,3 | 110 | 100,2 KHZ | 471, ns | +0,208 % | 50,1 kHz | 47,6 % | 90,73 kHz');
+        '332 = 3,3 nF | 4,3 | 110 | 100,2 KHZ | 471, ns | +0,208 % | 6,548 % | 443,8–500,4 ns | 50,1 kHz | 47,6 % | 90,73 kHz（误差外）');
   await page.click('#design-apply');
   check('and hands its texts over as the boxes take them', `${await value(page, 'RT')} | ${await value(page, 'F')}`, '4,3 | 100,2 KHZ');
   // A link made here works in every language: its numbers are written with '.'.
