@@ -455,9 +455,9 @@ TEST(DesignOscillator, TheDatasheetsFormulaRanks) {
     }
     EXPECT_EQ(program.datasheetOutsideCount, outside);
     EXPECT_EQ(utf8(ListNotes(program, t, u'.').back()),
-              "其中 " + std::to_string(outside) +
-                  " 行的数据手册近似式频率落在本程序公式按元件误差的范围之外：两式之差比元件误差"
-                  "还大，请先搭一个电路实测频率，再微调 RT");
+              std::to_string(outside) +
+                  " 行的数据手册近似式频率在误差范围外：两式之差大于元件误差，先搭一个电路实测，"
+                  "再微调 RT");
 }
 
 // The parts one has, each list as its box takes it; a value that does not read or lies beyond

@@ -92,8 +92,13 @@ TEST(AnswerDesign, TheExamplesBestRowWithItsSpreadNotesAndWaveforms) {
     const DesignAnswer answer = answerFor({});
     EXPECT_TRUE(answer.faults.empty());
     EXPECT_TRUE(answer.toleranceFaults.empty());
-    EXPECT_TRUE(answer.notes.empty());
+    // The formula that ranks, and how many rows' formulas disagree: nothing missed.
+    ASSERT_EQ(answer.notes.size(), 2U);
+    EXPECT_EQ(utf8(answer.notes[0]).rfind("按本程序公式", 0), 0U);
+    EXPECT_EQ(utf8(answer.notes[1]).rfind("10 行的数据手册近似式频率在误差范围外", 0), 0U);
+    EXPECT_EQ(utf8(answer.question).rfind("振荡频率 100 kHz；死区时间 500 ns ±10%；", 0), 0U);
     ASSERT_EQ(answer.rows.size(), 10U);
+    EXPECT_EQ(answer.rows.front().fields.size(), DesignTableColumns().size());
     const DesignRow &best = answer.rows.front();
     EXPECT_EQ(utf8(best.parts.ct), "332");
     EXPECT_EQ(utf8(best.texts.ctValue), "332 = 3.3 nF");
@@ -143,8 +148,36 @@ TEST(AnswerDesign, RdZeroRowsCarryTheirNoteAndTheListItsLines) {
     }
     const DesignAnswer far =
         answerFor({{DesignInput::Frequency, u"400k"}, {DesignInput::DeadTime, u"2u"}});
-    ASSERT_EQ(far.notes.size(), 1U);
-    EXPECT_EQ(utf8(far.notes[0]).rfind("最接近的组合仍差 -60.107 %", 0), 0U);
+    ASSERT_EQ(far.notes.size(), 3U);
+    EXPECT_EQ(utf8(far.notes[1]).rfind("最接近的组合仍差 -60.107 %", 0), 0U);
+}
+
+// With a floor, the tolerances set which rows are listed: one that does not read is the list's
+// fault, at its box; a target leaves its list beside it.
+TEST(AnswerDesign, AFloorNeedsItsTolerances) {
+    DesignRequest request;
+    request.targets.frequency = u"100k";
+    request.targets.deadTime = u"400n";
+    request.targets.deadTimeMode = DeadTimeMode::AtLeast;
+    request.ctTolerance = u"abc";
+    DesignAnswer answer = AnswerDesign(request, u'.');
+    EXPECT_TRUE(answer.rows.empty());
+    EXPECT_EQ(boxesAndTexts(answer.faults),
+              (std::vector<std::string>{std::to_string(static_cast<int>(DesignInput::CtTolerance)) +
+                                        " CT 误差读不出：可写 10 或 10%"}));
+    request.ctTolerance = u"±5%";
+    request.resistorTolerance = u"2";
+    answer = AnswerDesign(request, u'.');
+    ASSERT_FALSE(answer.rows.empty());
+    const DesignCandidate &best = answer.rows.front().parts;
+    EXPECT_NEAR(best.corners.longestDeadTime / best.corners.shortestDeadTime,
+                1.05 * 1.02 / (0.95 * 0.98), 1e-12);
+    EXPECT_GE(best.corners.shortestDeadTime, 400e-9 * (1 - 1e-12));
+    request.targets.deadTimeMode = DeadTimeMode::Target;
+    request.ctTolerance = u"abc";
+    answer = AnswerDesign(request, u'.');
+    EXPECT_FALSE(answer.rows.empty());
+    EXPECT_EQ(answer.toleranceFaults.size(), 1U);
 }
 
 TEST(AnswerDesign, ListedRowsAreTheSameRowsWithoutTheirDetail) {

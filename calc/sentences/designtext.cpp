@@ -320,10 +320,9 @@ std::u16string formulaText(const DesignTargets &targets) {
 std::u16string disagreementText(const DesignResult &result) {
     if (result.datasheetOutsideCount == 0)
         return {};
-    return Join({u"其中 ", NumberToText(result.datasheetOutsideCount, u'.'),
-                 u" 行的数据手册近似式频率",
-                 u"落在本程序公式按元件误差的范围之外：两式之差比元件误差还大，",
-                 u"请先搭一个电路实测频率，再微调 RT"});
+    return Join({NumberToText(result.datasheetOutsideCount, u'.'),
+                 u" 行的数据手册近似式频率在误差范围外：两式之差大于元件误差，先搭一个电路实测，"
+                 u"再微调 RT"});
 }
 
 // The line over a list of AtLeast where no candidate reaches the floor within the bound.
@@ -501,10 +500,17 @@ std::vector<std::u16string> CandidateCells(const CandidateTexts &texts) {
     std::u16string datasheet = texts.datasheetFrequency;
     if (texts.datasheetOutside == u"是")
         datasheet += u"（误差外）";
-    return {texts.ctValue,    texts.rt,         texts.rd,
-            texts.frequency,  texts.deadTime,   texts.frequencyError,
-            texts.worstError, texts.deadTimeRange, texts.outputFrequency,
-            texts.maxDuty,    datasheet};
+    return {texts.ctValue,
+            texts.rt,
+            texts.rd,
+            texts.frequency,
+            texts.deadTime,
+            texts.frequencyError,
+            texts.worstError,
+            texts.deadTimeRange,
+            texts.outputFrequency,
+            texts.maxDuty,
+            datasheet};
 }
 
 } // namespace korvane
