@@ -122,26 +122,8 @@ struct Options {
                                QStringLiteral("program|datasheet")};
 
     [[nodiscard]] QList<const QCommandLineOption *> all() const {
-        return {&help,
-                &version,
-                &calc,
-                &explain,
-                &design,
-                &frequency,
-                &perOutput,
-                &deadTime,
-                &minDeadTime,
-                &deviation,
-                &maxFrequencyError,
-                &resistorSeries,
-                &capacitorSeries,
-                &ctTolerance,
-                &resistorTolerance,
-                &formula,
-                &count,
-                &ct,
-                &rt,
-                &rd};
+        QList<const QCommandLineOption *> options{&help, &version, &calc, &explain, &design};
+        return options + ofDesign();
     }
 
     void addTo(QCommandLineParser &parser) const {

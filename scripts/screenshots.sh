@@ -22,8 +22,9 @@ keep() { # png
     echo "$1: $(identify -format '%wx%h' "$1"), $(stat -c %s "$1") bytes"
 }
 
-if [ -n "$signoff" ]; then
-    # 至少: the dead time's mode chosen with the keyboard, the list ranked by the floor.
+# The calculator and its design window with 100 kHz and the dead time given typed in. The
+# pointer stays in a corner, away from the windows, so that no control shows hover.
+open_design() { # dead time
     xdotool mousemove 0 0
     start_program || exit 1
     form=$window
@@ -34,7 +35,12 @@ if [ -n "$signoff" ]; then
     wait_until_active
     xdotool type --delay 20 100k
     xdotool key Tab Tab
-    xdotool type --delay 20 400n
+    xdotool type --delay 20 "$1"
+}
+
+if [ -n "$signoff" ]; then
+    # 至少: the dead time's mode chosen with the keyboard, the list ranked by the floor.
+    open_design 400n
     xdotool key Tab Down
     # Into the list, past the formula, the bound and the parts' boxes.
     xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
@@ -46,18 +52,7 @@ if [ -n "$signoff" ]; then
     exit 0
 fi
 
-# The pointer stays in a corner, away from the windows, so that no control shows hover.
-xdotool mousemove 0 0
-start_program || exit 1
-form=$window
-wait_until_active
-xdotool key F8
-wait_for 200 design_shown || { echo "the design window did not show" >&2; exit 1; }
-window=$design
-wait_until_active
-xdotool type --delay 20 100k
-xdotool key Tab Tab
-xdotool type --delay 20 500n
+open_design 500n
 # Into the list, where no text cursor blinks, past the dead time's mode, the formula, the
 # deviation and the parts' boxes, and its best row into the calculator.
 xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return

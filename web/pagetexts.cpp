@@ -1,12 +1,17 @@
 // Writes what the page shows of the calculator's window, from the window's own control table:
 // each control's caption and each box's typing guide, as "name_caption" and "name_guide"
 // lines with a tab before the text, in UTF-8 and escaped for HTML; and how the design's targets
-// may be written, as "name_examples". The site's build puts them
-// into the page, so that the page and the window say the same, from one table.
+// may be written, as "name_examples". Of the design window's table the same, as
+// "name_designCaption", "name_designPlaceholder" and "name_designGuide", its list's columns as
+// "columnN_designCaption" and its choices' names as "name_designChoice". The site's build puts
+// them into the page, so that the page and the windows say the same, from one table each.
 #include "calc/sentences/designtext.h"
 #include "window/controls.h"
+#include "window/designcontrols.h"
 
 #include <cstdio>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -36,6 +41,35 @@ std::string htmlText(std::u16string_view text) {
     return out;
 }
 
+void designTexts() {
+    using namespace korvane;
+    std::printf("design_title\t%s\n", htmlText(designcontrols::title).c_str());
+    for (const designcontrols::Control &c : designcontrols::design) {
+        std::printf("%s_designCaption\t%s\n", c.name, htmlText(c.caption).c_str());
+        if (c.placeholder)
+            std::printf("%s_designPlaceholder\t%s\n", c.name, htmlText(c.placeholder).c_str());
+        // The targets' guides end with how they may be written, as the window's do.
+        std::u16string guide = c.description;
+        if (std::string_view(c.name) == "frequency")
+            guide += WritingExamples(DesignInput::Frequency);
+        else if (std::string_view(c.name) == "deadTime")
+            guide += WritingExamples(DesignInput::DeadTime);
+        std::printf("%s_designGuide\t%s\n", c.name, htmlText(guide).c_str());
+    }
+    for (std::size_t i = 0; i < std::size(designcontrols::columns); ++i)
+        std::printf("column%zu_designCaption\t%s\n", i, htmlText(designcontrols::columns[i]).c_str());
+    const std::pair<const char *, std::u16string_view> choices[] = {
+        {"oscillator", FrequencyName(FrequencyTarget::Oscillator)},
+        {"eachOutput", FrequencyName(FrequencyTarget::EachOutput)},
+        {"target", DeadTimeModeName(DeadTimeMode::Target)},
+        {"atLeast", DeadTimeModeName(DeadTimeMode::AtLeast)},
+        {"program", FormulaName(DesignFormula::Program)},
+        {"datasheet", FormulaName(DesignFormula::Datasheet)},
+    };
+    for (const auto &[name, text] : choices)
+        std::printf("%s_designChoice\t%s\n", name, htmlText(text).c_str());
+}
+
 } // namespace
 
 int main() {
@@ -49,5 +83,6 @@ int main() {
                 htmlText(korvane::WritingExamples(korvane::DesignInput::Frequency)).c_str());
     std::printf("deadTime_examples\t%s\n",
                 htmlText(korvane::WritingExamples(korvane::DesignInput::DeadTime)).c_str());
+    designTexts();
     return 0;
 }

@@ -113,10 +113,10 @@ window.korvaneDesign = (function () {
     }
 
     // A row as a screen reader says it: each cell after its column's name, the unit after the
-    // number ("RT 4.3 kΩ").
+    // number ("RT/kΩ" says "RT 4.3 kΩ").
     function spoken(row) {
       return columns.map(([name], i) => {
-        const [title, unit] = labels[i].split(' ');
+        const [title, unit] = labels[i].split('/');
         const text = cellText(row.texts, name);
         return unit ? `${title} ${text} ${unit}` : `${title} ${text}`;
       }).join('，');

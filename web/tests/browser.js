@@ -155,7 +155,7 @@ async function checkDesign(page) {
   check('the best row for 100 kHz and 0.5 μs', await rowTexts(page, 0),
         '332 = 3.3 nF | 4.3 | 110 | 100.2 KHZ | 471. ns | +0.208 % | 6.548 % | 443.8–500.4 ns | 50.1 kHz | 47.6 % | 90.73 kHz（误差外）');
   check('a row says its cells with their columns\' names', await page.$eval('#design-list tbody tr', (tr) => tr.getAttribute('aria-label')),
-        'CT 332 = 3.3 nF，RT 4.3 kΩ，RD 110 Ω，F 100.2 KHZ，T 471. ns，频率误差 +0.208 %，最坏频率误差 6.548 %，死区时间范围 443.8–500.4 ns，每路输出频率 50.1 kHz，最大占空比 47.6 %，数据手册近似 90.73 kHz（误差外）');
+        'CT 332 = 3.3 nF，RT 4.3 kΩ，RD 110 Ω，F 100.2 KHZ，T 471. ns，频率误差 +0.208 %，最坏频率误差 6.548 %，死区时间范围 443.8–500.4 ns，每路输出 50.1 kHz，最大占空比 47.6 %，数据手册近似 90.73 kHz（误差外）');
   checkThat('the list\'s size is announced', (await page.$eval('#design-count', (e) => e.textContent)).startsWith('列出 10 组，最好的一组：CT 332 = 3.3 nF'));
   check('the reason\'s live region stays in the accessibility tree while it is empty', await page.$eval('#design-reason',
     (e) => `${e.textContent === ''} ${getComputedStyle(e).display !== 'none'} ${e.getAttribute('aria-live')}`), 'true true polite');
