@@ -3,6 +3,7 @@
 #include "app/console.h"
 #include "app/translations.h"
 #include "calc/circuit/calculator.h"
+#include "calc/numbers/locale.h"
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
 #include "calc/sentences/designtext.h"

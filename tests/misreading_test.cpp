@@ -1,8 +1,9 @@
 // The likely misreadings of the boxes: what is said for the values people type the way they
 // write them on a schematic, nothing for the forms the boxes were made for, and suggestions
 // that, typed in, give the meant value.
-#include "calc/numbers/echo.h"
 #include "calc/circuit/misreading.h"
+#include "calc/numbers/echo.h"
+#include "calc/numbers/locale.h"
 #include "calc/sentences/misreadingtext.h"
 
 #include "utf8.h"
@@ -31,7 +32,7 @@ std::string inputOf(const Input &in) {
 
 std::vector<Misreading> misreadingsOf(const Input &in) {
     const OscillatorSteps steps = RunOscillatorSteps(in.ct, in.rt, in.rd, in.decimal);
-    return LikelyMisreadings({in.ct, in.rt, in.rd}, steps, in.decimal, in.group);
+    return LikelyMisreadings(in.ct, in.rt, in.rd, steps, in.decimal, in.group);
 }
 
 std::vector<std::string> linesOf(const Input &in) {
@@ -185,6 +186,9 @@ TEST(LikelyMisreadings, LongTextsAreEchoedCutAndSuggestedWithSixDigits) {
         {u"103", u"10", u"0." + ones.substr(0, 47),
          "RD 以 Ω 计：0.111111111111111111… 即 0.111111 Ω；111.111 Ω 应写作 111.111"},
         {u"103", u"10", u"0.99999999", "RD 以 Ω 计：0.99999999 即 1 Ω；1 kΩ 应写作 1000"},
+        // Rounded as the hints round the value read, so the two say the same digits.
+        {u"103", u"10", u"3268.1950",
+         "RD 以 Ω 计：3268.1950 即 3.26819 kΩ；3.26819 Ω 应写作 3.26819"},
         {u"103", u"0.0" + ones.substr(0, 30), u"100",
          "RT 以 kΩ 计：0.011111111111111111… 即 11.1111 Ω；11.1111 kΩ 应写作 11.1111 或 11k1111"},
     };

@@ -1,6 +1,7 @@
 // Cases for the whole calculation: valid inputs, the three fault texts and the input forms.
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/numbers/locale.h"
 #include "displaycase.h"
 
 #include <gtest/gtest.h>

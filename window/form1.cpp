@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "calc/circuit/calculator.h"
+#include "calc/numbers/locale.h"
 #include "window/designcontrols.h"
 #include "window/designwindow.h"
 #include "window/fonts.h"

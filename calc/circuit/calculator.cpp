@@ -12,7 +12,8 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
         RunOscillatorSteps(texts.ct, texts.rt, texts.rd, decimalSeparator);
     CalculatorAnswer answer;
     answer.display = DisplayOf(steps, decimalSeparator);
-    answer.misreadings = LikelyMisreadings(texts, steps, decimalSeparator, groupSeparator);
+    answer.misreadings =
+        LikelyMisreadings(texts.ct, texts.rt, texts.rd, steps, decimalSeparator, groupSeparator);
     answer.hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
     // The hint of each box that was likely misread begins with its warnings and ends with its
     // notes.

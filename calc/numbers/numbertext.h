@@ -68,9 +68,15 @@ std::u16string ShortestFixedText(double x, char16_t decimalSeparator);
 std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator);
 // The same to six digits, as the hints write values.
 std::u16string SixDigits(double x, char16_t decimalSeparator);
+// x rounded once to 1 to 15 significant digits: the double nearest to the decimal that
+// SignificantDigits writes for it (4.7 for 4.69999999 and six digits).
+double RoundedToDigits(double x, int digits);
 
 // 10^power for -22 <= power <= 22, the double nearest to it (a product or quotient of doubles
 // may miss it by a bit); std::pow beyond.
 double PowerOfTen(int power);
+// x × 10^power, rounded once: a product by PowerOfTen(power), or for a negative power a quotient
+// by PowerOfTen(-power), which is the nearer where 10^power has no double.
+double TimesPowerOfTen(double x, int power);
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include "calc/numbers/units.h"
 
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -18,6 +19,11 @@ struct CircuitHints {
 };
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
+
+// A recommended range of the datasheets, in the units they print it in, its bounds joined by
+// between: "1 nF–0.2 μF", "2–150 kΩ", "0–500 Ω", "100 Hz–400 kHz"; "2 到 150 kΩ".
+enum class Recommended { Ct, Rt, Rd, Frequency };
+std::u16string RecommendedRange(Recommended what, std::u16string_view between = u"–");
 
 // Why the steps stop, as a sentence that says what was read: "RT 不是数字", "CT 读作 0 pF（代码
 // 0×10¹ pF），0.67 × RT × CT + 1.3 × RD × CT 为零".
