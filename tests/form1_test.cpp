@@ -68,7 +68,7 @@ const Expected table[] = {
 // The free face that stands in on this machine for a Windows face.
 QString standIn(const char16_t *face) {
     return std::u16string_view(face) == u"楷体_GB2312" ? QStringLiteral("AR PL UKai CN")
-                                                     : QStringLiteral("AR PL UMing CN");
+                                                       : QStringLiteral("AR PL UMing CN");
 }
 
 } // namespace
