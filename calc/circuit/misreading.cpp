@@ -105,7 +105,7 @@ std::optional<Misreading> capacitorMisreading(std::u16string_view text, const Bo
         const double farads =
             suggested(*numberOf(rest.substr(0, 2), separator), rest[2] - u'0' - 12);
         found.meant.push_back({farads,
-                               UnitPowerFor(farads, korvane::Unit::Farad),
+                               UnitPowerFor(farads, Unit::Farad),
                                WithinRange(farads, ctRange),
                                CapacitorCodeFor(farads, ct.tolerance),
                                EngineeringText(farads, Quantity::Capacitance),

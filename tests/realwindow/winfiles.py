@@ -1,17 +1,25 @@
 #!/usr/bin/python3
-"""What Windows reads from a program's resources, as the wine drivers check them.
+"""What the wine drivers read from the files the Windows program ships and makes: its resources
+as Windows reads them, the zip, a shortcut.
 
-Usage: pe.py version FILE           a version resource (wrestool -x --raw -t 16) as "key=value"
+Usage: winfiles.py version FILE     a version resource (wrestool -x --raw -t 16) as "key=value"
                                     lines: the fixed part, then every string, prefixed with the
                                     block that holds it, and the translation
-       pe.py manifest               an application manifest on stdin as "name=value" lines,
+       winfiles.py manifest         an application manifest on stdin as "name=value" lines,
                                     whatever its XML namespace
-       pe.py icons FILE ENTRY_SIZE  an icon group (GRPICONDIR, entries of 14 bytes) or an icon
+       winfiles.py icons FILE ENTRY_SIZE
+                                    an icon group (GRPICONDIR, entries of 14 bytes) or an icon
                                     file (ICONDIR, 16) as "type T count N", then one
-                                    "width height colours planes bits bytes" line an image"""
+                                    "width height colours planes bits bytes" line an image
+       winfiles.py zip-list ZIP     "size name" of every file in the zip, by name
+       winfiles.py unzip ZIP FOLDER unpacks the zip into the folder
+       winfiles.py holds-utf16 FILE TEXT
+                                    exits 0 when the file holds TEXT in UTF-16 (as a shortcut
+                                    holds its target, folder and comment), 1 when not"""
 import struct
 import sys
 import xml.etree.ElementTree as tree
+import zipfile
 
 
 def version(path):
@@ -65,17 +73,37 @@ def icons(path, size):
         print(w or 256, h or 256, colours, planes, bits, nbytes)
 
 
+def zip_list(path):
+    for entry in sorted(zipfile.ZipFile(path).infolist(), key=lambda e: e.filename):
+        if not entry.is_dir():
+            print(entry.file_size, entry.filename)
+
+
+def unzip(path, folder):
+    zipfile.ZipFile(path).extractall(folder)
+
+
+def holds_utf16(path, text):
+    return 0 if text.encode("utf-16-le") in open(path, "rb").read() else 1
+
+
+# Each command with the number of its arguments.
+COMMANDS = {
+    "version": (1, version),
+    "manifest": (0, lambda: manifest(sys.stdin.buffer)),
+    "icons": (2, lambda path, size: icons(path, int(size))),
+    "zip-list": (1, zip_list),
+    "unzip": (2, unzip),
+    "holds-utf16": (2, holds_utf16),
+}
+
+
 def main(argv):
-    if len(argv) == 3 and argv[1] == "version":
-        version(argv[2])
-    elif len(argv) == 2 and argv[1] == "manifest":
-        manifest(sys.stdin.buffer)
-    elif len(argv) == 4 and argv[1] == "icons":
-        icons(argv[2], int(argv[3]))
-    else:
+    count, command = COMMANDS.get(argv[1] if len(argv) > 1 else "", (None, None))
+    if command is None or len(argv) != count + 2:
         sys.stderr.write(__doc__)
         return 2
-    return 0
+    return command(*argv[2:]) or 0
 
 
 if __name__ == "__main__":
