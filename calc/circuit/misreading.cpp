@@ -54,14 +54,14 @@ bool isPlainCode(std::u16string_view code) {
 // numbers of that size (4700 pF, 3.3 nF, 0.1 μF), kept when the value lies in the datasheet
 // range, or named as outside it when it lies within ten times of it.
 std::vector<MeantValue> meantCapacitances(double number, char16_t tolerance) {
-    struct Unit {
+    struct InUnit {
         int power;
         double smallest, beyond; // the numbers written in this unit
     };
-    constexpr Unit units[] = {{-12, 1.0, HUGE_VAL}, {-9, 1.0, 1e3}, {-6, 1e-3, 1e3}};
+    constexpr InUnit units[] = {{-12, 1.0, HUGE_VAL}, {-9, 1.0, 1e3}, {-6, 1e-3, 1e3}};
     std::vector<MeantValue> meant;
     number = suggested(number, 0);
-    for (const Unit &unit : units) {
+    for (const InUnit &unit : units) {
         if (number < unit.smallest || number >= unit.beyond)
             continue;
         const double farads = suggested(number, unit.power);
