@@ -13,7 +13,8 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
     CalculatorAnswer answer;
     answer.display = DisplayOf(steps, decimalSeparator);
     answer.misreadings = LikelyMisreadings(texts, steps, decimalSeparator, groupSeparator);
-    answer.hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
+    answer.circuit = DescribeCircuit(steps);
+    answer.hints = HintsFor(answer.circuit, decimalSeparator);
     // The hint of each box that was likely misread begins with its warnings and ends with its
     // notes.
     std::u16string *const hints[] = {&answer.hints.ct, &answer.hints.rt, &answer.hints.rd};
@@ -31,6 +32,13 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
             hint = Join({hint, u"\n", notes});
     }
     return answer;
+}
+
+std::u16string CtWarningLines(std::u16string_view ct, char16_t decimalSeparator) {
+    const BoxTexts texts{ct, {}, {}};
+    const OscillatorSteps steps = RunOscillatorSteps(ct, {}, {}, decimalSeparator);
+    return WarningLines(LikelyMisreadings(texts, steps, decimalSeparator, 0), Box::CT,
+                        decimalSeparator);
 }
 
 } // namespace korvane

@@ -2,10 +2,11 @@
 // and the web page all present it: the two results, the hints and the warnings.
 #pragma once
 
-#include "calc/sentences/hinttext.h"
+#include "calc/circuit/circuit.h"
 #include "calc/circuit/misreading.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/sentences/hinttext.h"
 
 #include <array>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace korvane {
 
 struct CalculatorAnswer {
+    Circuit circuit;                        // the values and faults the hints are written from
     OscillatorDisplay display;              // the texts of F and T, as ComputeOscillator gives them
     std::vector<Misreading> misreadings;    // the likely misreadings, at most one a box
     CircuitHints hints;                     // the five boxes' hints, each misread box's led by its
@@ -29,5 +31,9 @@ struct CalculatorAnswer {
 // digit-group separator of the reader's locale (0 where it groups no digits).
 CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
                            char16_t groupSeparator);
+
+// The warning lines that the CT box gets for the text, each marked; empty for none. For a CT
+// given apart from RT and RD, as a design's fixed CT is: its misreadings depend on it alone.
+std::u16string CtWarningLines(std::u16string_view ct, char16_t decimalSeparator);
 
 } // namespace korvane

@@ -22,9 +22,6 @@ namespace korvane {
 
 namespace {
 
-// The smallest resistor of a series that RD is taken from; below it only the wire link, 0 Ω.
-constexpr double smallestRd = 1.0;
-
 bool within(double x, Range range) {
     return x >= range.low && x <= range.high;
 }
@@ -340,7 +337,7 @@ DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors,
     DesignParts parts;
     parts.ct = capacitorParts(capacitors);
     parts.rt = resistorParts(resistors, Box::RT, rtRange.low, rtRange.high, decimalSeparator);
-    parts.rd = resistorParts(resistors, Box::RD, smallestRd, rdRange.high, decimalSeparator);
+    parts.rd = resistorParts(resistors, Box::RD, SmallestDischargeResistor, rdRange.high, decimalSeparator);
     parts.rd.insert(parts.rd.begin(), wireLink());
     return parts;
 }

@@ -16,6 +16,9 @@ enum class FrequencyTarget { Oscillator, EachOutput };
 
 inline constexpr int MaxDesignCount = 1000;
 
+// The smallest resistor of a series that RD is taken from; below it only the wire link, 0 Ω.
+inline constexpr double SmallestDischargeResistor = 1.0;
+
 struct DesignTargets {
     double frequency = 0.0; // Hz, of the oscillator or of each output as frequencyOf says
     FrequencyTarget frequencyOf = FrequencyTarget::Oscillator;

@@ -1,7 +1,7 @@
 #include "calc/sentences/hinttext.h"
 
-#include "calc/numbers/capacitorcode.h"
 #include "calc/design/design.h"
+#include "calc/numbers/capacitorcode.h"
 #include "calc/sentences/sentence.h"
 
 #include <algorithm>
@@ -12,6 +12,35 @@
 #include <optional>
 
 namespace korvane {
+
+// The datasheets' recommended ranges, in the units they print them in; written once.
+namespace {
+std::u16string rangeOf(Range range, Unit unit, int lowPower, int highPower) {
+    return RangeIn(range.low, UnitStepAt(unit, lowPower), range.high, UnitStepAt(unit, highPower),
+                   u'.');
+}
+} // namespace
+const std::u16string &CtRangeText() {
+    static const std::u16string text = rangeOf(ctRange, Unit::Farad, -9, -6);
+    return text;
+}
+const std::u16string &RtRangeText() {
+    static const std::u16string text = rangeOf(rtRange, Unit::Ohm, 3, 3);
+    return text;
+}
+const std::u16string &RdRangeText() {
+    static const std::u16string text = rangeOf(rdRange, Unit::Ohm, 0, 0);
+    return text;
+}
+const std::u16string &DesignRdRangeText() {
+    static const std::u16string text =
+        rangeOf({SmallestDischargeResistor, rdRange.high}, Unit::Ohm, 0, 0);
+    return text;
+}
+const std::u16string &FrequencyRangeText() {
+    static const std::u16string text = rangeOf(frequencyRange, Unit::Hertz, 0, 3);
+    return text;
+}
 
 namespace {
 
@@ -94,28 +123,6 @@ std::u16string readingsText(const OscillatorSteps &steps, std::initializer_list<
     return text;
 }
 
-// The datasheets' recommended ranges, in the units they print them in; written once.
-std::u16string rangeOf(Range range, Unit unit, int lowPower, int highPower) {
-    return RangeIn(range.low, UnitStepAt(unit, lowPower), range.high, UnitStepAt(unit, highPower),
-                   u'.');
-}
-const std::u16string &ctRangeText() {
-    static const std::u16string text = rangeOf(ctRange, Unit::Farad, -9, -6);
-    return text;
-}
-const std::u16string &rtRangeText() {
-    static const std::u16string text = rangeOf(rtRange, Unit::Ohm, 3, 3);
-    return text;
-}
-const std::u16string &rdRangeText() {
-    static const std::u16string text = rangeOf(rdRange, Unit::Ohm, 0, 0);
-    return text;
-}
-const std::u16string &frequencyRangeText() {
-    static const std::u16string text = rangeOf(frequencyRange, Unit::Hertz, 0, 3);
-    return text;
-}
-
 // A part's value against its range; a negative one, which no real part has, is said so.
 std::u16string partLine(RangeCheck check, std::u16string_view part, std::u16string_view kind,
                         std::u16string_view range) {
@@ -127,9 +134,9 @@ std::u16string partLine(RangeCheck check, std::u16string_view part, std::u16stri
 }
 
 std::u16string partLines(const RangeChecks &r) {
-    return Join({partLine(r.ct, u"CT ", u"电容", ctRangeText()),
-                 partLine(r.rt, u"RT ", u"电阻", rtRangeText()),
-                 partLine(r.rd, u"RD ", u"电阻", rdRangeText())});
+    return Join({partLine(r.ct, u"CT ", u"电容", CtRangeText()),
+                 partLine(r.rt, u"RT ", u"电阻", RtRangeText()),
+                 partLine(r.rd, u"RD ", u"电阻", RdRangeText())});
 }
 
 bool anyNegativePart(const RangeChecks &r) {
@@ -181,7 +188,7 @@ std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
                  datasheetLines(circuit, separator), partLines(r),
                  r.frequency == RangeCheck::Negative
                      ? u"\n注意：振荡频率为负值"
-                     : partLine(r.frequency, u"振荡频率", u"", frequencyRangeText())});
+                     : partLine(r.frequency, u"振荡频率", u"", FrequencyRangeText())});
 }
 
 std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {

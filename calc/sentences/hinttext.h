@@ -19,6 +19,15 @@ struct CircuitHints {
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
 
+// The datasheets' recommended ranges as they print them, written from the ranges' constants:
+// "1 nF–0.2 μF", "2–150 kΩ", "0–500 Ω", "100 Hz–400 kHz"; and the discharge resistors a design
+// takes besides the wire link, "1–500 Ω".
+const std::u16string &CtRangeText();
+const std::u16string &RtRangeText();
+const std::u16string &RdRangeText();
+const std::u16string &DesignRdRangeText();
+const std::u16string &FrequencyRangeText();
+
 // Why the steps stop, as a sentence that says what was read: "RT 不是数字", "CT 读作 0 pF（代码
 // 0×10¹ pF），0.67 × RT × CT + 1.3 × RD × CT 为零".
 std::u16string ReasonText(const Circuit &circuit, const CircuitFault &fault,

@@ -1,0 +1,34 @@
+// The command line's answers for programs, written with Qt's JSON classes: ASCII keys, numbers
+// as JSON numbers, the same text in every locale.
+#pragma once
+
+#include "calc/circuit/calculator.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <array>
+
+namespace korvane {
+
+// The texts of the three boxes as the calculator read them, and which of them were cut to a
+// box's length.
+struct CalcInput {
+    BoxTexts texts;
+    std::array<bool, 3> cut{};
+};
+
+// One calculation: the texts read, F and T as the window shows them, the values of the circuit
+// in hertz, seconds and ohms (null where there are none), the fault by name where there is no
+// result, each misreading, and with hints the five boxes' hints. The answer is one calculated
+// with '.' as the decimal separator and no digit groups.
+QJsonObject CalcJson(const CalcInput &input, const CalculatorAnswer &answer, bool hints);
+
+// The keys of CalcJson's objects, as the help names them.
+QStringList CalcJsonKeys();
+
+// A JSON value on one line, with its newline.
+QByteArray JsonLine(const QJsonObject &object);
+
+} // namespace korvane
