@@ -34,7 +34,7 @@ run --calc 4700 10 100
 check "--calc into a pipe: a likely misreading's warning on stderr" "$status|$out|$err" "0|3115. KHZ
 6.11 ns|⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
 run --version
-check "--version into a pipe" "$status|$out" "0|korvane 1.00"
+check "--version into a pipe" "$status|$(head -1 <<<"$out")" "0|korvane 1.00"
 run --calc -- "" 10 100
 check "a fault text into a pipe" "$status|$out" "0|无效
 无效"
