@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <array>
 #include <string>
@@ -36,9 +35,10 @@ struct HeldTexts {
 
 // JSON is read and written with '.' and no digit groups in every locale; the lines for people
 // take the locale's separators, as the window does.
-CalculatorAnswer answerFor(const CalcInput &input, bool json) {
-    return json ? Calculate(input.texts, u'.', 0)
-                : Calculate(input.texts, LocaleDecimalSeparator(), LocaleGroupSeparator());
+CalculatorAnswer answerFor(const CalcInput &input, bool json,
+                           AnswerParts parts = AnswerParts::All) {
+    return json ? Calculate(input.texts, u'.', 0, parts)
+                : Calculate(input.texts, LocaleDecimalSeparator(), LocaleGroupSeparator(), parts);
 }
 
 // The hints of the five boxes, each box's name before its first line and the other lines
@@ -80,8 +80,15 @@ QString warningsText(const HeldTexts &held, const CalculatorAnswer &answer,
 
 // The texts of a line of input: apart by blanks or tabs.
 QStringList fieldsOf(const QString &line) {
-    static const QRegularExpression blanks(QStringLiteral("[ \t]+"));
-    return line.split(blanks, Qt::SkipEmptyParts);
+    QStringList fields;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i)
+        if (i == line.size() || line[i] == u' ' || line[i] == u'\t') {
+            if (i > start)
+                fields += line.mid(start, i - start);
+            start = i + 1;
+        }
+    return fields;
 }
 
 } // namespace
@@ -134,7 +141,7 @@ int CalcBatch(std::FILE *input, bool json) {
         const std::u16string ct = fields[0].toStdU16String(), rt = fields[1].toStdU16String(),
                              rd = fields[2].toStdU16String();
         const HeldTexts held({ct, rt, rd});
-        const CalculatorAnswer answer = answerFor(held.input(), json);
+        const CalculatorAnswer answer = answerFor(held.input(), json, AnswerParts::WithoutHints);
         if (json) {
             QJsonObject object = CalcJson(held.input(), answer, false);
             object.insert(QStringLiteral("line"), double(number));

@@ -27,10 +27,14 @@ struct CalculatorAnswer {
     [[nodiscard]] const std::u16string &warningsOf(Box box) const { return warnings[IndexOf(box)]; }
 };
 
+// Which parts of the answer are written: all, or all but the hints, which cost most of a
+// calculation and which an answer for many lines at once does not show.
+enum class AnswerParts { All, WithoutHints };
+
 // The texts are read once, by the steps, for every part of the answer. groupSeparator is the
 // digit-group separator of the reader's locale (0 where it groups no digits).
 CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
-                           char16_t groupSeparator);
+                           char16_t groupSeparator, AnswerParts parts = AnswerParts::All);
 
 // The warning lines that the CT box gets for the text, each marked; empty for none. For a CT
 // given apart from RT and RD, as a design's fixed CT is: its misreadings depend on it alone.
