@@ -149,17 +149,22 @@ void Form1::createControls() {
 
 HintedBoxes Form1::hintedBoxes() const {
     const auto hinted = [this](std::size_t box) {
-        return HintedBox{control<QLineEdit>(box), guideOf(box)};
+        return HintedBox{control<QLineEdit>(box), QString::fromUtf16(form1[box].description)};
     };
-    return {hinted(ct), hinted(rt), hinted(rd), hinted(f), hinted(t)};
+    HintedBox frequency = hinted(f);
+    frequency.kept = designGuide(); // F tells where the design window is, before and after
+    return {hinted(ct), hinted(rt), hinted(rd), frequency, hinted(t)};
+}
+
+QString Form1::designGuide() const {
+    return QStringLiteral("按 ") + designAction->shortcut().toString(QKeySequence::NativeText) +
+           QString::fromUtf16(designcontrols::openGuide);
 }
 
 QString Form1::guideOf(std::size_t place) const {
     QString guide = QString::fromUtf16(form1[place].description);
     if (place == f)
-        guide += QStringLiteral("\n按 ") +
-                 designAction->shortcut().toString(QKeySequence::NativeText) +
-                 QString::fromUtf16(designcontrols::openGuide);
+        guide += u'\n' + designGuide();
     return guide;
 }
 
