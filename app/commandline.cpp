@@ -2,24 +2,23 @@
 
 #include "app/calcmode.h"
 #include "app/console.h"
+#include "app/identity.h"
+#include "app/json.h"
 #include "app/say.h"
 #include "app/usage.h"
 #include "calc/circuit/calculator.h"
 #include "calc/circuit/oscillator.h"
-#include "calc/design/design.h"
-#include "calc/design/designinput.h"
+#include "calc/design/designanswer.h"
 #include "calc/design/series.h"
-#include "calc/numbers/echo.h"
-#include "calc/sentences/designtext.h"
+#include "calc/numbers/numbertext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace korvane {
@@ -67,17 +66,101 @@ int refusal(const QString &reason) {
     return UsageStatus;
 }
 
-// The targets that the design's options give; the reason when one of them does not read, the
-// first in the order of the options' help.
-std::optional<QString> readTargets(const QCommandLineParser &parser, const Options &o,
-                                   DesignTargets &targets) {
-    DesignTargetTexts texts;
+// The option that holds a box's text; none for the boxes the command line has not.
+const QCommandLineOption *optionOf(DesignInput box, const Options &o) {
+    switch (box) {
+    case DesignInput::Frequency:
+        return &o.frequency;
+    case DesignInput::DeadTime:
+        return &o.deadTime;
+    case DesignInput::Deviation:
+        return &o.deviation;
+    case DesignInput::Count:
+        return &o.count;
+    case DesignInput::FixedCt:
+        return &o.ct;
+    case DesignInput::CtTolerance:
+    case DesignInput::ResistorTolerance:
+        break;
+    }
+    return nullptr;
+}
+
+// Why the options get no list, the first reason in the order of the options' help: a target
+// that does not read, a series that is none, or the design's refusal; each names its option.
+std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineParser &parser,
+                                 const Options &o, bool seriesRead) {
+    const auto named = [&](const DesignFault &fault) {
+        const QCommandLineOption *option = optionOf(fault.box, o);
+        if (!option)
+            return fromU16(fault.text);
+        return QStringLiteral("--%1 “%2”：%3")
+            .arg(option->names().constFirst(), echo(parser.value(*option)), fromU16(fault.text));
+    };
+    if (!answer.faults.empty() && answer.faults.front().reading != InputFault::None)
+        return named(answer.faults.front());
+    if (!seriesRead) {
+        if (parser.isSet(o.resistorSeries) &&
+            !ResistorSeriesNamed(parser.value(o.resistorSeries).toStdU16String()))
+            return QStringLiteral("--r-series 只能是 %1").arg(ResistorSeriesChoices());
+        return QStringLiteral("--c-series 只能是 %1").arg(CapacitorSeriesChoices());
+    }
+    if (!answer.faults.empty())
+        return named(answer.faults.front());
+    return std::nullopt;
+}
+
+// A number for a program that reads the list, in the C library's form but for the separator.
+QString number(double value, int precision, char16_t separator) {
+    return fromU16(GeneralText(value, precision, separator));
+}
+
+// One row, its fields apart by tabs, in the order of DesignColumns: the three texts for the
+// window's boxes, F and T as the window shows them, the frequency error in %, the dead time in
+// seconds and the datasheets' frequency in Hz.
+QString rowLine(const DesignRow &row, char16_t separator) {
+    const DesignCandidate &c = row.parts;
+    return QStringList{fromU16(c.ct),
+                       fromU16(c.rt),
+                       fromU16(c.rd),
+                       fromU16(c.frequencyText),
+                       fromU16(c.deadTimeText),
+                       fromU16(SignedFixedText(c.frequencyError * 100.0, 3, separator, false)),
+                       number(c.deadTime, 6, separator),
+                       number(c.datasheetFrequency, 6, separator)}
+               .join(u'\t') +
+           u'\n';
+}
+
+// The list for people: '#' lines, then a row a line.
+QString listText(const DesignAnswer &answer, char16_t s) {
+    QString text;
+    for (const std::u16string &line : answer.notes)
+        text += QStringLiteral("# ") + fromU16(line) + u'\n';
+    // A row's note goes with the other '#' lines, which come before every row: each note once.
+    QStringList rowNotes;
+    for (const DesignRow &row : answer.rows)
+        if (!row.note.empty() && !rowNotes.contains(fromU16(row.note)))
+            rowNotes.append(fromU16(row.note));
+    for (const QString &note : rowNotes)
+        text += QStringLiteral("# ") + note + u'\n';
+    text += QStringLiteral("# ") + DesignColumns().join(u'\t') + u'\n';
+    for (const DesignRow &row : answer.rows)
+        text += rowLine(row, s);
+    return text;
+}
+
+int designMode(const QCommandLineParser &parser, const Options &o) {
+    const bool json = parser.isSet(o.json);
+    // JSON reads and writes '.' in every locale, as --calc --json does.
+    const char16_t s = json ? u'.' : LocaleDecimalSeparator();
     const auto valueOf = [&parser](const QCommandLineOption &option) {
         return parser.value(option).toStdU16String();
     };
     const std::u16string frequency = valueOf(o.frequency), deadTime = valueOf(o.deadTime),
                          deviation = valueOf(o.deviation), count = valueOf(o.count),
                          ct = valueOf(o.ct);
+    DesignTargetTexts texts;
     texts.frequency = frequency;
     if (parser.isSet(o.perOutput))
         texts.frequencyOf = FrequencyTarget::EachOutput;
@@ -91,107 +174,26 @@ std::optional<QString> readTargets(const QCommandLineParser &parser, const Optio
     texts.resistorSeries = resistors.value_or(texts.resistorSeries);
     texts.capacitorSeries = capacitors.value_or(texts.capacitorSeries);
     texts.fixedCt = ct;
-    const TargetsReading read = ReadDesignTargets(texts, targets.decimalSeparator);
-    if (!read.faults.empty()) {
-        const TargetFault &fault = read.faults.front();
-        const QCommandLineOption &option = fault.input == DesignInput::Frequency   ? o.frequency
-                                           : fault.input == DesignInput::DeadTime  ? o.deadTime
-                                           : fault.input == DesignInput::Deviation ? o.deviation
-                                                                                   : o.count;
-        return QStringLiteral("--%1 “%2”：%3")
-            .arg(option.names().constFirst(), echo(parser.value(option)),
-                 fromU16(InputFaultText(fault.fault, fault.input)));
-    }
-    if (parser.isSet(o.resistorSeries) && !resistors)
-        return QStringLiteral("--r-series 只能是 %1").arg(ResistorSeriesChoices());
-    if (parser.isSet(o.capacitorSeries) && !capacitors)
-        return QStringLiteral("--c-series 只能是 %1").arg(CapacitorSeriesChoices());
-    targets = read.targets;
-    return std::nullopt;
-}
-
-// A number for a program that reads the list, in the C library's form but for the separator.
-QString number(double value, std::chars_format format, int precision, char16_t separator) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
-    QString text = QString::fromLatin1(buffer, end - buffer);
-    text.replace(u'.', QChar(separator));
-    return text;
-}
-
-// One candidate, its fields apart by tabs: the three texts for the window's boxes, F and T as
-// the window shows them, the frequency error in % and the dead time in seconds.
-QString candidateLine(const DesignCandidate &c, char16_t separator) {
-    double errorPercent = c.frequencyError * 100.0;
-    if (std::fabs(errorPercent) < 0.0005)
-        errorPercent = 0.0; // no "-0.000"
-    QString line =
-        QStringList{fromU16(c.ct),
-                    fromU16(c.rt),
-                    fromU16(c.rd),
-                    fromU16(c.frequencyText),
-                    fromU16(c.deadTimeText),
-                    number(errorPercent, std::chars_format::fixed, 3, separator),
-                    number(c.deadTime, std::chars_format::general, 6, separator),
-                    number(c.datasheetFrequency, std::chars_format::general, 6, separator)}
-            .join(u'\t');
-    return line + u'\n';
-}
-
-// The option whose value a design's refusal is about.
-const QCommandLineOption &optionOf(DesignRefusal refusal, const Options &o) {
-    switch (refusal) {
-    case DesignRefusal::DeadTimeNegative:
-    case DesignRefusal::DeadTimeTooLong:
-        return o.deadTime;
-    case DesignRefusal::DeviationOutOfRange:
-        return o.deviation;
-    case DesignRefusal::CountOutOfRange:
-        return o.count;
-    case DesignRefusal::CtUnreadable:
-    case DesignRefusal::CtOutOfRange:
-        return o.ct;
-    case DesignRefusal::None:
-    case DesignRefusal::FrequencyOutOfRange:
-    case DesignRefusal::FrequencyUnreachable:
-        break;
-    }
-    return o.frequency;
-}
-
-int designMode(const QCommandLineParser &parser, const Options &options) {
-    DesignTargets targets;
-    targets.decimalSeparator = LocaleDecimalSeparator();
-    if (const auto reason = readTargets(parser, options, targets))
-        return refusal(*reason);
+    const bool seriesRead = (!parser.isSet(o.resistorSeries) || resistors) &&
+                            (!parser.isSet(o.capacitorSeries) || capacitors);
+    DesignRequest request;
+    request.targets = texts;
+    // The lines print no spread and no waveforms: their rows need not carry them.
+    const DesignAnswer answer =
+        AnswerDesign(request, s, json ? RowDetail::All : RowDetail::Listed);
     // A CT given is read as the CT box reads it, and warned about as the box is.
-    const QString ctWarnings = fromU16(CtWarningLines(targets.fixedCt, targets.decimalSeparator));
-    const DesignResult result = DesignOscillator(targets);
-    if (result.refusal != DesignRefusal::None) {
-        const QCommandLineOption &option = optionOf(result.refusal, options);
-        refusal(QStringLiteral("--%1 “%2”：%3")
-                    .arg(option.names().constFirst(), echo(parser.value(option)),
-                         fromU16(RefusalText(result, targets, targets.decimalSeparator))));
-        if (!ctWarnings.isEmpty())
-            err(ctWarnings + u'\n');
-        return UsageStatus;
-    }
-    QString text;
-    const char16_t s = targets.decimalSeparator;
-    for (const std::u16string &line : ListNotes(result, targets, s))
-        text += QStringLiteral("# ") + fromU16(line) + u'\n';
-    const auto wireLink =
-        std::find_if(result.candidates.cbegin(), result.candidates.cend(),
-                     [](const DesignCandidate &c) { return c.dischargeResistance == 0.0; });
-    if (wireLink != result.candidates.cend())
-        text += QStringLiteral("# ") + fromU16(WireLinkNote(*wireLink)) + u'\n';
-    text += QStringLiteral("# ") + DesignColumns().join(u'\t') + u'\n';
-    for (const DesignCandidate &candidate : result.candidates)
-        text += candidateLine(candidate, targets.decimalSeparator);
-    out(text);
-    if (!ctWarnings.isEmpty())
+    const QString ctWarnings = fromU16(CtWarningLines(ct, s));
+    const std::optional<QString> reason = refusalOf(answer, parser, o, seriesRead);
+    if (json && seriesRead)
+        out(QString::fromUtf8(
+            QJsonDocument(DesignJson(request, answer)).toJson(QJsonDocument::Indented)));
+    else if (!reason)
+        out(listText(answer, s));
+    if (reason)
+        refusal(*reason);
+    if (!ctWarnings.isEmpty() && !json)
         err(ctWarnings + u'\n');
-    return SuccessStatus;
+    return reason ? UsageStatus : SuccessStatus;
 }
 
 // The mode the options ask for, once they parse and are neither --help nor --version.
@@ -273,8 +275,7 @@ QString parseFault(const QCommandLineParser &parser, const Options &o) {
 int runCommandLineModes(int argc, char *argv[]) {
     attachParentConsole();
     const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("korvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    nameApplication();
 
     const Options options;
     QCommandLineParser parser;

@@ -1,5 +1,7 @@
 #include "app/json.h"
 
+#include "calc/numbers/chars.h"
+#include "calc/sentences/designtext.h"
 #include "calc/sentences/misreadingtext.h"
 #include "calc/sentences/sentence.h"
 
@@ -113,6 +115,105 @@ QJsonObject boxesJson(const std::u16string &ct, const std::u16string &rt, const 
             {QStringLiteral("T"), fromU16(t)}};
 }
 
+QJsonArray texts(const std::vector<std::u16string> &lines) {
+    QJsonArray array;
+    for (const std::u16string &line : lines)
+        array.append(fromU16(line));
+    return array;
+}
+
+QString inputName(DesignInput box) {
+    switch (box) {
+    case DesignInput::Frequency:
+        return QStringLiteral("frequency");
+    case DesignInput::DeadTime:
+        return QStringLiteral("deadTime");
+    case DesignInput::Deviation:
+        return QStringLiteral("deviation");
+    case DesignInput::Count:
+        return QStringLiteral("count");
+    case DesignInput::CtTolerance:
+        return QStringLiteral("ctTolerance");
+    case DesignInput::ResistorTolerance:
+        return QStringLiteral("resistorTolerance");
+    case DesignInput::FixedCt:
+        return QStringLiteral("fixedCt");
+    }
+    return {};
+}
+
+QJsonValue readingName(InputFault fault) {
+    switch (fault) {
+    case InputFault::None:
+        return {}; // the text read, and the design refused what it says
+    case InputFault::Empty:
+        return QStringLiteral("empty");
+    case InputFault::NotANumber:
+        return QStringLiteral("notANumber");
+    case InputFault::WrongUnit:
+        return QStringLiteral("wrongUnit");
+    case InputFault::OutOfRange:
+        return QStringLiteral("outOfRange");
+    case InputFault::NotWhole:
+        return QStringLiteral("notWhole");
+    }
+    return {};
+}
+
+QJsonArray faultsJson(const std::vector<DesignFault> &faults) {
+    QJsonArray array;
+    for (const DesignFault &fault : faults)
+        array.append(QJsonObject{{QStringLiteral("box"), inputName(fault.box)},
+                                 {QStringLiteral("reading"), readingName(fault.reading)},
+                                 {QStringLiteral("text"), fromU16(fault.text)}});
+    return array;
+}
+
+QJsonObject questionJson(const DesignRequest &request) {
+    const DesignTargetTexts &t = request.targets;
+    const DesignDefaultTexts defaults = DefaultDesignTexts(u'.');
+    return {{QStringLiteral("frequency"), fromU16(t.frequency)},
+            {QStringLiteral("frequencyOf"), t.frequencyOf == FrequencyTarget::EachOutput
+                                                ? QStringLiteral("eachOutput")
+                                                : QStringLiteral("oscillator")},
+            {QStringLiteral("deadTime"), fromU16(t.deadTime)},
+            {QStringLiteral("deviation"), fromU16(t.deviation.value_or(defaults.deviation))},
+            {QStringLiteral("count"),
+             t.count ? fromU16(*t.count) : QString::number(DesignTargets{}.count)},
+            {QStringLiteral("formula"), fromU16(ProgramFormula())},
+            {QStringLiteral("capacitorSeries"), fromU16(NameOf(t.capacitorSeries))},
+            {QStringLiteral("resistorSeries"), fromU16(NameOf(t.resistorSeries))},
+            {QStringLiteral("ctTolerance"),
+             fromU16(request.ctTolerance.value_or(defaults.ctTolerance))},
+            {QStringLiteral("resistorTolerance"),
+             fromU16(request.resistorTolerance.value_or(defaults.resistorTolerance))},
+            {QStringLiteral("fixedCt"),
+             TrimBlanks(t.fixedCt).empty() ? QJsonValue() : QJsonValue(fromU16(t.fixedCt))}};
+}
+
+QJsonObject rowJson(const DesignRow &row) {
+    const DesignCandidate &c = row.parts;
+    const CandidateTexts &t = row.texts;
+    return {{QStringLiteral("ct"), fromU16(c.ct)},
+            {QStringLiteral("rt"), fromU16(c.rt)},
+            {QStringLiteral("rd"), fromU16(c.rd)},
+            {QStringLiteral("F"), fromU16(c.frequencyText)},
+            {QStringLiteral("T"), fromU16(c.deadTimeText)},
+            {QStringLiteral("capacitance"), number(c.capacitance)},
+            {QStringLiteral("timingResistance"), number(c.timingResistance)},
+            {QStringLiteral("dischargeResistance"), number(c.dischargeResistance)},
+            {QStringLiteral("frequency"), number(c.frequency)},
+            {QStringLiteral("deadTime"), number(c.deadTime)},
+            {QStringLiteral("frequencyError"), number(c.frequencyError)},
+            {QStringLiteral("outputFrequency"), number(c.outputFrequency)},
+            {QStringLiteral("maxDuty"), number(c.maxDuty)},
+            {QStringLiteral("datasheetFrequency"), number(c.datasheetFrequency)},
+            {QStringLiteral("cells"), texts(CandidateCells(t))},
+            {QStringLiteral("note"), row.note.empty() ? QJsonValue() : fromU16(row.note)},
+            {QStringLiteral("spread"), texts(row.spread)},
+            {QStringLiteral("notes"), texts(row.notes)}};
+}
+
 } // namespace
 
 QJsonObject CalcJson(const CalcInput &input, const CalculatorAnswer &answer, bool hints) {
@@ -160,6 +261,21 @@ QJsonObject CalcJson(const CalcInput &input, const CalculatorAnswer &answer, boo
 QStringList CalcJsonKeys() {
     const CalcInput input{{u"103", u"10", u"100"}, {}};
     return CalcJson(input, Calculate(input.texts, u'.', 0), true).keys();
+}
+
+QJsonObject DesignJson(const DesignRequest &request, const DesignAnswer &answer) {
+    QJsonArray rows;
+    for (const DesignRow &row : answer.rows)
+        rows.append(rowJson(row));
+    return {{QStringLiteral("question"), questionJson(request)},
+            {QStringLiteral("faults"), faultsJson(answer.faults)},
+            {QStringLiteral("toleranceFaults"), faultsJson(answer.toleranceFaults)},
+            {QStringLiteral("notes"), texts(answer.notes)},
+            {QStringLiteral("rows"), rows}};
+}
+
+QStringList DesignRowJsonKeys() {
+    return rowJson(DesignRow{}).keys();
 }
 
 QByteArray JsonLine(const QJsonObject &object) {

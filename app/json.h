@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/circuit/calculator.h"
+#include "calc/design/designanswer.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -27,6 +28,16 @@ QJsonObject CalcJson(const CalcInput &input, const CalculatorAnswer &answer, boo
 
 // The keys of CalcJson's objects, as the help names them.
 QStringList CalcJsonKeys();
+
+// A design: the question as asked (the targets' texts, what the frequency names, the formula,
+// the series, the tolerances and the CT given), every fault at its box, the lines over the
+// list, and each row with its parts' texts, the window's F and T, its values in farads, ohms,
+// hertz and seconds, its cells, note, spread and the lines under it. The answer is one given
+// with '.' as the decimal separator.
+QJsonObject DesignJson(const DesignRequest &request, const DesignAnswer &answer);
+
+// The keys of DesignJson's rows, as the help names them.
+QStringList DesignRowJsonKeys();
 
 // A JSON value on one line, with its newline.
 QByteArray JsonLine(const QJsonObject &object);

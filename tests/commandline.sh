@@ -164,6 +164,8 @@ for line in (text.splitlines() if sys.argv[1] == "-" else [text]):
 --calc 4700 1.000 0.1|--calc --json 4700 1.000 0.1
 --calc --explain|--calc --json --explain -- 103 -10 100
 --calc -|--calc - --json
+--design|--design --json --frequency 100k --dead-time 500n --ct 1.5u --count 3
+--design refused|--design --json --frequency 100k --dead-time 0,5u
 EOF
 else
     failed "localedef could not make the de_DE.UTF-8 locale"
@@ -191,6 +193,22 @@ check "--json: the fault by name, at its box, and no numbers" \
 run --calc --json -- 103 -10 100
 check "--json: a negative part has no outputs" \
     "$(json_field 'd["frequency"] < 0, d["outputFrequency"], d["maxDuty"]')" "True None None"
+
+# --design --json: the question, and each row with the texts the lines give and its values.
+run --design --frequency 40k --per-output --dead-time 1u --count 3
+lines=$(grep -v '^#' <<<"$out" | cut -f1-5)
+run --design --json --frequency 40k --per-output --dead-time 1u --count 3
+check "--design --json: the rows of the lines, in their order" "$status|$(json_field '"\n".join("\t".join((r["ct"], r["rt"], r["rd"], r["F"], r["T"])) for r in d["rows"])')" "0|$lines"
+check "--design --json: the question" \
+    "$(json_field 'd["question"]["frequency"], d["question"]["frequencyOf"], d["question"]["count"], d["question"]["resistorSeries"], d["question"]["fixedCt"]')" \
+    "40k eachOutput 3 E24 None"
+check "--design --json: a row's values and spread" \
+    "$(json_field '"%.4g %.4g %.4g %d" % (d["rows"][0]["frequency"], d["rows"][0]["outputFrequency"], d["rows"][0]["capacitance"], len(d["rows"][0]["spread"]))')" \
+    "8.041e+04 4.021e+04 4.7e-09 5"
+run --design --json --frequency 100k --dead-time 500n --count 0
+check "--design --json refused: the fault at its box, and the reason on stderr" \
+    "$status|$(json_field 'd["faults"][0]["box"], d["faults"][0]["reading"], d["rows"]')|$err" \
+    "2|count None []|korvane: --count “0”：数目须在 1 到 1000 之间"
 
 # The batch: a line of CT RT RD at a time from stdin, apart by blanks or tabs, answered in
 # the input's order; a line that does not read gets its reason in its place, and status 2.

@@ -148,12 +148,15 @@ void Form1::createControls() {
 }
 
 HintedBoxes Form1::hintedBoxes() const {
-    const auto hinted = [this](std::size_t box) {
-        return HintedBox{control<QLineEdit>(box), QString::fromUtf16(form1[box].description)};
-    };
-    HintedBox frequency = hinted(f);
-    frequency.kept = designGuide(); // F tells where the design window is, before and after
-    return {hinted(ct), hinted(rt), hinted(rd), frequency, hinted(t)};
+    HintedBoxes boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::size_t box = place(hintFields[i].name);
+        boxes[i] = HintedBox{control<QLineEdit>(box), QString::fromUtf16(form1[box].description)};
+        // F tells where the design window is, before and after a calculation.
+        if (box == f)
+            boxes[i].kept = designGuide();
+    }
+    return boxes;
 }
 
 QString Form1::designGuide() const {
@@ -187,9 +190,8 @@ void Form1::showWarnings(const CalculatorAnswer &answer) {
         balloon->hide();
         return;
     }
-    const std::size_t boxes[] = {ct, rt, rd};
     const Box box = *answer.firstWarned;
-    balloon->pointAt(controls[boxes[IndexOf(box)]],
+    balloon->pointAt(controls[place(HintFieldOf(box).name)],
                      QString::fromStdU16String(answer.warningsOf(box)));
 }
 
