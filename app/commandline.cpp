@@ -179,8 +179,7 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
     DesignRequest request;
     request.targets = texts;
     // The lines print no spread and no waveforms: their rows need not carry them.
-    const DesignAnswer answer =
-        AnswerDesign(request, s, json ? RowDetail::All : RowDetail::Listed);
+    const DesignAnswer answer = AnswerDesign(request, s, json ? RowDetail::All : RowDetail::Listed);
     // A CT given is read as the CT box reads it, and warned about as the box is.
     const QString ctWarnings = fromU16(CtWarningLines(ct, s));
     const std::optional<QString> reason = refusalOf(answer, parser, o, seriesRead);
