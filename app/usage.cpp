@@ -177,9 +177,9 @@ QList<Term> Outputs() {
         {QStringLiteral("--json"),
          QStringLiteral("一个 JSON 文档（--calc - 时每行一个对象），键为 ASCII，数值为 JSON 数字，"
                         "在任何区域设置下都相同；\n--calc 的键：%1；\n"
-                        "--design 的键：question、faults、toleranceFaults、notes、rows，"
-                        "rows 中每组的键：%2")
+                        "--design 的键：%2，rows 中每组的键：%3")
              .arg(CalcJsonKeys().join(QStringLiteral("、")),
+                  DesignJson({}, {}).keys().join(QStringLiteral("、")),
                   DesignRowJsonKeys().join(QStringLiteral("、")))}};
 }
 
