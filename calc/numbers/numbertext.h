@@ -12,6 +12,11 @@ namespace korvane {
 // its digits and zeros (the smallest takes 342), with room for blanks and a unit.
 inline constexpr int MaxTextLength = 400;
 
+// What a box keeps of a longer text: its first MaxTextLength code units.
+inline std::u16string_view CutToBoxLength(std::u16string_view text) {
+    return text.substr(0, static_cast<std::size_t>(MaxTextLength));
+}
+
 // What reading a text as a number gave.
 struct NumberReading {
     enum class Kind { Number, NotANumber, OutOfRange };

@@ -90,10 +90,9 @@ std::u16string CapacitorSeriesGuide() {
 
 std::u16string ResistorSeriesGuide() {
     // RD is the wire link or a resistor of the series from the smallest that is fitted.
-    const UnitStep &ohms = UnitStepAt(Unit::Ohm, 0);
     return Join({SeriesNames(AllResistorSeries), u"；RT ", RecommendedRange(Recommended::Rt, upTo),
                  u"，RD ", SixDigits(rdRange.low, u'.'), u" 和 ",
-                 RangeIn(SmallestDischargeResistor, ohms, rdRange.high, ohms, u'.', upTo)});
+                 RecommendedRange(Recommended::DesignRd, upTo)});
 }
 
 std::u16string_view FrequencyName(FrequencyTarget of) {

@@ -223,6 +223,8 @@ std::u16string RecommendedRange(Recommended what, std::u16string_view between) {
         return inRungs(rtRange, Unit::Ohm, 3, 3);
     case Recommended::Rd:
         return inRungs(rdRange, Unit::Ohm, 0, 0);
+    case Recommended::DesignRd:
+        return inRungs({SmallestDischargeResistor, rdRange.high}, Unit::Ohm, 0, 0);
     case Recommended::Frequency:
         break;
     }
