@@ -9,8 +9,4 @@ namespace korvane {
 // one is installed there; the texts stay in English otherwise.
 void translateToolkitTexts(QCoreApplication &app);
 
-// The same in Simplified Chinese whatever the locale, for the command line, whose own texts
-// are Chinese: its usage reads "用法：" beside them, not "Usage:".
-void translateToolkitTextsToChinese(QCoreApplication &app);
-
 } // namespace korvane

@@ -26,10 +26,11 @@ struct Case {
 void expectReadings(InputReading (*read)(std::u16string_view, char16_t),
                     std::span<const Case> cases) {
     for (const Case &c : cases) {
+        SCOPED_TRACE("'" + utf8(c.text) + "'");
         const InputReading reading = read(c.text, c.separator);
-        EXPECT_EQ(reading.fault, c.fault) << "'" << utf8(c.text) << "'";
+        EXPECT_EQ(reading.fault, c.fault);
         if (c.fault == InputFault::None) {
-            EXPECT_EQ(reading.value, c.value) << "'" << utf8(c.text) << "'";
+            EXPECT_EQ(reading.value, c.value);
         }
     }
 }
@@ -143,9 +144,10 @@ TEST(ReadCount, WholeNumbersOnly) {
         {u"1e10.5", InputFault::NotANumber, 0},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.text));
         const InputReading reading = ReadCount(c.text);
-        EXPECT_EQ(reading.fault, c.fault) << utf8(c.text);
-        EXPECT_EQ(reading.value, c.value) << utf8(c.text);
+        EXPECT_EQ(reading.fault, c.fault);
+        EXPECT_EQ(reading.value, c.value);
     }
 }
 
@@ -168,8 +170,10 @@ TEST(InputFaultText, SaysWhatAndHowToWriteIt) {
          "频率误差上限读不出：可写 10 或 10%"},
         {InputFault::None, DesignInput::Count, ""},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(InputFaultText(c.fault, c.input)) + " (" + c.text + ")");
         EXPECT_EQ(utf8(InputFaultText(c.fault, c.input)), c.text);
+    }
 }
 
 TEST(SplitPartList, BlanksOrSemicolonsNeverCommas) {

@@ -5,6 +5,7 @@
 // every corner, within the bound unless the list says otherwise), each with its row's texts,
 // fields and a picture of its waveforms; the spread of the best candidate holds its frequency
 // and has its lines.
+#include "calc/circuit/chip.h"
 #include "calc/circuit/circuit.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
@@ -45,12 +46,11 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     require(shown.frequency == c.frequencyText && shown.deadTime == c.deadTimeText);
     const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, separator);
     require(steps.frequency == c.frequency && steps.deadTime == c.deadTime);
-    const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
-    require(within(c.capacitance, ctRange) && within(c.timingResistance, rtRange) &&
-            within(c.rankedFrequency, frequencyRange));
-    require(
-        within(c.dischargeResistance, rdRange) &&
-        (!targets.fixedRd.empty() || c.dischargeResistance == 0.0 || c.dischargeResistance >= 1.0));
+    require(WithinRange(c.capacitance, ctRange) && WithinRange(c.timingResistance, rtRange) &&
+            WithinRange(c.rankedFrequency, frequencyRange));
+    require(WithinRange(c.dischargeResistance, rdRange) &&
+            (!targets.fixedRd.empty() || c.dischargeResistance == 0.0 ||
+             c.dischargeResistance >= SmallestDischargeResistor));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
     // Within the band or above the floor, but for rounding: values equal in decimal arithmetic
     // may come out a few units in the last place beyond it.

@@ -1,0 +1,260 @@
+#include "app/usage.h"
+
+#include "app/json.h"
+#include "calc/design/series.h"
+#include "calc/sentences/designtext.h"
+#include "calc/sentences/hinttext.h"
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+QString fromU16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QCommandLineOption valued(const QString &name, const QString &description,
+                          const QString &valueName) {
+    return {name, description, valueName};
+}
+
+// A list of terms, each meaning beside its term and any further lines of it under the meaning.
+QString termList(const QList<Term> &terms) {
+    qsizetype width = 0;
+    for (const Term &t : terms)
+        width = std::max(width, t.term.size());
+    width = std::min<qsizetype>(width + 2, 26);
+    QString text;
+    for (const Term &t : terms) {
+        QString term = QStringLiteral("  ") + t.term;
+        const QStringList lines = t.meaning.split(u'\n');
+        if (term.size() > width) // a long term on a line of its own, two blanks at least apart
+            text += term + u'\n' + QString(width + 2, u' ');
+        else
+            text += term.leftJustified(width + 2);
+        text += lines.join(u'\n' + QString(width + 2, u' ')) + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+Options::Options()
+    : help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("显示本帮助")),
+      version(QStringLiteral("version"), QStringLiteral("显示版本、版权和许可证")),
+      calc(QStringLiteral("calc"),
+           QStringLiteral("按 CT、RT、RD 计算，像窗口一样写出 F 和 T，各占一行；"
+                          "参数为 - 时从标准输入逐行读")),
+      explain(QStringLiteral("explain"),
+              QStringLiteral("与 --calc 一起：在两行结果之后写出五个框的提示，与窗口的提示相同")),
+      json(QStringLiteral("json"),
+           QStringLiteral("与 --calc 或 --design 一起：写成 JSON，数值用“.”，不随区域设置")),
+      design(QStringLiteral("design"),
+             QStringLiteral("按 --frequency 和 --dead-time 选标准的 CT、RT、RD")),
+      frequency(valued(QStringLiteral("frequency"),
+                       QStringLiteral("目标振荡频率，如 100k、100kHz、0.1M"), QStringLiteral("f"))),
+      perOutput(QStringLiteral("per-output"),
+                QStringLiteral("--frequency 是每路输出的频率（振荡频率的一半）")),
+      deadTime(valued(QStringLiteral("dead-time"),
+                      QStringLiteral("目标死区时间，如 500n、0.5u、0.5μs"), QStringLiteral("d"))),
+      deviation(valued(QStringLiteral("deviation"),
+                       QStringLiteral("死区时间允许的偏差 ±%，默认 %1").arg(defaults.deviation),
+                       QStringLiteral("p"))),
+      resistorSeries(
+          valued(QStringLiteral("r-series"),
+                 QStringLiteral("RT 和 RD 的电阻系列：%1，默认 %2")
+                     .arg(ResistorSeriesChoices(), fromU16(NameOf(defaults.resistorSeries))),
+                 QStringLiteral("E.."))),
+      capacitorSeries(
+          valued(QStringLiteral("c-series"),
+                 QStringLiteral("CT 的电容系列：%1，默认 %2")
+                     .arg(CapacitorSeriesChoices(), fromU16(NameOf(defaults.capacitorSeries))),
+                 QStringLiteral("E.."))),
+      count(valued(
+          QStringLiteral("count"),
+          QStringLiteral("列出几组，1 到 %1，默认 %2").arg(MaxDesignCount).arg(defaults.count),
+          QStringLiteral("n"))),
+      ct(valued(QStringLiteral("ct"),
+                QStringLiteral("已有的 CT，一个或几个，用空格或“;”分开，写法与窗口的 CT 框相同"
+                               "（如 472、4n7）；不给则从电容系列中选"),
+                QStringLiteral("CT"))),
+      rt(valued(
+          QStringLiteral("rt"),
+          QStringLiteral("已有的 RT（kΩ），一个或几个，写法与窗口的 RT 框相同（如 4.7、4k7）；"
+                         "不给则从电阻系列中选"),
+          QStringLiteral("RT"))),
+      rd(valued(QStringLiteral("rd"),
+                QStringLiteral("已有的 RD（Ω），一个或几个，写法与窗口的 RD 框相同（如 100、0）；"
+                               "不给则从电阻系列中选"),
+                QStringLiteral("RD"))),
+      minDeadTime(valued(QStringLiteral("min-dead-time"),
+                         QStringLiteral("代替 --dead-time：死区时间至少为 D，按元件误差的每个极端"
+                                        "都要达到"),
+                         QStringLiteral("D"))),
+      maxFrequencyError(valued(QStringLiteral("max-frequency-error"),
+                               QStringLiteral("与 --min-dead-time 一起：按元件误差的每个极端，频率"
+                                              "误差都不超过 ±P%，默认 %1")
+                                   .arg(defaults.maxFrequencyError),
+                               QStringLiteral("P"))),
+      ctTolerance(valued(
+          QStringLiteral("ct-tolerance"),
+          QStringLiteral("CT 的误差 ±%，如 5、5%、±5%，默认 %1").arg(DefaultCtTolerance.plus),
+          QStringLiteral("P"))),
+      resistorTolerance(
+          valued(QStringLiteral("r-tolerance"),
+                 QStringLiteral("RT 和 RD 的误差 ±%，默认 %1").arg(DefaultResistorTolerance.plus),
+                 QStringLiteral("P"))),
+      formula(valued(QStringLiteral("formula"),
+                     QStringLiteral("排序、筛选和误差所用的公式：program（本程序公式，默认）或 "
+                                    "datasheet（数据手册近似式）"),
+                     QStringLiteral("program|datasheet"))) {}
+
+QList<const QCommandLineOption *> Options::all() const {
+    return QList<const QCommandLineOption *>{&help, &version, &calc, &explain, &json, &design} +
+           ofDesign();
+}
+
+QList<const QCommandLineOption *> Options::ofDesign() const {
+    return {&frequency,
+            &perOutput,
+            &deadTime,
+            &minDeadTime,
+            &deviation,
+            &maxFrequencyError,
+            &resistorSeries,
+            &capacitorSeries,
+            &ctTolerance,
+            &resistorTolerance,
+            &formula,
+            &count,
+            &ct,
+            &rt,
+            &rd};
+}
+
+QString OptionTerm(const QCommandLineOption &option) {
+    QStringList names;
+    for (const QString &name : option.names())
+        names += (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString term = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        term += QStringLiteral(" <%1>").arg(option.valueName());
+    return term;
+}
+
+QString CapacitorSeriesChoices() {
+    return fromU16(SeriesNames(AllCapacitorSeries));
+}
+
+QString ResistorSeriesChoices() {
+    return fromU16(SeriesNames(AllResistorSeries));
+}
+
+QString Synopsis() {
+    return QStringLiteral("korvane [选项] [CT RT RD | -]");
+}
+
+QString Description() {
+    return QStringLiteral(
+               "SG3525A 振荡器计算器。不带参数时打开窗口；带选项时在终端上回答，不需要显示。\n"
+               "数值的小数点随系统区域设置，与窗口相同；“.”总可以用。\n"
+               "\n"
+               "例：\n"
+               "  korvane --calc 103 10 100          CT 103（10 nF）、RT 10 kΩ、RD 100 Ω\n"
+               "  korvane --calc -- 103 -10 100      负数写在 -- 之后\n"
+               "  korvane --calc - < values.txt      每行一组 CT RT RD，用空格或制表符分隔\n"
+               "  korvane --design --frequency 100k --dead-time 500n\n"
+               "\n"
+               "--design 在这些元件中找：CT 取电容系列（%1）在 %2 之内的值，写作三位代码；\n"
+               "RT 取电阻系列（%3）在 %4 之内的值；RD 取 0（直连）和电阻系列在 %5 之内的值。\n"
+               "振荡频率在数据手册的 %6 之外的组合不列出。死区时间在目标 ± 偏差之内的"
+               "组合（没有时取最接近的死区时间）\n"
+               "按频率误差 |f − f*| / f* 排序，相同时按 |d − d*|，再按较小的 CT、RT、RD。\n"
+               "用 --min-dead-time D 时，按元件误差（--ct-tolerance、--r-tolerance）的每个极端，"
+               "死区时间都不短于 D、频率误差都在 ±P% 之内的组合\n"
+               "按最长死区时间排序（留下的占空比最多），相同时按最坏频率误差，再按较小的 "
+               "CT、RT、RD；"
+               "没有这样的组合时，\n"
+               "以 # 开头的一行说明，列出死区时间不短于 D 的组合，按最坏频率误差排序。")
+        .arg(CapacitorSeriesChoices(), fromU16(RecommendedRange(Recommended::Ct)),
+             ResistorSeriesChoices(), fromU16(RecommendedRange(Recommended::Rt)),
+             fromU16(RecommendedRange(Recommended::DesignRd)),
+             fromU16(RecommendedRange(Recommended::Frequency)));
+}
+
+QList<Term> Arguments() {
+    return {
+        {QStringLiteral("CT RT RD"),
+         QStringLiteral("与 --calc 一起：电容代码（如 103）、RT（kΩ）、RD（Ω），"
+                        "写法与窗口的三个框相同")},
+        {QStringLiteral("-"),
+         QStringLiteral("与 --calc 一起：从标准输入读，每行一组 CT RT RD，用空格或制表符分隔")}};
+}
+
+QStringList DesignColumns() {
+    QStringList columns;
+    for (const std::u16string_view column : DesignTableColumns())
+        columns.append(fromU16(column));
+    return columns;
+}
+
+QList<Term> Outputs() {
+    return {
+        {QStringLiteral("--calc"),
+         QStringLiteral("两行：F 和 T，与窗口显示的相同（“无效”、“非数字”、“超出范围”也是结果）；\n"
+                        "可能输错的值在标准错误上有以 ⚠ 开头的行")},
+        {QStringLiteral("--calc --explain"),
+         QStringLiteral("两行之后是五个框的提示，框名写在各自第一行之前")},
+        {QStringLiteral("--calc -"),
+         QStringLiteral("每个输入行一行，次序不变：F 和 T，用制表符分隔；读不出的行只写原因；\n"
+                        "警告写在标准错误上，前面是行号")},
+        {QStringLiteral("--design"),
+         QStringLiteral("以 # 开头的行是说明，第一行是所问的问题，最后一行是列名；其余每行一组，"
+                        "%1 个字段用制表符分隔：\n%2")
+             .arg(DesignColumns().size())
+             .arg(DesignColumns().join(QStringLiteral("、")))},
+        {QStringLiteral("--json"),
+         QStringLiteral("一个 JSON 文档（--calc - 时每行一个对象），键为 ASCII，数值为 JSON 数字，"
+                        "在任何区域设置下都相同；\n--calc 的键：%1；\n"
+                        "--design 的键：%2，rows 中每组的键：%3")
+             .arg(CalcJsonKeys().join(QStringLiteral("、")),
+                  DesignJson({}, {}).keys().join(QStringLiteral("、")),
+                  DesignRowJsonKeys().join(QStringLiteral("、")))}};
+}
+
+QList<Term> ExitStatuses() {
+    return {{QString::number(SuccessStatus), QStringLiteral("得到了结果")},
+            {QString::number(UnwrittenStatus),
+             QStringLiteral("输出无法写出，或要打开窗口却没有可用的显示")},
+            {QString::number(UsageStatus),
+             QStringLiteral("命令行用不了，目标没有元件能达到，或 --calc - 有读不出的行"
+                            "（原因写在标准错误上）")}};
+}
+
+QString HelpText(const Options &options) {
+    QList<Term> optionTerms;
+    for (const QCommandLineOption *option : options.all())
+        optionTerms.append({OptionTerm(*option), option->description()});
+    return QStringLiteral("用法：") + Synopsis() + QStringLiteral("\n\n") + Description() +
+           QStringLiteral("\n\n选项：\n") + termList(optionTerms) + QStringLiteral("\n参数：\n") +
+           termList(Arguments()) + QStringLiteral("\n输出：\n") + termList(Outputs()) +
+           QStringLiteral("\n退出状态：\n") + termList(ExitStatuses());
+}
+
+QString VersionText() {
+    return QStringLiteral("korvane " KORVANE_VERSION "\n" KORVANE_COPYRIGHT "\n"
+                          "许可证：MIT <https://opensource.org/licenses/MIT>\n"
+                          "本软件是自由软件：您可以自由修改和重新发布它。"
+                          "在法律允许的范围内，不提供任何担保。\n");
+}
+
+QString UsageErrorText(const QString &reason, bool negativeBeforeDashes) {
+    QString text = QStringLiteral("korvane: ") + reason + u'\n';
+    if (negativeBeforeDashes)
+        text += QStringLiteral("korvane: 负数请写在 -- 之后，如 korvane --calc -- 103 -10 100\n");
+    return text + QStringLiteral("用 korvane --help 查看用法\n");
+}
+
+} // namespace korvane
