@@ -15,7 +15,6 @@ DesignInput refusedBox(DesignRefusal refusal) {
     case DesignRefusal::None:
     case DesignRefusal::FrequencyOutOfRange:
     case DesignRefusal::FrequencyUnreachable:
-        return DesignInput::Frequency;
     case DesignRefusal::NothingInRange:
         return DesignInput::Frequency;
     case DesignRefusal::DeadTimeNegative:
