@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "calc/circuit/calculator.h"
+#include "window/captions.h"
 #include "window/designcontrols.h"
 #include "window/designwindow.h"
 #include "window/fonts.h"
@@ -65,7 +66,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
         return box;
     }
     case Kind::Label: {
-        auto *label = new QLabel(caption, parent);
+        auto *label = new Caption(caption, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
@@ -102,6 +103,7 @@ Form1::Form1(QWidget *parent)
     background.setColor(QPalette::WindowText, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);
+    drawCaptionsAhead();
 
     createDesignAction();
     createControls();
@@ -112,8 +114,23 @@ Form1::Form1(QWidget *parent)
     controls[ct]->setFocus();
 }
 
+Form1::~Form1() = default;
+
+void Form1::drawCaptionsAhead() {
+    std::vector<CaptionText> captions;
+    for (const Control &c : form1)
+        if (c.kind == Kind::Label)
+            captions.push_back(
+                {QString::fromUtf16(c.caption), c.face, c.points,
+                 c.ink == Ink::System ? palette().color(QPalette::WindowText) : inkColour(c.ink),
+                 pixels(c).size()});
+    captionPictures = std::make_unique<CaptionPictures>(
+        std::move(captions), palette().color(QPalette::Window), devicePixelRatio(), logicalDpiY());
+}
+
 void Form1::createControls() {
     QWidget *previous = nullptr;
+    std::size_t caption = 0;
     for (std::size_t i = 0; i < std::size(form1); ++i) {
         const Control &c = form1[i];
         QWidget *widget = makeWidget(c, this);
@@ -130,6 +147,8 @@ void Form1::createControls() {
         }
         if (c.description)
             widget->setAccessibleDescription(guideOf(i));
+        if (c.kind == Kind::Label)
+            static_cast<Caption *>(widget)->showPicture(captionPictures.get(), caption++);
         if (auto *box = qobject_cast<QLineEdit *>(widget)) {
             box->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(box, &QWidget::customContextMenuRequested, this,
