@@ -52,7 +52,8 @@ CaptionPicture draw(const CaptionText &caption, QColor background, double ratio,
         painter.setFont(windowFont(caption.face, caption.points));
         drawText(painter, QRect(QPoint(), caption.size), caption.ink, caption.text);
     }
-    return {image, lettersOf(image, background, ratio), image.logicalDpiY()};
+    return {image, lettersOf(image, background, ratio), image.logicalDpiY(), caption.text,
+            caption.ink};
 }
 
 } // namespace
@@ -97,7 +98,8 @@ void Caption::showPicture(CaptionPictures *from, std::size_t index) {
 // The picture stands for the label where it was drawn for the very surface the label paints on
 // and nothing of the window lies over its letters, which it covers with the background.
 bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown) const {
-    if (shown.image.isNull() || shown.letters.isEmpty())
+    if (shown.image.isNull() || shown.letters.isEmpty() || shown.text != text() ||
+        shown.ink != palette().color(foregroundRole()))
         return false;
     const QPaintDevice *surfaceDevice = painter.paintEngine()->paintDevice();
     if (surfaceDevice->devType() != QInternal::Image ||

@@ -33,6 +33,8 @@ struct CaptionPicture {
     QImage image;
     QRect letters;
     int dpi = 0;
+    QString text;
+    QColor ink;
 };
 
 // The captions, drawn by a thread of their own from construction on.
