@@ -96,6 +96,9 @@ Form1::Form1(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvane"));
     setFixedSize(clientWidth / twipsPerPixel, clientHeight / twipsPerPixel);
+    // The native window from the start: the desktop can be asked about it while the controls
+    // are made.
+    create();
     // The labels stand on the fixed lavender, so their text is dark whatever the desktop's
     // theme; the boxes and buttons draw their own backgrounds and keep the desktop's colours.
     QPalette background = palette();
