@@ -4,17 +4,14 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtGui/qtguiglobal.h>
 
-#include <cmath>
 #include <system_error>
 #include <utility>
 
 namespace korvane {
 
 namespace {
-
-// What Qt's backing store of an X window is made of.
-constexpr QImage::Format surface = QImage::Format_ARGB32_Premultiplied;
 
 // The flags a plain-text label draws its text with.
 constexpr int captionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextHideMnemonic;
@@ -24,13 +21,21 @@ void drawText(QPainter &painter, const QRect &area, const QColor &ink, const QSt
     painter.drawText(area, captionFlags, text);
 }
 
-// The smallest rectangle of whole label pixels that holds every pixel unlike the background.
-QRect lettersOf(const QImage &image, QColor background, double ratio) {
+#if QT_CONFIG(fontconfig)
+// What Qt's backing store of an X window is made of.
+constexpr QImage::Format surface = QImage::Format_ARGB32_Premultiplied;
+
+// The smallest rectangle of whole window pixels in area that holds every pixel unlike the
+// background.
+QRect lettersIn(const QImage &image, const QRect &area, QColor background, double ratio) {
     const QRgb plain = background.rgb();
+    const QRect pixels =
+        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect() &
+        image.rect();
     QRect found;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
             if (line[x] != plain)
                 found |= QRect(x, y, 1, 1);
     }
@@ -39,8 +44,9 @@ QRect lettersOf(const QImage &image, QColor background, double ratio) {
     return QRectF(QPointF(found.topLeft()) / ratio, QSizeF(found.size()) / ratio).toAlignedRect();
 }
 
-CaptionPicture draw(const CaptionText &caption, QColor background, double ratio, int dpi) {
-    QImage image(caption.size * ratio, surface);
+CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor background,
+                    double ratio, int dpi) {
+    QImage image(window * ratio, surface);
     image.setDevicePixelRatio(ratio);
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
@@ -48,32 +54,42 @@ CaptionPicture draw(const CaptionText &caption, QColor background, double ratio,
     image.fill(background);
     {
         QPainter painter(&image);
-        // A font made on this thread: a font's engines are cached for the thread that uses it.
-        painter.setFont(windowFont(caption.face, caption.points));
-        drawText(painter, QRect(QPoint(), caption.size), caption.ink, caption.text);
+        for (const CaptionText &caption : captions) {
+            // A font made on this thread: a font's engines are cached for the thread that
+            // uses it. Each caption is clipped to its label, as the label's own paint is.
+            // A label paints in its own coordinates, moved to its place.
+            painter.setFont(windowFont(caption.face, caption.points));
+            painter.resetTransform();
+            painter.translate(caption.place.topLeft());
+            const QRect own(QPoint(), caption.place.size());
+            painter.setClipRect(own);
+            drawText(painter, own, caption.ink, caption.text);
+        }
     }
-    return {image, lettersOf(image, background, ratio), image.logicalDpiY(), caption.text,
-            caption.ink};
+    std::vector<QRect> letters;
+    for (const CaptionText &caption : captions)
+        letters.push_back(lettersIn(image, caption.place, background, ratio));
+    const int drawnDpi = image.logicalDpiY();
+    return {std::move(image), drawnDpi, std::move(captions), std::move(letters)};
 }
+#endif
 
 } // namespace
 
-CaptionPictures::CaptionPictures(std::vector<CaptionText> captions, QColor background, double ratio,
-                                 int dpi) {
+CaptionPictures::CaptionPictures([[maybe_unused]] std::vector<CaptionText> captions,
+                                 [[maybe_unused]] QSize window, [[maybe_unused]] QColor background,
+                                 [[maybe_unused]] double ratio, [[maybe_unused]] int dpi) {
+#if QT_CONFIG(fontconfig)
+    // Where fontconfig and FreeType make the glyphs; elsewhere the system draws them, as ever.
     // The faces are looked up here, once, before a second thread asks for them.
     (void)windowFont(controls::Face::Song, 12);
-    const auto all = [captions = std::move(captions), background, ratio, dpi] {
-        std::vector<CaptionPicture> drawn;
-        drawn.reserve(captions.size());
-        for (const CaptionText &caption : captions)
-            drawn.push_back(draw(caption, background, ratio, dpi));
-        return drawn;
-    };
     try {
-        drawing = std::async(std::launch::async, all);
+        drawing = std::async(std::launch::async, draw, std::move(captions), window, background,
+                             ratio, dpi);
     } catch (const std::system_error &) {
         // No thread to be had: the labels draw their own text.
     }
+#endif
 }
 
 CaptionPictures::~CaptionPictures() {
@@ -81,40 +97,41 @@ CaptionPictures::~CaptionPictures() {
         drawing.wait();
 }
 
-const CaptionPicture &CaptionPictures::picture(std::size_t caption) {
+const CaptionPicture &CaptionPictures::picture() {
     if (drawing.valid())
-        pictures = drawing.get();
-    static const CaptionPicture none;
-    return caption < pictures.size() ? pictures[caption] : none;
+        drawn = drawing.get();
+    return drawn;
 }
 
 Caption::Caption(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
-void Caption::showPicture(CaptionPictures *from, std::size_t index) {
+void Caption::showPicture(CaptionPictures *from, std::size_t number) {
     pictures = from;
-    caption = index;
+    caption = number;
 }
 
-// The picture stands for the label where it was drawn for the very surface the label paints on
-// and nothing of the window lies over its letters, which it covers with the background.
+// The picture stands for the label where it was drawn for the very surface the label paints
+// on, at the same place of it, and nothing of the window lies over the caption's letters, which
+// it covers with the background.
 bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown) const {
-    if (shown.image.isNull() || shown.letters.isEmpty() || shown.text != text() ||
-        shown.ink != palette().color(foregroundRole()))
+    if (shown.image.isNull() || caption >= shown.captions.size())
         return false;
-    const QPaintDevice *surfaceDevice = painter.paintEngine()->paintDevice();
-    if (surfaceDevice->devType() != QInternal::Image ||
-        static_cast<const QImage *>(surfaceDevice)->format() != shown.image.format() ||
-        shown.image.devicePixelRatio() != devicePixelRatio() || shown.dpi != logicalDpiY() ||
-        shown.image.deviceIndependentSize().toSize() != size())
+    const CaptionText &drawn = shown.captions[caption];
+    const QRect &letters = shown.letters[caption];
+    if (letters.isEmpty() || drawn.text != text() ||
+        drawn.ink != palette().color(foregroundRole()) || drawn.place != geometry())
         return false;
-    // Only whole device pixels away from where it was drawn: a glyph between pixels is drawn
-    // otherwise.
-    const QTransform place = painter.deviceTransform();
+    const QPaintDevice *device = painter.paintEngine()->paintDevice();
     const double ratio = shown.image.devicePixelRatio();
-    if (place.type() > QTransform::TxScale || place.m11() != ratio || place.m22() != ratio ||
-        place.dx() != std::round(place.dx()) || place.dy() != std::round(place.dy()))
+    if (device->devType() != QInternal::Image ||
+        static_cast<const QImage *>(device)->format() != shown.image.format() ||
+        ratio != devicePixelRatio() || shown.dpi != logicalDpiY())
         return false;
-    const QRect letters = shown.letters.translated(pos());
+    // The window's top left at the surface's, where the picture's is.
+    const QTransform place = painter.deviceTransform();
+    if (place.type() > QTransform::TxScale || place.m11() != ratio || place.m22() != ratio ||
+        place.dx() != pos().x() * ratio || place.dy() != pos().y() * ratio)
+        return false;
     for (const QObject *child : parentWidget()->children())
         if (child != this && child->isWidgetType()) {
             const auto *sibling = static_cast<const QWidget *>(child);
@@ -128,12 +145,12 @@ bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown)
 void Caption::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     if (pictures) {
-        const CaptionPicture &shown = pictures->picture(caption);
+        const CaptionPicture &shown = pictures->picture();
         if (showsPicture(painter, shown)) {
+            const QRect &letters = shown.letters[caption];
             const double ratio = shown.image.devicePixelRatio();
-            const QRectF source(QPointF(shown.letters.topLeft()) * ratio,
-                                QSizeF(shown.letters.size()) * ratio);
-            painter.drawImage(QRectF(shown.letters), shown.image, source);
+            const QRectF source(QPointF(letters.topLeft()) * ratio, QSizeF(letters.size()) * ratio);
+            painter.drawImage(QRectF(letters.translated(-pos())), shown.image, source);
             return;
         }
     }

@@ -1,6 +1,6 @@
 // The labels' captions drawn ahead on a second thread while the window is built, and the label
-// that shows its caption's picture, so that the window's first paint rasterises none of their
-// glyphs; the picture is what the label itself would draw, pixel for pixel.
+// that shows its caption from that picture, so that the window's first paint rasterises none
+// of their glyphs; the picture is what the labels themselves would draw, pixel for pixel.
 #pragma once
 
 #include "window/controls.h"
@@ -18,50 +18,52 @@
 
 namespace korvane {
 
-// What a caption is: its text, its font, its ink and the label's size in pixels.
+// What a caption is: its text, its font, its ink and its label's place in the window.
 struct CaptionText {
     QString text;
     controls::Face face;
     double points;
     QColor ink;
-    QSize size;
+    QRect place;
 };
 
-// A caption drawn on the window's background at one density, and the part of it, in the
-// label's pixels, where its letters lie; the rest is the background alone.
+// The captions drawn, each at its place, on the window's background at one density; and for
+// each, the rectangle of the window where its letters lie. Drawn where they will be shown, so
+// that every glyph lies on the very pixels it will take.
 struct CaptionPicture {
     QImage image;
-    QRect letters;
     int dpi = 0;
-    QString text;
-    QColor ink;
+    std::vector<CaptionText> captions;
+    std::vector<QRect> letters;
 };
 
-// The captions, drawn by a thread of their own from construction on.
+// The captions of a window, drawn by a thread of their own from construction on.
 class CaptionPictures {
 public:
-    // The pictures as the window's screen will show them: its density and dots per inch, in
-    // the image format of Qt's backing store of an X window.
-    CaptionPictures(std::vector<CaptionText> captions, QColor background, double ratio, int dpi);
+    // The picture as the window's screen will show it: the window's size, background, density
+    // and dots per inch, in the image format of Qt's backing store of an X window.
+    CaptionPictures(std::vector<CaptionText> captions, QSize window, QColor background,
+                    double ratio, int dpi);
     ~CaptionPictures();
     CaptionPictures(const CaptionPictures &) = delete;
     CaptionPictures &operator=(const CaptionPictures &) = delete;
 
-    // The caption's picture, once the thread has drawn them all.
-    const CaptionPicture &picture(std::size_t caption);
+    // The picture, once the thread has drawn it; a null image where there is none.
+    const CaptionPicture &picture();
 
 private:
-    std::future<std::vector<CaptionPicture>> drawing;
-    std::vector<CaptionPicture> pictures;
+    std::future<CaptionPicture> drawing;
+    CaptionPicture drawn;
 };
 
-// A label that shows its caption's picture where it can, and draws its text as the picture has
-// it everywhere else (another density, another kind of surface, a box over its letters).
+// A label that shows its caption from the picture where it can, and draws its text as the
+// picture has it everywhere else (another density, another kind of surface, another place, a
+// control over its letters).
 class Caption : public QLabel {
 public:
     Caption(const QString &text, QWidget *parent);
 
-    // The picture of this caption, from pictures, which outlive the label.
+    // The caption of that number in pictures, which outlive the label.
     void showPicture(CaptionPictures *pictures, std::size_t caption);
 
 protected:

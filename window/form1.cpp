@@ -126,9 +126,10 @@ void Form1::drawCaptionsAhead() {
             captions.push_back(
                 {QString::fromUtf16(c.caption), c.face, c.points,
                  c.ink == Ink::System ? palette().color(QPalette::WindowText) : inkColour(c.ink),
-                 pixels(c).size()});
-    captionPictures = std::make_unique<CaptionPictures>(
-        std::move(captions), palette().color(QPalette::Window), devicePixelRatio(), logicalDpiY());
+                 pixels(c)});
+    captionPictures = std::make_unique<CaptionPictures>(std::move(captions), size(),
+                                                        palette().color(QPalette::Window),
+                                                        devicePixelRatio(), logicalDpiY());
 }
 
 void Form1::createControls() {
