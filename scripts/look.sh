@@ -7,7 +7,7 @@
 #   cmp A/icon.txt B/icon.txt
 # and side by side, control by control, with scripts/look-crops.sh. docs/look/ holds the
 # window's pictures as the program now draws them, the baseline a change is compared with, and
-# the crops of the last change that moved pixels.
+# the crops of the last change to how the window draws.
 # Usage: look.sh KORVANE OUTPUT_DIR [SCALE]   (a whole QT_SCALE_FACTOR, 1 unless told)
 set -euo pipefail
 korvane=$1
