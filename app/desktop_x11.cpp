@@ -103,26 +103,27 @@ void keepOffTaskbar(QWidget *window) {
 namespace {
 
 struct FrameAtoms {
+    xcb_window_t root;
     xcb_atom_t request, extents;
 };
 
-// The atoms of the frame request, where the window manager takes the request.
+// The root and the atoms of the frame request, where the window manager takes the request.
 std::optional<FrameAtoms> frameAtoms(xcb_connection_t *x11, xcb_window_t id) {
     const auto [supportedAtom, request, extents] =
         atoms(x11, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     const xcb_window_t root = rootOf(x11, id);
     if (root == XCB_WINDOW_NONE || !supported(x11, root, supportedAtom, request))
         return std::nullopt;
-    return FrameAtoms{request, extents};
+    return FrameAtoms{root, request, extents};
 }
 
-void sendFrameRequest(xcb_connection_t *x11, xcb_window_t id, xcb_atom_t request) {
+void sendFrameRequest(xcb_connection_t *x11, xcb_window_t id, const FrameAtoms &frame) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = request;
-    xcb_send_event(x11, 0, rootOf(x11, id),
+    message.type = frame.request;
+    xcb_send_event(x11, 0, frame.root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(x11);
@@ -136,7 +137,7 @@ void requestFrameExtents(QWidget *window) {
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (const std::optional<FrameAtoms> frame = frameAtoms(x11, id))
-        sendFrameRequest(x11, id, frame->request);
+        sendFrameRequest(x11, id, *frame);
 }
 
 std::optional<QMargins> frameExtents(QWidget *window) {
@@ -150,7 +151,7 @@ std::optional<QMargins> frameExtents(QWidget *window) {
     if (auto known = readExtents(x11, id, frame->extents))
         return known;
 
-    sendFrameRequest(x11, id, frame->request);
+    sendFrameRequest(x11, id, *frame);
     // The window manager answers by setting the property. Qt's own event reader takes the
     // notification, so look at the property itself; a manager that lists the request answers
     // within milliseconds, and the bound only keeps a stuck one from holding the start.
