@@ -67,6 +67,7 @@ CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor back
         }
     }
     std::vector<QRect> letters;
+    letters.reserve(captions.size());
     for (const CaptionText &caption : captions)
         letters.push_back(lettersIn(image, caption.place, background, ratio));
     const int drawnDpi = image.logicalDpiY();
@@ -105,8 +106,8 @@ const CaptionPicture &CaptionPictures::picture() {
 
 Caption::Caption(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
-void Caption::showPicture(CaptionPictures *from, std::size_t number) {
-    pictures = from;
+void Caption::showPicture(CaptionPictures *drawnAhead, std::size_t number) {
+    pictures = drawnAhead;
     caption = number;
 }
 

@@ -63,8 +63,8 @@ class Caption : public QLabel {
 public:
     Caption(const QString &text, QWidget *parent);
 
-    // The caption of that number in pictures, which outlive the label.
-    void showPicture(CaptionPictures *pictures, std::size_t caption);
+    // The caption of that number in the pictures drawn ahead, which outlive the label.
+    void showPicture(CaptionPictures *drawnAhead, std::size_t number);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
