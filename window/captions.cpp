@@ -13,7 +13,8 @@ namespace korvane {
 
 namespace {
 
-// The flags a plain-text label draws its text with.
+#if QT_CONFIG(fontconfig)
+// The flags a plain-text label draws its text with, through the style, as QLabel does.
 constexpr int captionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextHideMnemonic;
 
 void drawText(QPainter &painter, const QRect &area, const QColor &ink, const QString &text) {
@@ -21,7 +22,6 @@ void drawText(QPainter &painter, const QRect &area, const QColor &ink, const QSt
     painter.drawText(area, captionFlags, text);
 }
 
-#if QT_CONFIG(fontconfig)
 // What Qt's backing store of an X window is made of.
 constexpr QImage::Format surface = QImage::Format_ARGB32_Premultiplied;
 
@@ -143,19 +143,19 @@ bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown)
     return true;
 }
 
-void Caption::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    if (pictures) {
-        const CaptionPicture &shown = pictures->picture();
-        if (showsPicture(painter, shown)) {
-            const QRect &letters = shown.letters[caption];
-            const double ratio = shown.image.devicePixelRatio();
+void Caption::paintEvent(QPaintEvent *event) {
+    const CaptionPicture *drawn = pictures ? &pictures->picture() : nullptr;
+    if (drawn && !drawn->image.isNull()) {
+        QPainter painter(this);
+        if (showsPicture(painter, *drawn)) {
+            const QRect &letters = drawn->letters[caption];
+            const double ratio = drawn->image.devicePixelRatio();
             const QRectF source(QPointF(letters.topLeft()) * ratio, QSizeF(letters.size()) * ratio);
-            painter.drawImage(QRectF(letters.translated(-pos())), shown.image, source);
+            painter.drawImage(QRectF(letters.translated(-pos())), drawn->image, source);
             return;
         }
     }
-    drawText(painter, contentsRect(), palette().color(foregroundRole()), text());
+    QLabel::paintEvent(event);
 }
 
 } // namespace korvane

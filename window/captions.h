@@ -56,9 +56,9 @@ private:
     CaptionPicture drawn;
 };
 
-// A label that shows its caption from the picture where it can, and draws its text as the
-// picture has it everywhere else (another density, another kind of surface, another place, a
-// control over its letters).
+// A label that shows its caption from the picture where it can, and paints as any label
+// everywhere else (another density, another kind of surface, another place, a control over its
+// letters, a platform whose glyphs are not drawn ahead).
 class Caption : public QLabel {
 public:
     Caption(const QString &text, QWidget *parent);
