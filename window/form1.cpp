@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "calc/circuit/calculator.h"
+#include "calc/numbers/locale.h"
 #include "window/captions.h"
 #include "window/designcontrols.h"
 #include "window/designwindow.h"
@@ -171,10 +172,12 @@ void Form1::createControls() {
 }
 
 HintedBoxes Form1::hintedBoxes() const {
-    const auto hinted = [this](std::size_t box) {
-        return HintedBox{control<QLineEdit>(box), guideOf(box)};
-    };
-    return {hinted(ct), hinted(rt), hinted(rd), hinted(f), hinted(t)};
+    HintedBoxes boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::size_t box = place(hintFields[i].name);
+        boxes[i] = HintedBox{control<QLineEdit>(box), guideOf(box)};
+    }
+    return boxes;
 }
 
 QString Form1::guideOf(std::size_t place) const {
@@ -205,9 +208,8 @@ void Form1::showWarnings(const CalculatorAnswer &answer) {
         balloon->hide();
         return;
     }
-    const std::size_t boxes[] = {ct, rt, rd};
     const Box box = *answer.firstWarned;
-    balloon->pointAt(controls[boxes[IndexOf(box)]],
+    balloon->pointAt(controls[place(HintFieldOf(box).name)],
                      QString::fromStdU16String(answer.warningsOf(box)));
 }
 

@@ -2,17 +2,23 @@
 // and the web page all present it: the two results, the hints and the warnings.
 #pragma once
 
-#include "calc/sentences/hinttext.h"
 #include "calc/circuit/misreading.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/sentences/hinttext.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
+
+// The calculator's input: the texts of the three boxes, as typed.
+struct BoxTexts {
+    std::u16string_view ct, rt, rd;
+};
 
 struct CalculatorAnswer {
     OscillatorDisplay display;              // the texts of F and T, as ComputeOscillator gives them

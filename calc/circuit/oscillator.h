@@ -13,6 +13,10 @@ struct OscillatorDisplay {
     std::u16string deadTime;  // text for the box T
 };
 
+// ComputeOscillator and DecodeCapacitorCode are the calculation's named entry points and stay
+// so, though only the tests call them: the window, the command line and the page ask
+// Calculate (calculator.h), which gives these texts and all else a click shows.
+//
 // Uses the decimal separator of the user's locale, as the C library reports it
 // (localeconv()) after the program's start has called setlocale(LC_ALL, "").
 // The library itself never calls setlocale.
@@ -25,8 +29,5 @@ OscillatorDisplay ComputeOscillator(std::u16string_view ct, std::u16string_view 
 // The capacitance in farads that a capacitor code such as "103" (10 × 10^3 pF) stands for:
 // the first two characters are the digits, the last one the power of ten.
 NumberReading DecodeCapacitorCode(std::u16string_view ct, char16_t decimalSeparator);
-
-// The decimal separator of the C library's current locale: ',' where it says so, else '.'.
-char16_t LocaleDecimalSeparator();
 
 } // namespace korvane

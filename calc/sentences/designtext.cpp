@@ -1,8 +1,9 @@
 #include "calc/sentences/designtext.h"
 
+#include "calc/circuit/chip.h"
+#include "calc/circuit/steps.h"
 #include "calc/sentences/hinttext.h"
 #include "calc/sentences/sentence.h"
-#include "calc/circuit/steps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,6 +31,8 @@ std::u16string_view inputName(DesignInput input) {
         return u"数目";
     case DesignInput::CtTolerance:
         return u"CT 误差";
+    case DesignInput::FixedCt:
+        return u"已有 CT";
     case DesignInput::ResistorTolerance:
         break;
     }
@@ -46,12 +49,51 @@ std::u16string_view WritingExamples(DesignInput input) {
         return u"可写 500n、0.5u、0.5μs";
     case DesignInput::Count:
         return u"须为整数";
+    case DesignInput::FixedCt:
+        return u"可写 472、4n7";
     case DesignInput::Deviation:
     case DesignInput::CtTolerance:
     case DesignInput::ResistorTolerance:
         break;
     }
     return u"可写 10 或 10%";
+}
+
+namespace {
+
+// "E6、E12 或 E24".
+template <typename Series> std::u16string namesOf(std::span<const Series> series) {
+    std::u16string text;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == series.size() ? u" 或 " : u"、";
+        text += NameOf(series[i]);
+    }
+    return text;
+}
+
+constexpr std::u16string_view upTo = u" 到 ";
+
+} // namespace
+
+std::u16string SeriesNames(std::span<const CapacitorSeries> series) {
+    return namesOf(series);
+}
+
+std::u16string SeriesNames(std::span<const ResistorSeries> series) {
+    return namesOf(series);
+}
+
+std::u16string CapacitorSeriesGuide() {
+    return Join({SeriesNames(AllCapacitorSeries), u"，", RecommendedRange(Recommended::Ct, upTo)});
+}
+
+std::u16string ResistorSeriesGuide() {
+    // RD is the wire link or a resistor of the series from the smallest that is fitted.
+    const UnitStep &ohms = UnitStepAt(Unit::Ohm, 0);
+    return Join({SeriesNames(AllResistorSeries), u"；RT ", RecommendedRange(Recommended::Rt, upTo),
+                 u"，RD ", SixDigits(rdRange.low, u'.'), u" 和 ",
+                 RangeIn(SmallestDischargeResistor, ohms, rdRange.high, ohms, u'.', upTo)});
 }
 
 std::u16string_view FrequencyName(FrequencyTarget of) {
@@ -138,11 +180,7 @@ std::u16string errorText(double error, char16_t separator) {
     const double perCent = error * 100.0;
     if (!std::isfinite(perCent))
         return NumberToText(perCent, separator);
-    const std::u16string digits = FixedText(std::fabs(perCent), 3, separator);
-    std::u16string_view sign = perCent < 0.0 ? u"-" : u"+";
-    if (digits.find_first_not_of(std::u16string{u'0', separator}) == std::u16string::npos)
-        sign = {};
-    return Join({sign, digits, u" %"});
+    return Join({SignedFixedText(perCent, 3, separator, true), u" %"});
 }
 
 // A range of per cents, to three significant digits or as many more, up to six, as tell the

@@ -5,7 +5,9 @@
 #include "calc/circuit/circuit.h"
 #include "calc/numbers/units.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -17,7 +19,32 @@ struct CircuitHints {
     std::u16string deadTime;   // the dead time and each output's largest duty cycle
 };
 
+// A box that a calculation's hints go to: its name, which is its control's ("CT", "F"), and its
+// hint in CircuitHints.
+struct HintField {
+    const char *name;
+    std::u16string CircuitHints::*member;
+};
+
+// The one map from the five boxes to their hints, in the window's order: CT, RT and RD as Box
+// orders them, then F and T.
+inline constexpr std::array<HintField, 5> hintFields = {{{"CT", &CircuitHints::ct},
+                                                         {"RT", &CircuitHints::rt},
+                                                         {"RD", &CircuitHints::rd},
+                                                         {"F", &CircuitHints::frequency},
+                                                         {"T", &CircuitHints::deadTime}}};
+
+// The field of CT's, RT's or RD's hint.
+inline constexpr const HintField &HintFieldOf(Box box) {
+    return hintFields[IndexOf(box)];
+}
+
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
+
+// A recommended range of the datasheets, in the units they print it in, its bounds joined by
+// between: "1 nF–0.2 μF", "2–150 kΩ", "0–500 Ω", "100 Hz–400 kHz"; "2 到 150 kΩ".
+enum class Recommended { Ct, Rt, Rd, Frequency };
+std::u16string RecommendedRange(Recommended what, std::u16string_view between = u"–");
 
 // Why the steps stop, as a sentence that says what was read: "RT 不是数字", "CT 读作 0 pF（代码
 // 0×10¹ pF），0.67 × RT × CT + 1.3 × RD × CT 为零".
