@@ -222,10 +222,11 @@ private slots:
             for (int y = 0; y < inWindow.height() * ratio; ++y)
                 for (int x = 0; x < inWindow.width() * ratio; ++x) {
                     const QPoint at = inWindow.topLeft() + QPoint(int(x / ratio), int(y / ratio));
-                    const bool covered = std::any_of(table.begin(), table.end(), [&](auto &o) {
-                        return o.name != e.name &&
-                               control<QWidget>(form, o.name)->geometry().contains(at);
-                    });
+                    const bool covered =
+                        std::any_of(std::begin(table), std::end(table), [&](auto &o) {
+                            return o.name != e.name &&
+                                   control<QWidget>(form, o.name)->geometry().contains(at);
+                        });
                     const QPoint pixel = inWindow.topLeft() * ratio + QPoint(x, y);
                     differ += !covered && window.pixel(pixel) != alone.pixel(pixel);
                 }
