@@ -28,11 +28,11 @@ libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 libxrandr2 libxrender1
 "
 fi
 
-# The web page: Debian's Emscripten, and Chromium and node for its tests; npm where the node
+# The web page: Debian's Emscripten, and Chromium, Firefox ESR and node for its tests; npm where the node
 # at hand has none (a node from outside Debian brings its own).
 if [ "${1:-}" = web ]; then
     packages="$packages
-emscripten chromium nodejs brotli"
+emscripten chromium firefox-esr nodejs brotli"
     command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
 

@@ -1,4 +1,5 @@
 #include "web/designoutputs.h"
+#include "web/picture.h"
 
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
@@ -6,7 +7,6 @@
 #include "calc/numbers/numbertext.h"
 #include "calc/design/series.h"
 #include "calc/circuit/steps.h"
-#include "calc/circuit/timeline.h"
 
 #include <optional>
 #include <utility>
@@ -74,6 +74,8 @@ TargetsReading readTargets(const DesignTexts &texts, char16_t separator) {
     if (const auto series = ResistorSeriesNamed(texts.resistorSeries))
         typed.resistorSeries = *series;
     typed.fixedCt = texts.fixedCt;
+    if (!texts.count.empty())
+        typed.count = texts.count;
     return ReadDesignTargets(typed, separator);
 }
 
@@ -101,27 +103,10 @@ RowValues valuesOf(const DesignCandidate &c) {
             c.deadTime,    c.frequencyError,   c.outputFrequency,     c.maxDuty};
 }
 
-std::optional<Picture> pictureOf(const DesignCandidate &c, char16_t s) {
-    const std::optional<Timeline> timeline =
-        TimelineOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance));
-    if (!timeline)
-        return std::nullopt;
-    TimelineTexts t = TimelineTextsOf(*timeline, s);
-    return Picture{timeline->charge,
-                   timeline->deadTime,
-                   timeline->period,
-                   timeline->end,
-                   timeline->ticks,
-                   {std::move(t.ctVoltage), std::move(t.clock), std::move(t.outputA),
-                    std::move(t.outputB), std::move(t.ticks), std::move(t.axis),
-                    std::move(t.deadTime), std::move(t.period), std::move(t.legend),
-                    std::move(t.description)}};
-}
-
 Row rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances, char16_t s) {
     CandidateTexts texts = CandidateRowTexts(c, s);
     Row row{texts.ct,       texts.rt, texts.rd, {}, valuesOf(c), {}, CandidateNotes(c, s),
-            pictureOf(c, s)};
+            PictureOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance), s)};
     if (tolerances)
         if (const std::optional<Spread> range =
                 SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,

@@ -17,6 +17,7 @@ struct DesignTexts {
     std::u16string capacitorSeries, resistorSeries; // "E12", "E24"
     std::u16string ctTolerance, resistorTolerance;  // "5", "1"
     std::u16string fixedCt; // a CT the designer has, "473J", "4n7"; blank: any
+    std::u16string count;   // how many rows, "1000"; blank: the design's own number
 };
 
 // clang-format off
@@ -28,7 +29,7 @@ template <> struct Fields<DesignTexts> {
         field("resistorSeries", &DesignTexts::resistorSeries),
         field("ctTolerance", &DesignTexts::ctTolerance),
         field("resistorTolerance", &DesignTexts::resistorTolerance),
-        field("fixedCt", &DesignTexts::fixedCt)};
+        field("fixedCt", &DesignTexts::fixedCt), field("count", &DesignTexts::count)};
 };
 // clang-format on
 

@@ -1,10 +1,37 @@
 #include "web/outputs.h"
 
 #include "calc/circuit/calculator.h"
+#include "calc/circuit/circuit.h"
+#include "calc/numbers/numbertext.h"
+#include "calc/numbers/units.h"
+#include "web/picture.h"
 
+#include <cmath>
 #include <utility>
 
 namespace korvane::web {
+
+namespace {
+
+// The values the hints of F and T give, each alone, where the circuit runs: with a negative
+// part no output runs, and the datasheets' formula may have no value.
+DerivedTexts derivedOf(const Circuit &circuit, char16_t s) {
+    DerivedTexts texts;
+    if (!circuit.computed)
+        return texts;
+    texts.period = WithUnit(circuit.period, Unit::Second, s);
+    const RangeChecks &r = circuit.ranges;
+    if (r.ct != RangeCheck::Negative && r.rt != RangeCheck::Negative &&
+        r.rd != RangeCheck::Negative) {
+        texts.outputFrequency = WithUnit(circuit.outputFrequency, Unit::Hertz, s);
+        texts.maxDuty = SixDigits(circuit.maxDuty * 100.0, s) + u" %";
+    }
+    if (std::isfinite(circuit.datasheetFrequency))
+        texts.datasheetFrequency = WithUnit(circuit.datasheetFrequency, Unit::Hertz, s);
+    return texts;
+}
+
+} // namespace
 
 CalculatorTexts CalculatorOutputs(std::u16string_view ct, std::u16string_view rt,
                                   std::u16string_view rd, char16_t separator,
@@ -12,11 +39,17 @@ CalculatorTexts CalculatorOutputs(std::u16string_view ct, std::u16string_view rt
     korvane::CalculatorAnswer answer = Calculate({ct, rt, rd}, separator, groupSeparator);
     CircuitHints &hints = answer.hints;
     const auto warnings = [&answer](Box box) { return std::move(answer.warnings[IndexOf(box)]); };
+    const Circuit circuit = DescribeCircuit(RunOscillatorSteps(ct, rt, rd, separator));
+    const OscillatorSteps &steps = circuit.steps;
     return {std::move(answer.display.frequency),
             std::move(answer.display.deadTime),
             {std::move(hints.ct), std::move(hints.rt), std::move(hints.rd),
              std::move(hints.frequency), std::move(hints.deadTime)},
-            {warnings(Box::CT), warnings(Box::RT), warnings(Box::RD)}};
+            {warnings(Box::CT), warnings(Box::RT), warnings(Box::RD)},
+            derivedOf(circuit, separator),
+            circuit.computed ? PictureOf(steps.capacitance, steps.timingResistance,
+                                         steps.weightedDischarge, separator)
+                             : std::nullopt};
 }
 
 } // namespace korvane::web

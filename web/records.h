@@ -33,11 +33,6 @@ struct BoxHints {
 struct BoxWarnings {
     std::u16string CT, RT, RD;
 };
-struct CalculatorTexts {
-    std::u16string frequency, deadTime;
-    BoxHints hints;
-    BoxWarnings warnings;
-};
 
 // Why the design gives no list, or no spread, about the box named input; empty says the box is
 // empty, which the page shows as what is still to be typed rather than as a fault.
@@ -66,6 +61,20 @@ struct Picture {
     double charge = 0.0, deadTime = 0.0, period = 0.0, end = 0.0;
     std::vector<double> ticks;
     PictureTexts texts;
+};
+
+// What 计算 also shows in sight, as the hints of F and T say it: each output's frequency, the
+// period, each output's largest duty cycle and the datasheets' approximation; empty where the
+// circuit has none.
+struct DerivedTexts {
+    std::u16string outputFrequency, period, maxDuty, datasheetFrequency;
+};
+struct CalculatorTexts {
+    std::u16string frequency, deadTime;
+    BoxHints hints;
+    BoxWarnings warnings;
+    DerivedTexts derived;
+    std::optional<Picture> timeline;
 };
 
 struct Row {
@@ -104,12 +113,6 @@ template <> struct Fields<BoxWarnings> {
         field("CT", &BoxWarnings::CT), field("RT", &BoxWarnings::RT),
         field("RD", &BoxWarnings::RD)};
 };
-template <> struct Fields<CalculatorTexts> {
-    static constexpr auto list = std::tuple{
-        field("frequency", &CalculatorTexts::frequency),
-        field("deadTime", &CalculatorTexts::deadTime),
-        field("hints", &CalculatorTexts::hints), field("warnings", &CalculatorTexts::warnings)};
-};
 template <> struct Fields<Reason> {
     static constexpr auto list = std::tuple{
         field("input", &Reason::input), field("text", &Reason::text),
@@ -146,6 +149,20 @@ template <> struct Fields<Picture> {
         field("charge", &Picture::charge), field("deadTime", &Picture::deadTime),
         field("period", &Picture::period), field("end", &Picture::end),
         field("ticks", &Picture::ticks), field("texts", &Picture::texts)};
+};
+template <> struct Fields<DerivedTexts> {
+    static constexpr auto list = std::tuple{
+        field("outputFrequency", &DerivedTexts::outputFrequency),
+        field("period", &DerivedTexts::period), field("maxDuty", &DerivedTexts::maxDuty),
+        field("datasheetFrequency", &DerivedTexts::datasheetFrequency)};
+};
+template <> struct Fields<CalculatorTexts> {
+    static constexpr auto list = std::tuple{
+        field("frequency", &CalculatorTexts::frequency),
+        field("deadTime", &CalculatorTexts::deadTime),
+        field("hints", &CalculatorTexts::hints), field("warnings", &CalculatorTexts::warnings),
+        field("derived", &CalculatorTexts::derived),
+        field("timeline", &CalculatorTexts::timeline)};
 };
 template <> struct Fields<Row> {
     static constexpr auto list = std::tuple{
