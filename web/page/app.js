@@ -100,8 +100,10 @@
     for (const name of boxes) {
       const box = element(name);
       const hint = element(name + '-hint');
-      box.addEventListener('pointerenter', () => {
-        if ([...held.keys()].some((other) => other !== hint && other.classList.contains('held'))) return;
+      box.addEventListener('pointerenter', (event) => {
+        // A box under another's hint, which the pointer is on, opens none.
+        if ([...held].some(([other, area]) => other !== hint && other.classList.contains('held') &&
+          within(event, area))) return;
         const b = box.getBoundingClientRect();
         const h = hint.getBoundingClientRect();
         held.set(hint, { left: Math.min(b.left, h.left), right: Math.max(b.right, h.right),
@@ -111,10 +113,11 @@
       box.addEventListener('focus', () => hint.classList.remove('dismissed'));
       box.addEventListener('focusout', () => hint.classList.remove('dismissed'));
     }
+    const within = (event, area) => event.clientX >= area.left && event.clientX <= area.right &&
+      event.clientY >= area.top && event.clientY <= area.bottom;
     document.addEventListener('pointermove', (event) => {
       for (const [hint, area] of held) {
-        const inside = event.clientX >= area.left && event.clientX <= area.right &&
-          event.clientY >= area.top && event.clientY <= area.bottom;
+        const inside = within(event, area);
         // Only a hint that shows is held: one hidden by Escape is not.
         hint.classList.toggle('held', inside && !hint.classList.contains('dismissed'));
         if (!inside) held.delete(hint);

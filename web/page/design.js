@@ -146,6 +146,7 @@ window.korvaneDesign = (function () {
 
     function show(answer) {
       const reasons = answer.reasons;
+      element('design-reason').classList.remove('loading');
       element('design-reason').textContent = reasons.map((r) => r.text).join('\n');
       // Targets still to be typed are asked for, not blamed.
       element('design-reason').classList.toggle('to-type', reasons.length > 0 && reasons.every((r) => r.empty));
