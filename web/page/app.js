@@ -260,7 +260,7 @@
     });
     const register = () =>
       container.register('sw.js', { updateViaCache: 'none' }).catch((error) => console.warn(error));
-    if (returning) register().then((registration) => registration && registration.update()).catch(() => {});
+    if (returning) container.ready.then((registration) => registration.update()).catch(() => {});
     else if (document.readyState === 'complete') register();
     else window.addEventListener('load', register, { once: true });
   }

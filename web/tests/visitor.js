@@ -17,6 +17,14 @@ const { launch, names, patience, ready } = require('./browsers.js');
 const [site] = process.argv.slice(2);
 const slow = { latency: 400, bytesPerSecond: 400000 / 8 };
 const value = (page, id) => page.$eval('#' + id, (box) => box.value);
+// A click into a box, all of it selected with the keyboard, and the text typed over it.
+async function typeOver(page, id, text) {
+  await page.click('#' + id);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+}
 const rowCells = (page) => page.$$eval('#design-list tbody tr', (rows) =>
   rows.map((row) => [...row.cells].slice(0, 3).map((cell) => cell.textContent).join(' ')));
 
@@ -43,7 +51,9 @@ async function checkWhileLoading(name) {
     page.setDefaultTimeout(patience);
     await page.setViewport({ width: 1366, height: 768 });
     const loaded = page.goto(server.origin + '/?ct=103&rt=10&rd=100&F=100k&D=500n&cs=e24');
-    await page.waitForFunction(() => document.readyState !== 'loading');
+    loaded.catch(() => {}); // awaited below; a failure here is told there
+    await page.waitForFunction(() => location.search.includes('ct=103') && document.readyState !== 'loading' &&
+      !!document.getElementById('CT'));
     const before = await places(page);
     check(`${name}: while loading, a link's values are in the boxes`, await page.$$eval(
       '#CT, #RT, #RD, #design-frequency, #design-dead-time', (boxes) => boxes.map((b) => b.value).join(' ')), '103 10 100 100k 500n');
@@ -53,8 +63,7 @@ async function checkWhileLoading(name) {
     checkThat(`${name}: the results say they are loading`, (await page.$eval('#F', (b) => b.placeholder)) === '载入中');
 
     // A person types and presses Enter before the module is there: no plain submission.
-    await page.click('#CT', { clickCount: 3 });
-    await page.keyboard.type('472');
+    await typeOver(page, 'CT', '472');
     await page.keyboard.press('Enter');
     check(`${name}: a press while loading is kept, and said so`, await page.evaluate(() =>
       `${document.documentElement.dataset.ready} ${document.getElementById('F').placeholder} ${location.search.includes('ct=103')}`),
@@ -133,8 +142,7 @@ async function checkLinks(name, origin) {
     await page.keyboard.type('100k');
     await page.click('#design-dead-time');
     await page.keyboard.type('0,5u');
-    await page.click('#design-deviation', { clickCount: 3 });
-    await page.keyboard.type('7,5');
+    await typeOver(page, 'design-deviation', '7,5');
     rows = await rowCells(page);
     link = await page.evaluate(() => location.href);
     const query = new URL(link).searchParams;
@@ -158,8 +166,7 @@ async function checkLinks(name, origin) {
     const said = await page.$$eval('.unknown-series', (lines) => lines.map((l) => l.textContent).join(' / '));
     check(`${name}: an unknown series is said beside its list`, said,
       '链接中的系列 E7 不在此列（可选 E6、E12、E24），按 E12 列出 / 链接中的系列 x 不在此列（可选 E12、E24、E96），按 E24 列出');
-    await page.click('#design-dead-time', { clickCount: 3 });
-    await page.keyboard.type('400n');
+    await typeOver(page, 'design-dead-time', '400n');
     const query = new URL(await page.evaluate(() => location.href)).searchParams;
     check(`${name}: and stays in the address`, `${query.get('cs')} ${query.get('rs')} ${query.get('d')}`, 'E7 x 400n');
 
