@@ -92,9 +92,14 @@
   // moving the focus, until the pointer or the focus leaves the box or the box is focused anew.
   // While the pointer is on one hint, the boxes under it open none of their own.
   function keepHints() {
-    // Each hint the pointer showed, with the area of its box and itself, while the pointer is
-    // in that area.
+    // Each hint the pointer showed, with its box, while the pointer is on one or the other.
     const held = new Map();
+    // Where the pointer keeps a hint: its box, and the hint itself while it shows.
+    const within = (event, box, hint) => [box, hint].some((e) => {
+      const r = e.getBoundingClientRect();
+      return r.width > 0 && event.clientX >= r.left && event.clientX <= r.right &&
+        event.clientY >= r.top && event.clientY <= r.bottom;
+    });
     const holding = () => document.documentElement.classList.toggle('hint-held',
       [...held.keys()].some((hint) => hint.classList.contains('held')));
     for (const name of boxes) {
@@ -102,22 +107,17 @@
       const hint = element(name + '-hint');
       box.addEventListener('pointerenter', (event) => {
         // A box under another's hint, which the pointer is on, opens none.
-        if ([...held].some(([other, area]) => other !== hint && other.classList.contains('held') &&
-          within(event, area))) return;
-        const b = box.getBoundingClientRect();
-        const h = hint.getBoundingClientRect();
-        held.set(hint, { left: Math.min(b.left, h.left), right: Math.max(b.right, h.right),
-          top: Math.min(b.top, h.top), bottom: Math.max(b.bottom, h.bottom) });
+        if ([...held].some(([other, otherBox]) => other !== hint && other.classList.contains('held') &&
+          within(event, otherBox, other))) return;
+        held.set(hint, box);
       });
       box.addEventListener('pointerleave', () => hint.classList.remove('dismissed'));
       box.addEventListener('focus', () => hint.classList.remove('dismissed'));
       box.addEventListener('focusout', () => hint.classList.remove('dismissed'));
     }
-    const within = (event, area) => event.clientX >= area.left && event.clientX <= area.right &&
-      event.clientY >= area.top && event.clientY <= area.bottom;
     document.addEventListener('pointermove', (event) => {
-      for (const [hint, area] of held) {
-        const inside = within(event, area);
+      for (const [hint, box] of held) {
+        const inside = within(event, box, hint);
         // Only a hint that shows is held: one hidden by Escape is not.
         hint.classList.toggle('held', inside && !hint.classList.contains('dismissed'));
         if (!inside) held.delete(hint);
