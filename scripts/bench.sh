@@ -28,3 +28,11 @@ echo "(load average after: $(cut -d' ' -f1-3 /proc/loadavg))"
 echo "Targets: korvane <= 1.05 x xcalc, <= 1.25 x Minimal, resident memory <= 40 MB."
 echo
 bash "$root/scripts/count-start.sh" "$build/korvane"
+
+# The web page's design lists, where the site and the web tests' packages are there (make web,
+# make test-web).
+if [ -f "$root/build/web/index.html" ] && [ -d "$root/web/node_modules/puppeteer-core" ]; then
+    echo
+    echo "The web page's design lists in headless Chromium (load average $(cut -d' ' -f1 /proc/loadavg)):"
+    NODE_PATH="$root/web/node_modules" node "$root/bench/web_design.js" "$root/build/web"
+fi
