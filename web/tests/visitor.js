@@ -195,6 +195,9 @@ async function checkPrint(name, origin, work) {
       await ready(page);
       checkThat(`${name}: the system is ${dark ? 'dark' : 'light'}`,
         await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches) === dark);
+      // The faces in place and the pictures drawn at their widths, as a person printing sees them.
+      await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) =>
+        requestAnimationFrame(() => requestAnimationFrame(done)))));
       const columns = await page.$$eval('#design-list thead th', (ths) => ths.map((th) => th.textContent));
       const pdf = path.join(work, `${name}-${dark ? 'dark' : 'light'}.pdf`);
       fs.writeFileSync(pdf, await page.pdf({ format: 'A4', printBackground: true }));
@@ -214,9 +217,9 @@ async function checkPrint(name, origin, work) {
         return !at || Number(at[2]) > edge;
       });
       check(`${name}, ${dark ? 'dark' : 'light'}: every column of the design list is on the page`, cut.join(' '), '');
-      const png = path.join(work, `${name}-${dark ? 'dark' : 'light'}`);
-      execFileSync('pdftoppm', ['-r', '50', '-png', '-singlefile', pdf, png]);
-      pictures[dark] = fs.readFileSync(png + '.png');
+      const picture = path.join(work, `${name}-${dark ? 'dark' : 'light'}`);
+      execFileSync('pdftoppm', ['-r', '50', '-singlefile', pdf, picture]);
+      pictures[dark] = fs.readFileSync(picture + '.ppm');
       if (dark && name === 'chromium' && process.env.KORVANE_SCREENSHOTS) {
         execFileSync('pdftoppm', ['-r', '80', '-png', '-singlefile', pdf, path.join(process.env.KORVANE_SCREENSHOTS, 'web-print-dark')]);
       }
@@ -224,7 +227,20 @@ async function checkPrint(name, origin, work) {
       await browser.close();
     }
   }
-  checkThat(`${name}: the print from a dark system is the print from a light one`, pictures[false].equals(pictures[true]));
+  // Where the two differ, as pixels of the page at 50 dpi: none.
+  const [light, dark] = [pictures[false], pictures[true]];
+  let differ = light.length === dark.length ? 0 : -1;
+  const box = [Infinity, Infinity, -1, -1];
+  const width = Number(light.toString('latin1', 0, 40).split(/\s+/)[1]);
+  const start = light.length - width * Number(light.toString('latin1', 0, 40).split(/\s+/)[2]) * 3;
+  for (let i = start; differ >= 0 && i < light.length; i += 3) {
+    if (light[i] === dark[i] && light[i + 1] === dark[i + 1] && light[i + 2] === dark[i + 2]) continue;
+    ++differ;
+    const [x, y] = [((i - start) / 3) % width, Math.floor((i - start) / 3 / width)];
+    box[0] = Math.min(box[0], x); box[1] = Math.min(box[1], y); box[2] = Math.max(box[2], x); box[3] = Math.max(box[3], y);
+  }
+  check(`${name}: the print from a dark system is the print from a light one`,
+    differ === 0 ? 'the same' : `${differ} pixels differ, within ${box.join(' ')}`, 'the same');
 }
 
 async function main() {
