@@ -578,6 +578,9 @@ async function checkPrint(browser, origin) {
 async function takeScreenshots(browser, origin) {
   for (const scheme of ['light', 'dark']) {
     const page = await openPage(browser, origin + '/?f=100k&d=500n', { scheme });
+    await calculate(page, '103', '10', '100');
+    await page.mouse.move(0, 0);
+    await page.screenshot({ path: path.join(shots, `web-1366x768-derived-${scheme}.png`) });
     await calculate(page, '4700', '10', '100');
     await page.mouse.move(0, 0);
     await page.screenshot({ path: path.join(shots, `web-1366x768-${scheme}.png`) });
@@ -588,6 +591,10 @@ async function takeScreenshots(browser, origin) {
     await page.screenshot({ path: path.join(shots, `web-390x844-${scheme}.png`) });
     await page.$eval('#design-title', (title) => title.scrollIntoView());
     await page.screenshot({ path: path.join(shots, `web-390x844-design-${scheme}.png`) });
+    // The values a result gives, in sight under the calculator, without a hover.
+    await page.$eval('#F', (box) => box.scrollIntoView({ block: 'start' }));
+    await page.mouse.move(0, 0);
+    await page.screenshot({ path: path.join(shots, `web-390x844-derived-${scheme}.png`) });
     await page.close();
   }
 }
