@@ -78,6 +78,13 @@ async function checkCalculation(page) {
   check('the link gives the values again', await page.evaluate(() => location.search), '?ct=103&rt=10&rd=100');
 }
 
+// Whether an element shows, and the middle of it, where a person aims.
+const shownOn = (page, id) => page.$eval('#' + id, (e) => getComputedStyle(e).display !== 'none');
+const middleOf = (page, id) => page.$eval('#' + id, (e) => {
+  const r = e.getBoundingClientRect();
+  return [r.x + r.width / 2, r.y + r.height / 2];
+});
+
 // What 计算 gives beyond F and T, in sight without a hover: the values the hints of F and T
 // say, a copy of them all, and the circuit's waveforms.
 async function checkDerived(page) {
@@ -106,11 +113,8 @@ async function checkDerived(page) {
 // Placeholders are readable in dark mode, and the deviation's box is named with its unit.
 async function checkPolish(browser, origin) {
   const page = await openPage(browser, origin + '/');
-  const shown = (id) => page.$eval('#' + id, (e) => getComputedStyle(e).display !== 'none');
-  const middle = (id) => page.$eval('#' + id, (e) => {
-    const r = e.getBoundingClientRect();
-    return [r.x + r.width / 2, r.y + r.height / 2];
-  });
+  const shown = (id) => shownOn(page, id);
+  const middle = (id) => middleOf(page, id);
   const [cx, cy] = await middle('CT');
   await page.mouse.move(cx, cy);
   const [hx, hy] = await page.$eval('#CT-hint', (e) => {
@@ -426,11 +430,8 @@ async function checkReach(browser, origin, width, height, touch) {
 // hides it and leaves the focus where it was.
 async function checkHintRules(browser, origin) {
   const page = await openPage(browser, origin + '/');
-  const shown = (id) => page.$eval('#' + id, (e) => getComputedStyle(e).display !== 'none');
-  const middle = (id) => page.$eval('#' + id, (e) => {
-    const r = e.getBoundingClientRect();
-    return [r.x + r.width / 2, r.y + r.height / 2];
-  });
+  const shown = (id) => shownOn(page, id);
+  const middle = (id) => middleOf(page, id);
   await page.mouse.click(...(await middle('F')));
   const [bx, by] = await middle('RT');
   await page.mouse.move(bx, by);

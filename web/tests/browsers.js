@@ -40,4 +40,14 @@ async function ready(page) {
   await page.waitForSelector('html[data-ready="true"]', { timeout: patience });
 }
 
-module.exports = { launch, names, patience, ready };
+// A new page of the browser at a size, opened at url once the calculation is ready.
+async function open(browser, url, { width = 1366, height = 768 } = {}) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(patience);
+  await page.setViewport({ width, height });
+  await page.goto(url);
+  await ready(page);
+  return page;
+}
+
+module.exports = { launch, names, open, patience, ready };

@@ -12,7 +12,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { check, checkThat, done } = require('./checks.js');
-const { launch, names, patience, ready } = require('./browsers.js');
+const { launch, names, open, ready } = require('./browsers.js');
 
 const [site] = process.argv.slice(2);
 // The site as version n in folder: version 2 has a mark in the page and a new cache name.
@@ -61,10 +61,7 @@ const versionShown = (page) => page.evaluate(() => {
 async function firstVisit(name, profile, origin) {
   const browser = await launch(name, { profile });
   try {
-    const page = await browser.newPage();
-    page.setDefaultTimeout(patience);
-    await page.goto(origin + '/');
-    await ready(page);
+    const page = await open(browser, origin + '/');
     await page.waitForFunction(() => !!navigator.serviceWorker.controller);
     await page.reload();
     await ready(page);
@@ -79,11 +76,7 @@ async function firstVisit(name, profile, origin) {
 async function returningVisit(name, profile, origin) {
   const browser = await launch(name, { profile });
   try {
-    const page = await browser.newPage();
-    page.setDefaultTimeout(patience);
-    await page.setViewport({ width: 1366, height: 768 });
-    await page.goto(origin + '/');
-    await ready(page);
+    const page = await open(browser, origin + '/');
     const opened = await versionShown(page);
     const since = Date.now();
     if (opened === '1') await page.waitForSelector('#new-version:not([hidden])');

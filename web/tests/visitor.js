@@ -12,7 +12,7 @@ const os = require('os');
 const path = require('path');
 const { serve } = require('./server.js');
 const { check, checkThat, done } = require('./checks.js');
-const { launch, names, patience, ready } = require('./browsers.js');
+const { launch, names, open, patience, ready } = require('./browsers.js');
 
 const [site] = process.argv.slice(2);
 const slow = { latency: 400, bytesPerSecond: 400000 / 8 };
@@ -133,11 +133,7 @@ async function checkLinks(name, origin) {
   let link;
   let rows;
   try {
-    const page = await german.newPage();
-    page.setDefaultTimeout(patience);
-    await page.setViewport({ width: 1366, height: 768 });
-    await page.goto(origin + '/');
-    await ready(page);
+    const page = await open(german, origin + '/');
     await page.click('#design-frequency');
     await page.keyboard.type('100k');
     await page.click('#design-dead-time');
@@ -153,11 +149,7 @@ async function checkLinks(name, origin) {
   }
   const chinese = await launch(name, { locale: 'zh-CN' });
   try {
-    const page = await chinese.newPage();
-    page.setDefaultTimeout(patience);
-    await page.setViewport({ width: 1366, height: 768 });
-    await page.goto(link);
-    await ready(page);
+    const page = await open(chinese, link);
     check(`${name}: and the same rows in Chinese`, (await rowCells(page)).join(' / '), rows.join(' / ').split(',').join('.'));
 
     await page.goto(origin + '/?F=100k&D=500n&CS=E7&rs=x');
@@ -188,11 +180,7 @@ async function checkPrint(name, origin, work) {
   for (const dark of [false, true]) {
     const browser = await launch(name, { dark });
     try {
-      const page = await browser.newPage();
-      page.setDefaultTimeout(patience);
-      await page.setViewport({ width: 1366, height: 768 });
-      await page.goto(url);
-      await ready(page);
+      const page = await open(browser, url);
       checkThat(`${name}: the system is ${dark ? 'dark' : 'light'}`,
         await page.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches) === dark);
       // The faces in place and the pictures drawn at their widths, as a person printing sees them.
