@@ -1,5 +1,4 @@
 #include "web/designoutputs.h"
-#include "web/picture.h"
 
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
@@ -7,6 +6,7 @@
 #include "calc/numbers/numbertext.h"
 #include "calc/design/series.h"
 #include "calc/circuit/steps.h"
+#include "web/picture.h"
 
 #include <optional>
 #include <utility>
@@ -103,10 +103,15 @@ RowValues valuesOf(const DesignCandidate &c) {
             c.deadTime,    c.frequencyError,   c.outputFrequency,     c.maxDuty};
 }
 
+std::optional<Picture> pictureOf(const DesignCandidate &c, char16_t s) {
+    return PictureOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance),
+                     s);
+}
+
 Row rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances, char16_t s) {
     CandidateTexts texts = CandidateRowTexts(c, s);
     Row row{texts.ct,       texts.rt, texts.rd, {}, valuesOf(c), {}, CandidateNotes(c, s),
-            PictureOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance), s)};
+            pictureOf(c, s)};
     if (tolerances)
         if (const std::optional<Spread> range =
                 SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
