@@ -2,9 +2,9 @@
 
 #include "calc/circuit/calculator.h"
 #include "calc/circuit/circuit.h"
+#include "calc/circuit/timeline.h"
 #include "calc/numbers/numbertext.h"
 #include "calc/numbers/units.h"
-#include "web/picture.h"
 
 #include <cmath>
 #include <utility>
@@ -31,25 +31,35 @@ DerivedTexts derivedOf(const Circuit &circuit, char16_t s) {
     return texts;
 }
 
+// The circuit's waveforms, as a design row's are drawn; none where it has no picture.
+std::optional<Waveforms> waveformsOf(const Circuit &circuit, char16_t s) {
+    if (!circuit.computed)
+        return std::nullopt;
+    const OscillatorSteps &steps = circuit.steps;
+    const std::optional<Timeline> timeline =
+        TimelineOf(steps.capacitance, steps.timingResistance, steps.weightedDischarge);
+    if (!timeline)
+        return std::nullopt;
+    return Waveforms{*timeline, TimelineTextsOf(*timeline, s)};
+}
+
 } // namespace
 
 CalculatorTexts CalculatorOutputs(std::u16string_view ct, std::u16string_view rt,
                                   std::u16string_view rd, char16_t separator,
                                   char16_t groupSeparator) {
     korvane::CalculatorAnswer answer = Calculate({ct, rt, rd}, separator, groupSeparator);
-    CircuitHints &hints = answer.hints;
     const auto warnings = [&answer](Box box) { return std::move(answer.warnings[IndexOf(box)]); };
+    const char *first = answer.firstWarned ? HintFieldOf(*answer.firstWarned).name : "";
+    // The values beside the results, from the same steps as the hints that say them.
     const Circuit circuit = DescribeCircuit(RunOscillatorSteps(ct, rt, rd, separator));
-    const OscillatorSteps &steps = circuit.steps;
     return {std::move(answer.display.frequency),
             std::move(answer.display.deadTime),
-            {std::move(hints.ct), std::move(hints.rt), std::move(hints.rd),
-             std::move(hints.frequency), std::move(hints.deadTime)},
+            std::move(answer.hints),
             {warnings(Box::CT), warnings(Box::RT), warnings(Box::RD)},
+            std::u16string(first, first + std::char_traits<char>::length(first)),
             derivedOf(circuit, separator),
-            circuit.computed ? PictureOf(steps.capacitance, steps.timingResistance,
-                                         steps.weightedDischarge, separator)
-                             : std::nullopt};
+            waveformsOf(circuit, separator)};
 }
 
 } // namespace korvane::web

@@ -37,7 +37,7 @@ public:
     }
 };
 
-QAccessibleInterface *balloonAccessible(const QString &key, QObject *object) {
+QAccessibleInterface *accessibleOfBalloon(const QString &key, QObject *object) {
     if (key == QLatin1String(Balloon::staticMetaObject.className()) && object != nullptr &&
         object->isWidgetType())
         return new BalloonAccessible(static_cast<QWidget *>(object));
@@ -57,7 +57,7 @@ QPolygon outline(QSize size, int tipX) {
 Balloon::Balloon(QWidget *owner)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint), label(new QLabel(this)) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(balloonAccessible);
+        QAccessible::installFactory(accessibleOfBalloon);
         return true;
     }();
     (void)factoryInstalled;

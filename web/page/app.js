@@ -66,8 +66,7 @@
   // As the window's balloon does: the warnings of the first box that was likely misread,
   // beside it, until the next keystroke or click elsewhere. All of them are also kept for the
   // printout, which has no balloons.
-  function showWarnings(warnings) {
-    const first = ['CT', 'RT', 'RD'].find((name) => warnings[name] !== '');
+  function showWarnings(warnings, first) {
     const printed = element('derived-warnings');
     printed.textContent = '';
     for (const name of ['CT', 'RT', 'RD']) {
@@ -148,8 +147,8 @@
       element(id).textContent = derived[name] || '—';
     element('copy-results').disabled = false;
     element('results-copied').textContent = '';
-    korvaneWaveform.draw(element('calculator-waveform'), result.timeline);
-    element('calculator-legend').textContent = result.timeline ? result.timeline.texts.legend : '';
+    korvaneWaveform.draw(element('calculator-waveform'), result.waveforms);
+    element('calculator-legend').textContent = result.waveforms ? result.waveforms.texts.legend : '';
   }
 
   // The results as a person pastes them into a message or a spreadsheet: a name and its value
@@ -171,7 +170,7 @@
     element('F').value = result.frequency;
     element('T').value = result.deadTime;
     showHints(result.hints);
-    const warning = showWarnings(result.warnings);
+    const warning = showWarnings(result.warnings, result.firstWarned);
     showDerived(result);
     element('announce').textContent =
       '震荡频率 F：' + result.frequency + '；死区时间 T：' + result.deadTime + (warning ? '\n' + warning : '');
@@ -198,7 +197,7 @@
     element('copy-results').addEventListener('click', copyResults);
     // The picture is drawn in its own pixels: again when its width changes.
     const svg = element('calculator-waveform');
-    new ResizeObserver(() => { if (lastResult) korvaneWaveform.draw(svg, lastResult.timeline); }).observe(svg);
+    new ResizeObserver(() => { if (lastResult) korvaneWaveform.draw(svg, lastResult.waveforms); }).observe(svg);
   }
   let lastResult = null;
 
