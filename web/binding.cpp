@@ -2,7 +2,6 @@
 // come in as JavaScript strings and the records of records.h go out as objects with their
 // fields, each text as its UTF-16 code units. The module is linked with -sTEXTDECODER=0, so
 // that a text is decoded unit for unit and a lone surrogate reaches the page as it is.
-#include "calc/numbers/echo.h"
 #include "calc/numbers/numbertext.h"
 #include "web/designoutputs.h"
 #include "web/outputs.h"
@@ -25,7 +24,7 @@ using emscripten::val;
 
 // A box's text as the desktop's boxes hold it: cut to their length, never inside a character.
 std::u16string boxText(const std::u16string &text) {
-    return std::u16string(CutWhole(text, static_cast<std::size_t>(MaxTextLength)));
+    return std::u16string(CutToBoxLength(text));
 }
 
 // The first code unit of a separator's text; 0 for none.

@@ -1,6 +1,8 @@
 // Conversions between doubles and the texts the calculator reads and shows.
 #pragma once
 
+#include "calc/numbers/echo.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,6 +13,12 @@ namespace korvane {
 // The longest text a box holds, in UTF-16 code units: any double written out in full fits, all
 // its digits and zeros (the smallest takes 342), with room for blanks and a unit.
 inline constexpr int MaxTextLength = 400;
+
+// What a box keeps of a longer text: its first MaxTextLength code units, one fewer where the
+// cut would part a surrogate pair.
+inline std::u16string_view CutToBoxLength(std::u16string_view text) {
+    return CutWhole(text, static_cast<std::size_t>(MaxTextLength));
+}
 
 // What reading a text as a number gave.
 struct NumberReading {
@@ -76,9 +84,15 @@ std::u16string ShortestFixedText(double x, char16_t decimalSeparator);
 std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator);
 // The same to six digits, as the hints write values.
 std::u16string SixDigits(double x, char16_t decimalSeparator);
+// x rounded once to 1 to 15 significant digits: the double nearest to the decimal that
+// SignificantDigits writes for it (4.7 for 4.69999999 and six digits).
+double RoundedToDigits(double x, int digits);
 
 // 10^power for -22 <= power <= 22, the double nearest to it (a product or quotient of doubles
 // may miss it by a bit); std::pow beyond.
 double PowerOfTen(int power);
+// x × 10^power, rounded once: a product by PowerOfTen(power), or for a negative power a quotient
+// by PowerOfTen(-power), which is the nearer where 10^power has no double.
+double TimesPowerOfTen(double x, int power);
 
 } // namespace korvane
