@@ -39,3 +39,11 @@ echo "Minimal: $minimal"
 main_of() { sed 's/.*, \([0-9.]*\) M in the main thread/\1/' <<<"$1"; }
 awk -v k="$(main_of "$korvane")" -v m="$(main_of "$minimal")" 'BEGIN {
     printf "Korvane runs %.3f x the main-thread instructions of Minimal to its first paint (target <= 1.05).\n", k / m }'
+
+# The web page's design lists, where the site and the web tests' packages are there (make web,
+# make test-web).
+if [ -f "$root/build/web/index.html" ] && [ -d "$root/web/node_modules/puppeteer-core" ]; then
+    echo
+    echo "The web page's design lists in headless Chromium (load average $(cut -d' ' -f1 /proc/loadavg)):"
+    NODE_PATH="$root/web/node_modules" node "$root/bench/web_design.js" "$root/build/web"
+fi
