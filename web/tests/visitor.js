@@ -30,7 +30,9 @@ const rowCells = (page) => page.$$eval('#design-list tbody tr', (rows) =>
 
 // Where every element that shows is, by its place in the page.
 const places = (page) => page.evaluate(() => {
-  const all = [...document.querySelectorAll('body *')];
+  // The series' options come with the module: counted, they would shift every later element's
+  // number and pair elements that are not the same.
+  const all = [...document.querySelectorAll('body *')].filter((e) => e.tagName !== 'OPTION');
   const found = {};
   all.forEach((e, i) => {
     const r = e.getBoundingClientRect();
