@@ -275,11 +275,19 @@ private slots:
         QList<double> up = numbers(column(5));
         QVERIFY2(std::is_sorted(up.begin(), up.end()), qPrintable(column(5).join(u' ')));
         QCOMPARE(candidates->currentItem()->text(1) + candidates->currentItem()->text(2), chosen);
-        QVERIFY(candidates->accessibleDescription().endsWith(u"频率误差 升序"_s));
+        QVERIFY(candidates->accessibleDescription().contains(u"\n频率误差 升序\n"_s));
+        // The order on the header itself, the first row of the list's cells for a reader.
+        const auto headerName = [candidates](int column) {
+            return QAccessible::queryAccessibleInterface(candidates)->child(column)->text(
+                QAccessible::Name);
+        };
+        QCOMPARE(headerName(5), u"频率误差，升序"_s);
+        QCOMPARE(headerName(4), u"T"_s);
         clickHeader(5);
         QList<double> down = numbers(column(5));
         QVERIFY(std::is_sorted(down.rbegin(), down.rend()));
-        QVERIFY(candidates->accessibleDescription().endsWith(u"频率误差 降序"_s));
+        QVERIFY(candidates->accessibleDescription().contains(u"\n频率误差 降序\n"_s));
+        QCOMPARE(headerName(5), u"频率误差，降序"_s);
         clickHeader(5);
         QCOMPARE(column(0), ranking);
         QCOMPARE(column(5), errors);
@@ -334,7 +342,7 @@ private slots:
         QTest::keyClick(sorting, Qt::Key_Down); // from 按推荐顺序, which opening it selects
         QCOMPARE(sorting->activeAction()->text(), u"CT 升序"_s);
         QTest::keyClick(sorting, Qt::Key_Return);
-        QTRY_VERIFY(candidates->accessibleDescription().endsWith(u"CT 升序"_s));
+        QTRY_VERIFY(candidates->accessibleDescription().contains(u"\nCT 升序\n"_s));
     }
 
     // Over the list: when nothing is close, and when a closer one was left out for its frequency.
@@ -565,7 +573,7 @@ private slots:
                                    u"deviation"_s,   u"fixedCt"_s,        u"capacitorSeries"_s,
                                    u"ctTolerance"_s, u"resistorSeries"_s, u"resistorTolerance"_s,
                                    u"candidates"_s,  u"apply"_s,          u"closeButton"_s,
-                                   u"frequency"_s};
+                                   u"waveform"_s,    u"frequency"_s};
         for (const QString &name : order) {
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

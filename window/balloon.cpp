@@ -108,6 +108,10 @@ void Balloon::place() {
 void Balloon::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     qApp->installEventFilter(this);
+    // Qt tells assistive technology of no tooltip window's showing, only of the label inside it;
+    // the balloon itself, whose name is its text, is what a reader speaks.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void Balloon::hideEvent(QHideEvent *event) {

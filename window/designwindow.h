@@ -22,6 +22,8 @@ class QTreeWidget;
 
 namespace korvane {
 
+class ListVoice;
+
 class DesignWindow : public QDialog {
     Q_OBJECT
 
@@ -48,6 +50,8 @@ private:
     void arrange();
     [[nodiscard]] QLabel *labelFor(std::size_t place);
     void connectInputs();
+    // The keys, focus rings and voices that let a keyboard and a screen reader reach it all.
+    void reachByKeyboard();
     void fillChoices();
     // The targets of the boxes and choices; the reasons, one a line, when a text does not read.
     [[nodiscard]] std::optional<DesignTargets> readTargets(QString &reasons) const;
@@ -83,6 +87,7 @@ private:
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     char16_t separator;
     int widestList = 0;
+    ListVoice *voice = nullptr;
 };
 
 } // namespace korvane

@@ -1,0 +1,69 @@
+#include "window/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace korvane {
+
+namespace {
+
+// Long enough for the next keystroke of someone typing a value, short enough to follow it.
+constexpr int pauseMs = 700;
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcer *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *announcerAccessible(const QString &key, QObject *object) {
+    if (key == QLatin1String(Announcer::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType())
+        return new AnnouncerAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *owner) : QWidget(owner) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(announcerAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    quiet.setSingleShot(true);
+    quiet.setInterval(pauseMs);
+    connect(&quiet, &QTimer::timeout, this, [this] {
+        if (waiting != said)
+            announce(waiting);
+    });
+}
+
+void Announcer::announce(const QString &text) {
+    quiet.stop();
+    said = waiting = text;
+    if (text.isEmpty())
+        return;
+    // A screen reader speaks a notification when it shows, as it does a desktop's; the widget
+    // itself stays hidden, so the event is sent by hand.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void Announcer::announceWhenQuiet(const QString &text) {
+    waiting = text;
+    quiet.start();
+}
+
+} // namespace korvane

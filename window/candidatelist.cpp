@@ -1,0 +1,16 @@
+#include "window/candidatelist.h"
+
+namespace korvane {
+
+// The tree view tells assistive technology that the focus moved to the new current cell,
+// focused or not; without the keyboard the list only moves its row.
+void CandidateList::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    if (hasFocus()) {
+        QTreeWidget::currentChanged(current, previous);
+        return;
+    }
+    QAbstractItemView::currentChanged(current, previous);
+    viewport()->update();
+}
+
+} // namespace korvane
