@@ -106,8 +106,8 @@ check "no refill takes the reader's focus" \
 list_role=tree
 [ -n "$(accessible place tree 候选组合)" ] || list_role="tree table"
 check "tabbing into the list, a reader hears the line over it" \
-    "$(accessible about "$list_role" 候选组合 | head -1)" "${note//；/；}"
-check "the line over the list exposes its text" "$(accessible about label 说明 | head -1)" "$note"
+    "$(accessible about "$list_role" 候选组合 | sed -n 1p)" "$note"
+check "the line over the list exposes its text" "$(accessible about label 说明 | sed -n 1p)" "$note"
 spread=$(accessible about label 误差范围)
 check_that "the spread exposes its text" grep -q "^振荡频率 .*kHz$" <<<"$spread"
 
@@ -116,7 +116,7 @@ xdotool key shift+Tab shift+Tab
 xdotool key ctrl+a BackSpace
 set_mark
 wait_announced "the reason is announced" "频率未填写"
-check "the reason exposes its text" "$(accessible about label 无法选出 | head -1)" "频率未填写"
+check "the reason exposes its text" "$(accessible about label 无法选出 | sed -n 1p)" "频率未填写"
 
 # Enter applies the best row (in a box Enter presses 代入计算器, the design window's default);
 # the calculator's results are announced.
