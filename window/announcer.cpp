@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace korvane {
 
@@ -53,6 +54,12 @@ void Announcer::announce(const QString &text) {
     said = waiting = text;
     if (text.isEmpty())
         return;
+    // A screen reader speaks for the active window only: a result of the calculator computed
+    // from the design window is said in that window.
+    if (QWidget *active = QApplication::activeWindow(); active && active != window()) {
+        setParent(active);
+        hide();
+    }
     // A screen reader speaks a notification when it shows, as it does a desktop's; the widget
     // itself stays hidden, so the event is sent by hand.
     QAccessibleEvent named(this, QAccessible::NameChanged);

@@ -15,7 +15,8 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget *owner);
 
-    // Says text now, even when it is what was said last.
+    // Says text now, even when it is what was said last, in the window that is active (where
+    // the announcer moves, if it is another of the program's).
     void announce(const QString &text);
     // Says text once typing pauses: the last text given by then, and only when it differs from
     // what was said last, so that a reader is not talked over while the user types.
