@@ -36,7 +36,8 @@ xsession_track $!
 orca_ready() { grep -q "SPEECH OUTPUT" "$debug" 2>/dev/null; }
 wait_for 300 orca_ready || { echo "Orca did not start" >&2; cat "$xsession_dir/orca.log" >&2; exit 1; }
 
-# Waits until Orca has said nothing new for a second and a half, then copies what it said since
+# Waits until Orca has written nothing to its log for three seconds (a key goes through Orca and
+# back before the program gets it, which takes a while in a private session), then copies what it said since
 # the last step under a heading.
 said=0
 quiet_for() { # twentieths
@@ -48,13 +49,13 @@ quiet_for() { # twentieths
     done
 }
 step() { # heading
-    wait_for 600 quiet_for 30 || true
+    wait_for 600 quiet_for 60 || true
     local lines
     lines=$(wc -l <"$debug")
     {
         echo "== $1"
         tail -n +"$((said + 1))" "$debug" | head -n "$((lines - said))" |
-            perl -ne "print \"\$1\n\" if /SPEECH OUTPUT: '(.*?)'(?: ?\{| voice=|\$)/" | grep -v '^$'
+            perl -0777 -ne "while (/SPEECH OUTPUT: '(.*?)'(?: ?\{| voice=|\n)/gs) { (\$t = \$1) =~ s/\n/ ⏎ /g; print \"\$t\n\" if \$t =~ /\S/ }"
     } >>"$log"
     said=$lines
 }
@@ -81,4 +82,5 @@ step "Tab into the list"
 xdotool key Return
 step "Enter on the best row"
 close_program
+cp "$debug" "$out/orca-debug.out"
 cat "$log"

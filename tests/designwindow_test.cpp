@@ -364,6 +364,32 @@ private slots:
         QVERIFY(list(window)->topLevelItem(0)->toolTip(5).startsWith(u"RD 为 0："_s));
     }
 
+    // What the notes show, a screen reader has: each note's description begins with its text,
+    // the list's with the line over it, and a row with RD 0 carries its note in every cell.
+    void notesExposeTheirTexts() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        const auto description = [&window](const char *name) {
+            return QAccessible::queryAccessibleInterface(control<QWidget>(window, name))
+                ->text(QAccessible::Description);
+        };
+        typeTargets(window, u"100k"_s, u"5u"_s);
+        const QString note = control<QLabel>(window, "noneWithin")->text().remove(u'\n');
+        QVERIFY2(note.startsWith(u"最接近的组合仍差 -35.781 %"_s), qPrintable(note));
+        QVERIFY(description("noneWithin").remove(u'\n').startsWith(note));
+        QVERIFY(description("candidates").startsWith(note + u'\n'));
+        QVERIFY(description("spread").startsWith(control<QLabel>(window, "spread")->text()));
+        QVERIFY(description("spread").contains(u"振荡频率 "_s));
+        typeTargets(window, u""_s, u"5u"_s);
+        QVERIFY(description("reason").startsWith(u"频率未填写\n"_s));
+        QVERIFY(!description("candidates").contains(u"仍差"_s));
+        typeTargets(window, u"1k"_s, u"0"_s);
+        QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(list(window));
+        const int columns = list(window)->columnCount();
+        for (int column = 0; column < columns; ++column) // the first row, after the headers
+            QVERIFY(tree->child(columns + column)->text(QAccessible::Description).startsWith(u"RD 为 0："_s));
+    }
+
     // The spread of the selected row follows the tolerances, which leave the list and its
     // selection alone; a tolerance that does not read or cannot hold says why.
     void spreadFollowsTheTolerances() {
