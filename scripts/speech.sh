@@ -48,7 +48,10 @@ quiet_for() { # twentieths
         [ "$(wc -l <"$debug")" = "$before" ] || return 1
     done
 }
-step() { # heading
+# With a pattern, first waits (bounded) for Orca to have spoken it.
+spoken_since() { tail -n +"$((said + 1))" "$debug" | grep -q "SPEECH OUTPUT: '.*$1"; }
+step() { # heading [pattern]
+    [ $# -lt 2 ] || wait_for 600 spoken_since "$2" || true
     wait_for 600 quiet_for 60 || true
     local lines
     lines=$(wc -l <"$debug")
@@ -69,18 +72,18 @@ step "typing 4700, 10, 100"
 xdotool key Tab Tab Tab
 step "Tab to 计算"
 xdotool key space
-step "Space on 计算"
+step "Space on 计算" "notification"
 xdotool key F8
 wait_for 200 design_shown || true
 step "F8: the design window"
 xdotool type --delay 120 100k
 xdotool key Tab Tab
 xdotool type --delay 120 5u
-step "typing 100k and 5u"
+step "typing 100k and 5u" "notification 最接近"
 xdotool key Tab Tab Tab Tab Tab Tab Tab
 step "Tab into the list"
 xdotool key Return
-step "Enter on the best row"
+step "Enter on the best row" "notification 震荡频率"
 close_program
 cp "$debug" "$out/orca-debug.out"
 cat "$log"

@@ -17,7 +17,7 @@ namespace {
 // given it), where Qt's names it by its current value; the value stays its value.
 class ChoiceAccessible : public QAccessibleWidget {
 public:
-    explicit ChoiceAccessible(QComboBox *choice) : QAccessibleWidget(choice, QAccessible::ComboBox) {
+    explicit ChoiceAccessible(QWidget *choice) : QAccessibleWidget(choice, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
         addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
     }
@@ -58,7 +58,8 @@ public:
 // The picture of the waveforms: an image, described in words by its description.
 class PictureAccessible : public QAccessibleWidget {
 public:
-    explicit PictureAccessible(QWidget *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    explicit PictureAccessible(QWidget *picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
 };
 
 // The window's size grip, which Qt leaves without a role or a name.
@@ -75,27 +76,12 @@ public:
     }
 };
 
-QAccessibleInterface *interfaceFor(const QString &key, QObject *object) {
-    if (object == nullptr || !object->isWidgetType())
-        return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
-    if (key == QLatin1String("QComboBox"))
-        return new ChoiceAccessible(static_cast<QComboBox *>(widget));
-    if (key == QLatin1String(Waveform::staticMetaObject.className()))
-        return new PictureAccessible(widget);
-    if (key == QLatin1String("QSizeGrip"))
-        return new GripAccessible(widget);
-    return nullptr;
-}
-
 } // namespace
 
 void installAccessibleInterfaces() {
-    static const bool installed = [] {
-        QAccessible::installFactory(interfaceFor);
-        return true;
-    }();
-    (void)installed;
+    installInterface<QComboBox, ChoiceAccessible>();
+    installInterface<Waveform, PictureAccessible>();
+    installInterface<QSizeGrip, GripAccessible>();
 }
 
 void showNote(QLabel *note, const QString &text, const QString &guide) {

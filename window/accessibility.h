@@ -3,11 +3,32 @@
 // the notes whose text is their message, exposed and announced as it changes.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
+#include <QWidget>
 
 class QLabel;
 
 namespace korvane {
+
+// The interface I for a widget of class W (the class itself, not one derived from it).
+template <typename W, typename I>
+QAccessibleInterface *interfaceOf(const QString &key, QObject *object) {
+    if (key == QLatin1String(W::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType())
+        return new I(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+// Installs, once, the factory of I for the widgets of class W, before the first one is made
+// (Qt keeps the interface it makes first).
+template <typename W, typename I> void installInterface() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&interfaceOf<W, I>);
+        return true;
+    }();
+    (void)installed;
+}
 
 // Installs, once, the interfaces of the choices, the waveform and the size grip.
 void installAccessibleInterfaces();

@@ -1,5 +1,7 @@
 #include "window/announcer.h"
 
+#include "window/accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -23,21 +25,10 @@ public:
     }
 };
 
-QAccessibleInterface *announcerAccessible(const QString &key, QObject *object) {
-    if (key == QLatin1String(Announcer::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new AnnouncerAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget *owner) : QWidget(owner) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(announcerAccessible);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installInterface<Announcer, AnnouncerAccessible>();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     hide();

@@ -55,8 +55,9 @@ void DesignWindow::reachByKeyboard() {
     if (QWidget *calculator = parentWidget()) {
         const QKeySequence back(QString::fromLatin1(backKey));
         raiseOnKey(this, calculator, back);
-        setAccessibleDescription(QStringLiteral("按 %1 ").arg(back.toString(QKeySequence::NativeText)) +
-                                 QString::fromUtf16(backGuide));
+        setAccessibleDescription(
+            QStringLiteral("按 %1 ").arg(back.toString(QKeySequence::NativeText)) +
+            QString::fromUtf16(backGuide));
     }
 }
 

@@ -34,7 +34,8 @@ void drawRing(QWidget *on, const QRect &around, const QColor &colour) {
 // Paints the widget as it paints itself, then the ring over it while it has the focus.
 class Ring : public QObject {
 public:
-    Ring(QWidget *painted, QWidget *focused) : QObject(painted), painted(painted), focused(focused) {
+    Ring(QWidget *painted, QWidget *focused)
+        : QObject(painted), painted(painted), focused(focused) {
         painted->installEventFilter(this);
         if (focused != painted)
             focused->installEventFilter(this);

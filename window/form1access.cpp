@@ -59,7 +59,8 @@ void Form1::reachByKeyboard() {
 
 void Form1::announceResults() {
     const auto said = [this](const char *label, const char *box) {
-        return control<QLabel>(place(label))->text() + u' ' + control<QLineEdit>(place(box))->text();
+        return control<QLabel>(place(label))->text() + u' ' +
+               control<QLineEdit>(place(box))->text();
     };
     QString text = said("Label4", "F") + QStringLiteral("，") + said("Label5", "T");
     if (balloon->isVisible())

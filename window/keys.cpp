@@ -63,8 +63,8 @@ void hintOnShiftF1(QWidget *widget) {
         // Where the mouse's tooltip shows, under the box, but from the box rather than the
         // pointer.
         if (!widget->toolTip().isEmpty())
-            QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())),
-                               widget->toolTip(), widget);
+            QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), widget->toolTip(),
+                               widget);
         return true;
     });
 }

@@ -41,11 +41,13 @@ QString ListVoice::summary() const {
     if (!parts.note->isHidden() && !parts.note->text().isEmpty())
         said.append(parts.note->text().remove(u'\n'));
     const int count = parts.list->topLevelItemCount();
-    QString size = QStringLiteral("%1 %2 行").arg(words(design[place("candidates")].caption)).arg(count);
+    QString size =
+        QStringLiteral("%1 %2 行").arg(words(design[place("candidates")].caption)).arg(count);
     if (const QString order = orderText(); !order.isEmpty())
-        size += QStringLiteral("，按 %1 %2")
-                    .arg(parts.list->headerItem()->text(parts.list->header()->sortIndicatorSection()),
-                         order);
+        size +=
+            QStringLiteral("，按 %1 %2")
+                .arg(parts.list->headerItem()->text(parts.list->header()->sortIndicatorSection()),
+                     order);
     said.append(size);
     if (const QTreeWidgetItem *first = parts.list->topLevelItem(0)) {
         QStringList cells;
@@ -59,13 +61,16 @@ QString ListVoice::summary() const {
 void ListVoice::changed() {
     QTreeWidget *list = parts.list;
     // The order on the header itself, where a reader looks for it.
-    const int sorted = list->header()->isSortIndicatorShown() ? list->header()->sortIndicatorSection() : -1;
+    const int sorted =
+        list->header()->isSortIndicatorShown() ? list->header()->sortIndicatorSection() : -1;
     QTreeWidgetItem *header = list->headerItem();
     for (int column = 0; column < header->columnCount(); ++column) {
         const QString order = column == sorted ? orderText() : QString();
         header->setData(column, Qt::AccessibleTextRole,
-                        order.isEmpty() ? QVariant() : QVariant(header->text(column) + u'，' + order));
-        header->setData(column, Qt::AccessibleDescriptionRole, order.isEmpty() ? QVariant() : QVariant(order));
+                        order.isEmpty() ? QVariant()
+                                        : QVariant(header->text(column) + u'，' + order));
+        header->setData(column, Qt::AccessibleDescriptionRole,
+                        order.isEmpty() ? QVariant() : QVariant(order));
     }
     QStringList description;
     if (!parts.note->isHidden() && !parts.note->text().isEmpty())
@@ -73,9 +78,14 @@ void ListVoice::changed() {
     description.append(parts.guide);
     if (sorted >= 0)
         description.append(header->text(sorted) + u' ' + orderText());
-    description.append(QStringLiteral("按 %1 ").arg(QKeySequence(QString::fromLatin1(backKey)).toString(QKeySequence::NativeText)) + words(backGuide));
+    description.append(
+        QStringLiteral("按 %1 ").arg(
+            QKeySequence(QString::fromLatin1(backKey)).toString(QKeySequence::NativeText)) +
+        words(backGuide));
     list->setAccessibleDescription(description.join(u'\n'));
-    announcer->announceWhenQuiet(summary());
+    if (opened)
+        announcer->announceWhenQuiet(summary());
+    opened = true;
 }
 
 } // namespace korvane

@@ -27,7 +27,8 @@ public:
     };
     ListVoice(const Parts &parts, QWidget *window);
 
-    // After each refill or sort of the list, or a reason in its place.
+    // After each refill or sort of the list, or a reason in its place. The first, as the window
+    // opens, is not announced: nothing has been typed yet.
     void changed();
 
 private:
@@ -36,6 +37,7 @@ private:
 
     Parts parts;
     Announcer *announcer;
+    bool opened = false;
 };
 
 } // namespace korvane
