@@ -51,7 +51,7 @@ quiet_for() { # twentieths
 # With a pattern, first waits (bounded) for Orca to have spoken it.
 spoken_since() { tail -n +"$((said + 1))" "$debug" | grep -q "SPEECH OUTPUT: '.*$1"; }
 step() { # heading [pattern]
-    [ $# -lt 2 ] || wait_for 600 spoken_since "$2" || true
+    [ $# -lt 2 ] || wait_for 2400 spoken_since "$2" || true
     wait_for 600 quiet_for 60 || true
     local lines
     lines=$(wc -l <"$debug")
