@@ -4,6 +4,7 @@
 #include "app/console.h"
 #include "app/desktop.h"
 #include "app/display.h"
+#include "app/identity.h"
 #include "app/instance.h"
 #include "app/startup.h"
 #include "app/translations.h"
@@ -33,8 +34,7 @@ int main(int argc, char *argv[]) {
     QApplication app(qtArgc, argv);
     display.release();
     fontconfig.join(); // before the window asks for its fonts
-    QApplication::setApplicationName(QStringLiteral("Korvane"));
-    QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    korvane::nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     korvane::translateToolkitTexts(app);
     korvane::Form1 form;

@@ -1,14 +1,14 @@
 #include "app/commandline.h"
 
 #include "app/console.h"
+#include "app/identity.h"
 #include "app/translations.h"
 #include "calc/circuit/calculator.h"
-#include "calc/design/design.h"
-#include "calc/design/designinput.h"
-#include "calc/sentences/designtext.h"
-#include "calc/numbers/echo.h"
 #include "calc/circuit/oscillator.h"
+#include "calc/design/designanswer.h"
 #include "calc/design/series.h"
+#include "calc/numbers/echo.h"
+#include "calc/numbers/numbertext.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -16,8 +16,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace korvane {
@@ -162,14 +160,9 @@ int refusal(const QString &reason) {
 // The hints of the five boxes, each box's name before its first line and the other lines
 // under it: "F   振荡频率 14.6413 kHz".
 QString hintsText(const CircuitHints &hints) {
-    const std::pair<const char *, const std::u16string *> boxes[] = {{"CT", &hints.ct},
-                                                                     {"RT", &hints.rt},
-                                                                     {"RD", &hints.rd},
-                                                                     {"F", &hints.frequency},
-                                                                     {"T", &hints.deadTime}};
     QString text;
-    for (const auto &[name, hint] : boxes) {
-        const QStringList lines = QString::fromStdU16String(*hint).split(u'\n');
+    for (const auto &[name, hint] : hintFields) {
+        const QStringList lines = QString::fromStdU16String(hints.*hint).split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i)
             text += (i == 0 ? QString::fromLatin1(name) : QString()).leftJustified(4) +
                     lines.at(i) + u'\n';
@@ -200,17 +193,80 @@ int calcMode(const QStringList &texts, bool explain) {
     return 0;
 }
 
-// The targets that the design's options give; the reason when one of them does not read, the
-// first in the order of the options' help.
-std::optional<QString> readTargets(const QCommandLineParser &parser, const Options &o,
-                                   DesignTargets &targets) {
-    DesignTargetTexts texts;
+// The option that holds a box's text; none for the boxes the command line has not.
+const QCommandLineOption *optionOf(DesignInput box, const Options &o) {
+    switch (box) {
+    case DesignInput::Frequency:
+        return &o.frequency;
+    case DesignInput::DeadTime:
+        return &o.deadTime;
+    case DesignInput::Deviation:
+        return &o.deviation;
+    case DesignInput::Count:
+        return &o.count;
+    case DesignInput::FixedCt:
+        return &o.ct;
+    case DesignInput::CtTolerance:
+    case DesignInput::ResistorTolerance:
+        break;
+    }
+    return nullptr;
+}
+
+// Why the options get no list, the first reason in the order of the options' help: a target
+// that does not read, a series that is none, or the design's refusal.
+std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineParser &parser,
+                                 const Options &o, bool seriesRead) {
+    if (!answer.faults.empty() && answer.faults.front().reading != InputFault::None) {
+        const DesignFault &fault = answer.faults.front();
+        const QCommandLineOption *option = optionOf(fault.box, o);
+        if (option)
+            return QStringLiteral("--%1 “%2”：%3")
+                .arg(option->names().constFirst(), echo(parser.value(*option)),
+                     fromU16(fault.text));
+        return fromU16(fault.text);
+    }
+    if (!seriesRead) {
+        if (parser.isSet(o.resistorSeries) &&
+            !ResistorSeriesNamed(parser.value(o.resistorSeries).toStdU16String()))
+            return QStringLiteral("--r-series 只能是 E12、E24 或 E96");
+        return QStringLiteral("--c-series 只能是 E6、E12 或 E24");
+    }
+    if (!answer.faults.empty())
+        return fromU16(answer.faults.front().text);
+    return std::nullopt;
+}
+
+// A number for a program that reads the list, in the C library's form but for the separator.
+QString number(double value, int precision, char16_t separator) {
+    return fromU16(GeneralText(value, precision, separator));
+}
+
+// One row, its fields apart by tabs: the three texts for the window's boxes, F and T as the
+// window shows them, the frequency error in % and the dead time in seconds.
+QString rowLine(const DesignRow &row, char16_t separator) {
+    const DesignCandidate &c = row.parts;
+    return QStringList{fromU16(c.ct),
+                       fromU16(c.rt),
+                       fromU16(c.rd),
+                       fromU16(c.frequencyText),
+                       fromU16(c.deadTimeText),
+                       fromU16(SignedFixedText(c.frequencyError * 100.0, 3, separator, false)),
+                       number(c.deadTime, 6, separator),
+                       number(c.datasheetFrequency, 6, separator)}
+               .join(u'\t') +
+           u'\n';
+}
+
+int designMode(const QCommandLineParser &parser, const Options &o) {
+    const char16_t s = LocaleDecimalSeparator();
     const auto valueOf = [&parser](const QCommandLineOption &option) {
         return parser.value(option).toStdU16String();
     };
     const std::u16string frequency = valueOf(o.frequency), deadTime = valueOf(o.deadTime),
                          deviation = valueOf(o.deviation), count = valueOf(o.count),
                          ct = valueOf(o.ct);
+    DesignTargetTexts texts;
     texts.frequency = frequency;
     if (parser.isSet(o.perOutput))
         texts.frequencyOf = FrequencyTarget::EachOutput;
@@ -224,74 +280,28 @@ std::optional<QString> readTargets(const QCommandLineParser &parser, const Optio
     texts.resistorSeries = resistors.value_or(texts.resistorSeries);
     texts.capacitorSeries = capacitors.value_or(texts.capacitorSeries);
     texts.fixedCt = ct;
-    const TargetsReading read = ReadDesignTargets(texts, targets.decimalSeparator);
-    if (!read.faults.empty()) {
-        const TargetFault &fault = read.faults.front();
-        const QCommandLineOption &option = fault.input == DesignInput::Frequency   ? o.frequency
-                                           : fault.input == DesignInput::DeadTime  ? o.deadTime
-                                           : fault.input == DesignInput::Deviation ? o.deviation
-                                                                                   : o.count;
-        return QStringLiteral("--%1 “%2”：%3")
-            .arg(option.names().constFirst(), echo(parser.value(option)),
-                 fromU16(InputFaultText(fault.fault, fault.input)));
-    }
-    if (parser.isSet(o.resistorSeries) && !resistors)
-        return QStringLiteral("--r-series 只能是 E12、E24 或 E96");
-    if (parser.isSet(o.capacitorSeries) && !capacitors)
-        return QStringLiteral("--c-series 只能是 E6、E12 或 E24");
-    targets = read.targets;
-    return std::nullopt;
-}
-
-// A number for a program that reads the list, in the C library's form but for the separator.
-QString number(double value, std::chars_format format, int precision, char16_t separator) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision).ptr;
-    QString text = QString::fromLatin1(buffer, end - buffer);
-    text.replace(u'.', QChar(separator));
-    return text;
-}
-
-// One candidate, its fields apart by tabs: the three texts for the window's boxes, F and T as
-// the window shows them, the frequency error in % and the dead time in seconds.
-QString candidateLine(const DesignCandidate &c, char16_t separator) {
-    double errorPercent = c.frequencyError * 100.0;
-    if (std::fabs(errorPercent) < 0.0005)
-        errorPercent = 0.0; // no "-0.000"
-    QString line =
-        QStringList{fromU16(c.ct),
-                    fromU16(c.rt),
-                    fromU16(c.rd),
-                    fromU16(c.frequencyText),
-                    fromU16(c.deadTimeText),
-                    number(errorPercent, std::chars_format::fixed, 3, separator),
-                    number(c.deadTime, std::chars_format::general, 6, separator),
-                    number(c.datasheetFrequency, std::chars_format::general, 6, separator)}
-            .join(u'\t');
-    return line + u'\n';
-}
-
-int designMode(const QCommandLineParser &parser, const Options &options) {
-    DesignTargets targets;
-    targets.decimalSeparator = LocaleDecimalSeparator();
-    if (const auto reason = readTargets(parser, options, targets))
+    const bool seriesRead = (!parser.isSet(o.resistorSeries) || resistors) &&
+                            (!parser.isSet(o.capacitorSeries) || capacitors);
+    DesignRequest request;
+    request.targets = texts;
+    // The command line prints no spread and no waveforms: the rows need not carry them.
+    const DesignAnswer answer = AnswerDesign(request, s, RowDetail::Listed);
+    if (const auto reason = refusalOf(answer, parser, o, seriesRead))
         return refusal(*reason);
-    const DesignResult result = DesignOscillator(targets);
-    if (result.refusal != DesignRefusal::None)
-        return refusal(fromU16(RefusalText(result, targets, targets.decimalSeparator)));
     QString text;
-    const char16_t s = targets.decimalSeparator;
-    for (const std::u16string &line : ListNotes(result, targets, s))
+    for (const std::u16string &line : answer.notes)
         text += QStringLiteral("# ") + fromU16(line) + u'\n';
-    const auto wireLink =
-        std::find_if(result.candidates.cbegin(), result.candidates.cend(),
-                     [](const DesignCandidate &c) { return c.dischargeResistance == 0.0; });
-    if (wireLink != result.candidates.cend())
-        text += QStringLiteral("# ") + fromU16(WireLinkNote(*wireLink)) + u'\n';
+    // A row's note goes with the other '#' lines, which come before every row: each note once.
+    QStringList rowNotes;
+    for (const DesignRow &row : answer.rows)
+        if (!row.note.empty() && !rowNotes.contains(fromU16(row.note)))
+            rowNotes.append(fromU16(row.note));
+    for (const QString &note : rowNotes)
+        text += QStringLiteral("# ") + note + u'\n';
     text +=
         QStringLiteral("# CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\n");
-    for (const DesignCandidate &candidate : result.candidates)
-        text += candidateLine(candidate, targets.decimalSeparator);
+    for (const DesignRow &row : answer.rows)
+        text += rowLine(row, s);
     out(text);
     return 0;
 }
@@ -344,8 +354,7 @@ const QCommandLineOption *repeatedOption(const QCommandLineParser &parser, const
 int runCommandLineModes(int argc, char *argv[]) {
     attachParentConsole();
     const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("korvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    nameApplication();
     translateToolkitTexts(*QCoreApplication::instance()); // the parser's own words
 
     const Options options;
@@ -367,7 +376,7 @@ int runCommandLineModes(int argc, char *argv[]) {
         return 0;
     }
     if (parser.isSet(options.version)) {
-        out(QStringLiteral("korvane " KORVANE_VERSION "\n"));
+        out(QStringLiteral("korvane ") + QCoreApplication::applicationVersion() + u'\n');
         return 0;
     }
     return runMode(parser, options);

@@ -16,8 +16,7 @@ qt_add_executable(korvane main.cpp)
 # on the link line, and so in the loader's search for each symbol of Qt's, which takes the
 # libraries in that order (a start costs 0.4 M instructions more the other way round).
 target_link_libraries(korvane PRIVATE korvane_window korvane_app korvane_options)
-target_compile_definitions(korvane PRIVATE KORVANE_VERSION="${KORVANE_VERSION_TEXT}"
-                                           KORVANE_APP_ID="${KORVANE_APP_ID}")
+target_compile_definitions(korvane PRIVATE KORVANE_APP_ID="${KORVANE_APP_ID}")
 # A window program: no console on Windows, an application bundle on macOS.
 set_target_properties(korvane PROPERTIES WIN32_EXECUTABLE ON MACOSX_BUNDLE ON)
 if(WIN32)

@@ -6,10 +6,11 @@
 #include "window/form1.h"
 #include "window/waveform.h"
 
-#include "calc/design/design.h"
-#include "calc/sentences/designtext.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/timeline.h"
+#include "calc/design/design.h"
+#include "calc/design/designanswer.h"
+#include "calc/sentences/designtext.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -657,8 +658,13 @@ private slots:
             picture.setPalette(palette);
         }
         picture.resize(480, 180);
-        // 3.3 nF, 4.3 kΩ and 110 Ω: 100 kHz with 0.47 μs of dead time.
-        picture.showTimeline(korvane::TimelineOf(3.3e-9, 4.3e3, 1.3 * 110), u'.');
+        // The best row for 100 kHz and 0.5 μs, 3.3 nF, 4.3 kΩ and 110 Ω: 0.47 μs of dead time.
+        korvane::DesignRequest request;
+        request.targets.frequency = u"100k";
+        request.targets.deadTime = u"500n";
+        const korvane::DesignAnswer answer = korvane::AnswerDesign(request, u'.');
+        QVERIFY(answer.rows.front().texts.ctValue == u"332 = 3.3 nF");
+        picture.showWaveforms(answer.rows.front().waveforms);
         const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const Waveform::Inks inks = picture.inks();
         for (const QColor &trace : inks.traces)

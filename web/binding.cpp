@@ -42,6 +42,12 @@ val toJs(double x) {
 val toJs(bool b) {
     return val(b);
 }
+val toJs(DesignInput box) {
+    return val(std::u16string(PageName(box)));
+}
+val toJs(InputFault fault) {
+    return val(std::u16string(PageName(fault)));
+}
 template <typename Record> val toJs(const Record &record);
 template <typename Item> val toJs(const std::vector<Item> &items) {
     val array = val::array();
@@ -75,25 +81,26 @@ template <typename Record> Record recordOf(const val &object) {
     return record;
 }
 
-int maxTextLength() {
+int maxTextLengthForPage() {
     return MaxTextLength;
 }
 
 // What 计算 shows for the three texts, with the decimal separator '.' or ',' and the
 // digit-group separator of the page's language ('' where it has none).
-val calculate(const std::u16string &ct, const std::u16string &rt, const std::u16string &rd,
-              const std::u16string &separator, const std::u16string &groupSeparator) {
+val calculateForPage(const std::u16string &ct, const std::u16string &rt, const std::u16string &rd,
+                     const std::u16string &separator, const std::u16string &groupSeparator) {
     return toJs(CalculatorOutputs(boxText(ct), boxText(rt), boxText(rd), separatorOf(separator),
                                   separatorOf(groupSeparator)));
 }
 
 // The design section's answer for its boxes, an object with the fields of DesignTexts.
-val design(const val &targets, const std::u16string &separator) {
+val designForPage(const val &targets, const std::u16string &separator) {
     return toJs(DesignOutputs(recordOf<DesignTexts>(targets), separatorOf(separator)));
 }
 
-val designDefaults(const std::u16string &separator) {
-    return toJs(DesignDefaults(separatorOf(separator)));
+// What the design section's boxes hold before the designer types.
+val defaultsForPage(const std::u16string &separator) {
+    return toJs(DefaultDesignTexts(separatorOf(separator)));
 }
 
 } // namespace
@@ -101,8 +108,8 @@ val designDefaults(const std::u16string &separator) {
 } // namespace korvane::web
 
 EMSCRIPTEN_BINDINGS(korvane) {
-    emscripten::function("maxTextLength", &korvane::web::maxTextLength);
-    emscripten::function("calculate", &korvane::web::calculate);
-    emscripten::function("design", &korvane::web::design);
-    emscripten::function("designDefaults", &korvane::web::designDefaults);
+    emscripten::function("maxTextLength", &korvane::web::maxTextLengthForPage);
+    emscripten::function("calculate", &korvane::web::calculateForPage);
+    emscripten::function("design", &korvane::web::designForPage);
+    emscripten::function("designDefaults", &korvane::web::defaultsForPage);
 }

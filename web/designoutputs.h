@@ -19,24 +19,10 @@ struct DesignTexts {
     std::u16string fixedCt; // a CT the designer has, "473J", "4n7"; blank: any
 };
 
-// clang-format off
-template <> struct Fields<DesignTexts> {
-    static constexpr auto list = std::tuple{
-        field("frequency", &DesignTexts::frequency), field("perOutput", &DesignTexts::perOutput),
-        field("deadTime", &DesignTexts::deadTime), field("deviation", &DesignTexts::deviation),
-        field("capacitorSeries", &DesignTexts::capacitorSeries),
-        field("resistorSeries", &DesignTexts::resistorSeries),
-        field("ctTolerance", &DesignTexts::ctTolerance),
-        field("resistorTolerance", &DesignTexts::resistorTolerance),
-        field("fixedCt", &DesignTexts::fixedCt)};
-};
-// clang-format on
+KORVANE_FIELDS(DesignTexts, frequency, perOutput, deadTime, deviation, capacitorSeries,
+               resistorSeries, ctTolerance, resistorTolerance, fixedCt);
 
-// The reasons where no list is shown, else the lines over the list, why the rows have no
-// spread, and the rows.
+// The design's answer for the section's boxes.
 DesignAnswer DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator);
-
-// What the section's boxes hold before the designer types.
-DesignDefaultTexts DesignDefaults(char16_t decimalSeparator);
 
 } // namespace korvane::web

@@ -1,8 +1,14 @@
 // What the page gets from the module, as records with their fields named once: the binding
 // hands each record to the page as an object with these fields in this order, and the tests
-// write the desktop's records field for field from the same tables.
+// write the desktop's records field for field from the same tables. The design's records are
+// calc's own: a field added there is named here once, and the page has it.
 #pragma once
 
+#include "calc/design/designanswer.h"
+#include "calc/sentences/hinttext.h"
+
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -24,154 +30,79 @@ constexpr Field<Record, Member> field(const char *name, Member Record::*member) 
 // Fields<Record>::list, a tuple of the record's fields, is given for each record below.
 template <typename Record> struct Fields;
 
+// The table of a record whose fields the page knows by their members' names:
+// KORVANE_FIELDS(Row, ct, rt) is Fields<Row> with the list {field("ct", &Row::ct),
+// field("rt", &Row::rt)}. A field added to the record is named here once.
+// NOLINTBEGIN(bugprone-macro-parentheses): a member pointer takes no parentheses.
+#define KORVANE_FIELDS(Record, ...)                                                                \
+    template <> struct Fields<Record> {                                                            \
+        static constexpr auto list =                                                               \
+            std::tuple{KORVANE_FIELDS_EXPAND(KORVANE_FIELDS_ONE(Record, __VA_ARGS__))};            \
+    }
+#define KORVANE_FIELDS_ONE(Record, member, ...)                                                    \
+    field(#member, &Record::member)                                                                \
+        __VA_OPT__(, KORVANE_FIELDS_AGAIN KORVANE_FIELDS_PARENS(Record, __VA_ARGS__))
+#define KORVANE_FIELDS_PARENS ()
+#define KORVANE_FIELDS_AGAIN() KORVANE_FIELDS_ONE
+// Rescans enough for 81 fields.
+#define KORVANE_FIELDS_EXPAND(...)                                                                 \
+    KORVANE_FIELDS_EXPAND3(KORVANE_FIELDS_EXPAND3(KORVANE_FIELDS_EXPAND3(__VA_ARGS__)))
+#define KORVANE_FIELDS_EXPAND3(...)                                                                \
+    KORVANE_FIELDS_EXPAND1(KORVANE_FIELDS_EXPAND1(KORVANE_FIELDS_EXPAND1(__VA_ARGS__)))
+#define KORVANE_FIELDS_EXPAND1(...)                                                                \
+    KORVANE_FIELDS_EXPAND0(KORVANE_FIELDS_EXPAND0(KORVANE_FIELDS_EXPAND0(__VA_ARGS__)))
+#define KORVANE_FIELDS_EXPAND0(...) __VA_ARGS__
+// NOLINTEND(bugprone-macro-parentheses)
+
 // What 计算 shows: the results, the hints of the five boxes (those of CT, RT and RD led by
-// their warnings), and the warnings of CT, RT and RD alone, each line marked, empty where a box
-// has none.
-struct BoxHints {
-    std::u16string CT, RT, RD, F, T;
-};
+// their warnings), the warnings of CT, RT and RD alone, each line marked, empty where a box
+// has none, and the first box with any ("CT"; empty for none).
 struct BoxWarnings {
     std::u16string CT, RT, RD;
 };
 struct CalculatorTexts {
     std::u16string frequency, deadTime;
-    BoxHints hints;
+    CircuitHints hints;
     BoxWarnings warnings;
+    std::u16string firstWarned;
 };
 
-// Why the design gives no list, or no spread, about the box named input; empty says the box is
-// empty, which the page shows as what is still to be typed rather than as a fault.
-struct Reason {
-    std::u16string input, text;
-    bool empty = false;
-};
+// The names the page knows a design's box and a reading's fault by, in the order of their
+// enums.
+inline constexpr const char16_t *boxNames[] = {u"frequency", u"deadTime",    u"deviation",
+                                               u"count",     u"ctTolerance", u"resistorTolerance",
+                                               u"fixedCt"};
+inline constexpr const char16_t *readingNames[] = {u"none",      u"empty",      u"notANumber",
+                                                   u"wrongUnit", u"outOfRange", u"notWhole"};
+static_assert(std::size(boxNames) == static_cast<std::size_t>(DesignInput::FixedCt) + 1);
+static_assert(std::size(readingNames) == static_cast<std::size_t>(InputFault::NotWhole) + 1);
 
-// A row's columns as they are shown, and the numbers they show.
-struct RowTexts {
-    std::u16string ct, rt, rd, frequency, deadTime, frequencyError, outputFrequency, maxDuty,
-        datasheetFrequency;
-};
-struct RowValues {
-    double C = 0.0, R = 0.0, RD = 0.0, f = 0.0, d = 0.0, frequencyError = 0.0,
-           outputFrequency = 0.0, maxDuty = 0.0;
-};
+inline const char16_t *PageName(DesignInput box) {
+    return boxNames[static_cast<std::size_t>(box)];
+}
+inline const char16_t *PageName(InputFault fault) {
+    return readingNames[static_cast<std::size_t>(fault)];
+}
 
-// The picture of a row's timeline: its times in seconds, and its words.
-struct PictureTexts {
-    std::u16string ctVoltage, clock, outputA, outputB;
-    std::vector<std::u16string> ticks;
-    std::u16string axis, deadTime, period, legend, description;
-};
-struct Picture {
-    double charge = 0.0, deadTime = 0.0, period = 0.0, end = 0.0;
-    std::vector<double> ticks;
-    PictureTexts texts;
-};
-
-struct Row {
-    std::u16string ct, rt, rd; // Form1's texts
-    RowTexts texts;
-    RowValues values;
-    std::vector<std::u16string> spread, notes;
-    std::optional<Picture> timeline;
-};
-
-struct DesignAnswer {
-    std::vector<Reason> reasons; // empty where the list is shown
-    std::vector<std::u16string> notes;
-    std::optional<Reason> toleranceReason;
-    std::vector<Row> rows;
-};
-
-// What the design section's boxes hold before the designer types.
-struct SeriesChoice {
-    std::vector<std::u16string> names;
-    std::u16string chosen;
-};
-struct DesignDefaultTexts {
-    std::u16string deviation, ctTolerance, resistorTolerance;
-    SeriesChoice capacitorSeries, resistorSeries;
-};
-
-// clang-format off
-template <> struct Fields<BoxHints> {
-    static constexpr auto list = std::tuple{
-        field("CT", &BoxHints::CT), field("RT", &BoxHints::RT), field("RD", &BoxHints::RD),
-        field("F", &BoxHints::F), field("T", &BoxHints::T)};
-};
-template <> struct Fields<BoxWarnings> {
-    static constexpr auto list = std::tuple{
-        field("CT", &BoxWarnings::CT), field("RT", &BoxWarnings::RT),
-        field("RD", &BoxWarnings::RD)};
-};
-template <> struct Fields<CalculatorTexts> {
-    static constexpr auto list = std::tuple{
-        field("frequency", &CalculatorTexts::frequency),
-        field("deadTime", &CalculatorTexts::deadTime),
-        field("hints", &CalculatorTexts::hints), field("warnings", &CalculatorTexts::warnings)};
-};
-template <> struct Fields<Reason> {
-    static constexpr auto list = std::tuple{
-        field("input", &Reason::input), field("text", &Reason::text),
-        field("empty", &Reason::empty)};
-};
-template <> struct Fields<RowTexts> {
-    static constexpr auto list = std::tuple{
-        field("ct", &RowTexts::ct), field("rt", &RowTexts::rt), field("rd", &RowTexts::rd),
-        field("frequency", &RowTexts::frequency), field("deadTime", &RowTexts::deadTime),
-        field("frequencyError", &RowTexts::frequencyError),
-        field("outputFrequency", &RowTexts::outputFrequency),
-        field("maxDuty", &RowTexts::maxDuty),
-        field("datasheetFrequency", &RowTexts::datasheetFrequency)};
-};
-template <> struct Fields<RowValues> {
-    static constexpr auto list = std::tuple{
-        field("C", &RowValues::C), field("R", &RowValues::R), field("RD", &RowValues::RD),
-        field("f", &RowValues::f), field("d", &RowValues::d),
-        field("frequencyError", &RowValues::frequencyError),
-        field("outputFrequency", &RowValues::outputFrequency),
-        field("maxDuty", &RowValues::maxDuty)};
-};
-template <> struct Fields<PictureTexts> {
-    static constexpr auto list = std::tuple{
-        field("ctVoltage", &PictureTexts::ctVoltage), field("clock", &PictureTexts::clock),
-        field("outputA", &PictureTexts::outputA), field("outputB", &PictureTexts::outputB),
-        field("ticks", &PictureTexts::ticks), field("axis", &PictureTexts::axis),
-        field("deadTime", &PictureTexts::deadTime), field("period", &PictureTexts::period),
-        field("legend", &PictureTexts::legend),
-        field("description", &PictureTexts::description)};
-};
-template <> struct Fields<Picture> {
-    static constexpr auto list = std::tuple{
-        field("charge", &Picture::charge), field("deadTime", &Picture::deadTime),
-        field("period", &Picture::period), field("end", &Picture::end),
-        field("ticks", &Picture::ticks), field("texts", &Picture::texts)};
-};
-template <> struct Fields<Row> {
-    static constexpr auto list = std::tuple{
-        field("ct", &Row::ct), field("rt", &Row::rt), field("rd", &Row::rd),
-        field("texts", &Row::texts), field("values", &Row::values),
-        field("spread", &Row::spread), field("notes", &Row::notes),
-        field("timeline", &Row::timeline)};
-};
-template <> struct Fields<DesignAnswer> {
-    static constexpr auto list = std::tuple{
-        field("reasons", &DesignAnswer::reasons), field("notes", &DesignAnswer::notes),
-        field("toleranceReason", &DesignAnswer::toleranceReason),
-        field("rows", &DesignAnswer::rows)};
-};
-template <> struct Fields<SeriesChoice> {
-    static constexpr auto list = std::tuple{
-        field("names", &SeriesChoice::names), field("chosen", &SeriesChoice::chosen)};
-};
-template <> struct Fields<DesignDefaultTexts> {
-    static constexpr auto list = std::tuple{
-        field("deviation", &DesignDefaultTexts::deviation),
-        field("ctTolerance", &DesignDefaultTexts::ctTolerance),
-        field("resistorTolerance", &DesignDefaultTexts::resistorTolerance),
-        field("capacitorSeries", &DesignDefaultTexts::capacitorSeries),
-        field("resistorSeries", &DesignDefaultTexts::resistorSeries)};
-};
-// clang-format on
+// The hints under their boxes' names, from the one map of the boxes to their hints.
+template <> struct Fields<CircuitHints> { static constexpr auto list = hintFields; };
+KORVANE_FIELDS(BoxWarnings, CT, RT, RD);
+KORVANE_FIELDS(CalculatorTexts, frequency, deadTime, hints, warnings, firstWarned);
+// The design's own records (calc/design/designanswer.h), as they are.
+KORVANE_FIELDS(DesignFault, box, reading, text);
+KORVANE_FIELDS(DesignCandidate, ct, rt, rd, frequencyText, deadTimeText, capacitance,
+               timingResistance, dischargeResistance, frequency, deadTime, frequencyError,
+               outputFrequency, maxDuty, datasheetFrequency);
+KORVANE_FIELDS(CandidateTexts, ct, rt, rd, ctValue, frequency, deadTime, frequencyError,
+               outputFrequency, maxDuty, datasheetFrequency);
+KORVANE_FIELDS(Timeline, charge, deadTime, period, end, tickStep, ticks);
+KORVANE_FIELDS(TimelineTexts, ctVoltage, clock, outputA, outputB, ticks, axis, deadTime, period,
+               legend, description);
+KORVANE_FIELDS(Waveforms, timeline, texts);
+KORVANE_FIELDS(DesignRow, parts, texts, note, spread, notes, waveforms);
+KORVANE_FIELDS(DesignAnswer, faults, toleranceFaults, notes, rows);
+KORVANE_FIELDS(SeriesChoice, names, chosen);
+KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,
+               resistorSeries);
 
 } // namespace korvane::web

@@ -1,11 +1,7 @@
 #include "window/designwindow.h"
 
-#include "calc/design/designinput.h"
-#include "calc/sentences/designtext.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/design/series.h"
-#include "calc/circuit/steps.h"
-#include "calc/circuit/timeline.h"
 #include "window/pastelimit.h"
 #include "window/accessibility.h"
 #include "window/candidatelist.h"
@@ -130,7 +126,8 @@ QString columnsLine() {
 }
 
 // What a column sorts by: the number its cells show.
-double sortKey(const DesignCandidate &c, int column) {
+double sortKey(const DesignRow &row, int column) {
+    const DesignCandidate &c = row.parts;
     const double keys[] = {c.capacitance,     c.timingResistance, c.dischargeResistance,
                            c.frequency,       c.deadTime,         c.frequencyError,
                            c.outputFrequency, c.maxDuty,          c.datasheetFrequency};
@@ -138,8 +135,12 @@ double sortKey(const DesignCandidate &c, int column) {
     return keys[static_cast<std::size_t>(column)];
 }
 
-PercentTolerance symmetric(double percent) {
-    return {percent, percent};
+// The faults' sentences, one a line.
+QString faultLines(const std::vector<DesignFault> &faults) {
+    QStringList lines;
+    for (const DesignFault &fault : faults)
+        lines.append(text(fault.text));
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -181,12 +182,10 @@ void DesignWindow::createControls() {
     setUpList(control<QTreeWidget>(candidates));
     auto *applyButton = control<QPushButton>(apply);
     applyButton->setDefault(true);
-    const DesignTargets defaults;
-    control<QLineEdit>(deviation)->setText(
-        text(ToleranceText(symmetric(defaults.deviation), separator)));
-    control<QLineEdit>(ctTolerance)->setText(text(ToleranceText(DefaultCtTolerance, separator)));
-    control<QLineEdit>(resistorTolerance)
-        ->setText(text(ToleranceText(DefaultResistorTolerance, separator)));
+    const DesignDefaultTexts defaults = DefaultDesignTexts(separator);
+    control<QLineEdit>(deviation)->setText(text(defaults.deviation));
+    control<QLineEdit>(ctTolerance)->setText(text(defaults.ctTolerance));
+    control<QLineEdit>(resistorTolerance)->setText(text(defaults.resistorTolerance));
 }
 
 void DesignWindow::fillChoices() {
@@ -264,7 +263,7 @@ void DesignWindow::connectInputs() {
                 &DesignWindow::updateList);
     for (const std::size_t box : {ctTolerance, resistorTolerance})
         connect(control<QLineEdit>(box), &QLineEdit::textChanged, this,
-                &DesignWindow::updateDetails);
+                &DesignWindow::updateSpread);
     auto *list = control<QTreeWidget>(candidates);
     connect(list, &QTreeWidget::currentItemChanged, this, &DesignWindow::updateDetails);
     connect(list, &QTreeWidget::itemDoubleClicked, this, &DesignWindow::choose);
@@ -276,55 +275,63 @@ void DesignWindow::connectInputs() {
     connect(control<QPushButton>(closeButton), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::optional<DesignTargets> DesignWindow::readTargets(QString &reasons) const {
+DesignAnswer DesignWindow::ask() const {
     const auto typed = [this](std::size_t box) {
         return control<QLineEdit>(box)->text().toStdU16String();
     };
     const std::u16string frequencyText = typed(frequency), deadTimeText = typed(deadTime),
-                         deviationText = typed(deviation), ctText = typed(fixedCt);
+                         deviationText = typed(deviation), ctText = typed(fixedCt),
+                         ctToleranceText = typed(ctTolerance),
+                         resistorToleranceText = typed(resistorTolerance);
     const auto chosen = [this](std::size_t box) {
         return control<QComboBox>(box)->currentData().toInt();
     };
-    const TargetsReading read =
-        ReadDesignTargets({.frequency = frequencyText,
-                           .frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf)),
-                           .deadTime = deadTimeText,
-                           .deviation = deviationText,
-                           .count = std::nullopt,
-                           .capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries)),
-                           .resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries)),
-                           .fixedCt = ctText},
-                          separator);
-    QStringList faults;
-    for (const TargetFault &fault : read.faults)
-        faults.append(text(InputFaultText(fault.fault, fault.input)));
-    reasons = faults.join(u'\n');
-    if (!faults.isEmpty())
-        return std::nullopt;
-    return read.targets;
+    return AnswerDesign(
+        {.targets = {.frequency = frequencyText,
+                     .frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf)),
+                     .deadTime = deadTimeText,
+                     .deviation = deviationText,
+                     .count = std::nullopt,
+                     .capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries)),
+                     .resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries)),
+                     .fixedCt = ctText},
+         .ctTolerance = ctToleranceText,
+         .resistorTolerance = resistorToleranceText},
+        separator);
 }
 
 void DesignWindow::updateList() {
-    QString reasons;
-    const std::optional<DesignTargets> targets = readTargets(reasons);
-    if (!targets) {
-        showReason(reasons);
-        return;
-    }
-    const DesignResult result = DesignOscillator(*targets);
-    if (result.refusal != DesignRefusal::None) {
-        showReason(text(RefusalText(result, *targets, separator)));
+    DesignAnswer answer = ask();
+    toleranceFaults = std::move(answer.toleranceFaults);
+    if (!answer.faults.empty()) {
+        showReason(faultLines(answer.faults));
         return;
     }
     QStringList notes;
-    for (const std::u16string &line : ListNotes(result, *targets, separator))
+    for (const std::u16string &line : answer.notes)
         notes.append(text(line));
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
     showNote(control<QLabel>(noneWithin),
              notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")),
              descriptionOf(noneWithin));
     control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
-    fillList(result);
+    ranked = std::move(answer.rows);
+    sortList(sortColumn, sortColumn < 0 ? std::nullopt : std::optional(sortOrder));
+}
+
+void DesignWindow::updateSpread() {
+    DesignAnswer answer = ask();
+    toleranceFaults = std::move(answer.toleranceFaults);
+    // The same targets give the same rows: only what is said under them changes.
+    const auto same = [](const DesignRow &a, const DesignRow &b) {
+        return a.parts.ct == b.parts.ct && a.parts.rt == b.parts.rt && a.parts.rd == b.parts.rd;
+    };
+    for (DesignRow &row : rows)
+        for (DesignRow &fresh : answer.rows)
+            if (same(row, fresh))
+                row = fresh;
+    ranked = std::move(answer.rows);
+    updateDetails();
 }
 
 void DesignWindow::showReason(const QString &why) {
@@ -338,17 +345,12 @@ void DesignWindow::showReason(const QString &why) {
     voice->changed();
 }
 
-void DesignWindow::fillList(const DesignResult &result) {
-    ranked = result.candidates;
-    sortList(sortColumn, sortColumn < 0 ? std::nullopt : std::optional(sortOrder));
-}
-
 void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     sortColumn = order ? column : -1;
     sortOrder = order.value_or(Qt::AscendingOrder);
     // The row that was selected stays selected where the new list holds it.
-    const DesignCandidate *before = selected();
-    const DesignCandidate kept = before ? *before : DesignCandidate{};
+    const DesignRow *before = selected();
+    const DesignCandidate kept = before ? before->parts : DesignCandidate{};
     rows = ranked;
     if (sortColumn >= 0)
         std::stable_sort(rows.begin(), rows.end(), [this](const auto &a, const auto &b) {
@@ -360,9 +362,10 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     list->header()->setSortIndicator(sortColumn, sortOrder);
     list->clear();
     QTreeWidgetItem *first = nullptr, *same = nullptr;
-    for (const DesignCandidate &candidate : rows) {
-        auto *item = new QTreeWidgetItem(list, cellsOf(CandidateRowTexts(candidate, separator)));
-        const QString note = text(WireLinkNote(candidate));
+    for (const DesignRow &row : rows) {
+        const DesignCandidate &candidate = row.parts;
+        auto *item = new QTreeWidgetItem(list, cellsOf(row.texts));
+        const QString note = text(row.note);
         for (int column = 0; column < item->columnCount(); ++column) {
             if (column > 0)
                 item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
@@ -429,15 +432,15 @@ void DesignWindow::showListMenu(const QPoint &at) {
 
 void DesignWindow::copyRows(bool all) const {
     QStringList lines{columnsLine()};
-    const DesignCandidate *one = selected();
-    for (const DesignCandidate &candidate : rows)
-        if (all || &candidate == one)
-            lines.append(cellsOf(CandidateRowTexts(candidate, separator)).join(u'\t'));
+    const DesignRow *one = selected();
+    for (const DesignRow &row : rows)
+        if (all || &row == one)
+            lines.append(cellsOf(row.texts).join(u'\t'));
     if (lines.size() > 1)
         QApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
 }
 
-const DesignCandidate *DesignWindow::selected() const {
+const DesignRow *DesignWindow::selected() const {
     const auto *list = control<QTreeWidget>(candidates);
     const int row = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
@@ -446,62 +449,31 @@ const DesignCandidate *DesignWindow::selected() const {
 }
 
 void DesignWindow::updateDetails() {
-    const DesignCandidate *candidate = selected();
-    control<QPushButton>(apply)->setEnabled(candidate != nullptr);
+    const DesignRow *row = selected();
+    control<QPushButton>(apply)->setEnabled(row != nullptr);
     auto *picture = control<Waveform>(waveform);
-    picture->showTimeline(candidate
-                              ? TimelineOf(candidate->capacitance, candidate->timingResistance,
-                                           WeightedDischarge(candidate->dischargeResistance))
-                              : std::nullopt,
-                          separator);
+    picture->showWaveforms(row ? row->waveforms : std::nullopt);
     QString description = QString::fromUtf16(design[waveform].description);
     if (const QString words = picture->description(); !words.isEmpty())
         description += u'\n' + words;
     picture->setAccessibleDescription(description);
-    showNote(control<QLabel>(spread), candidate ? spreadText(*candidate) : QString(),
-             descriptionOf(spread));
+    showNote(control<QLabel>(spread), row ? spreadText(*row) : QString(), descriptionOf(spread));
 }
 
-QString DesignWindow::spreadText(const DesignCandidate &candidate) const {
-    // Each tolerance reads, and is one that the spread of this candidate can take.
-    const auto tolerance = [&](std::size_t box, DesignInput input, bool ofCt,
-                               PercentTolerance &read) -> std::optional<QString> {
-        const InputReading reading =
-            ReadTolerance(control<QLineEdit>(box)->text().toStdU16String(), separator);
-        if (!reading.isValue())
-            return text(InputFaultText(reading.fault, input));
-        read = symmetric(reading.value);
-        const PercentTolerance none{};
-        if (!SpreadOf(candidate.capacitance, candidate.timingResistance,
-                      candidate.dischargeResistance, ofCt ? read : none, ofCt ? none : read))
-            return text(InputFaultText(InputFault::OutOfRange, input));
-        return std::nullopt;
-    };
-    PercentTolerance ct, resistors;
-    QStringList faults;
-    if (const auto fault = tolerance(ctTolerance, DesignInput::CtTolerance, true, ct))
-        faults.append(*fault);
-    if (const auto fault =
-            tolerance(resistorTolerance, DesignInput::ResistorTolerance, false, resistors))
-        faults.append(*fault);
-    if (!faults.isEmpty())
-        return faults.join(u'\n');
+QString DesignWindow::spreadText(const DesignRow &row) const {
+    if (!toleranceFaults.empty())
+        return faultLines(toleranceFaults);
     QStringList lines;
-    if (const auto range = SpreadOf(candidate.capacitance, candidate.timingResistance,
-                                    candidate.dischargeResistance, ct, resistors))
-        for (const std::u16string &line : SpreadTexts(*range, ct, resistors, separator))
-            lines.append(text(line));
-    for (const std::u16string &line : CandidateNotes(candidate, separator))
+    for (const std::u16string &line : row.spread)
+        lines.append(text(line));
+    for (const std::u16string &line : row.notes)
         lines.append(text(line));
     return lines.join(u'\n');
 }
 
 void DesignWindow::choose() {
-    const DesignCandidate *candidate = selected();
-    if (!candidate)
-        return;
-    const CandidateTexts row = CandidateRowTexts(*candidate, separator);
-    emit chosen(text(row.ct), text(row.rt), text(row.rd));
+    if (const DesignRow *row = selected())
+        emit chosen(text(row->parts.ct), text(row->parts.rt), text(row->parts.rd));
 }
 
 int DesignWindow::listWidth() {

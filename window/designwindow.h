@@ -3,7 +3,7 @@
 // a picture of its waveforms; the row goes into the calculator on request.
 #pragma once
 
-#include "calc/design/design.h"
+#include "calc/design/designanswer.h"
 #include "window/designcontrols.h"
 
 #include <QDialog>
@@ -53,11 +53,12 @@ private:
     // The keys, focus rings and voices that let a keyboard and a screen reader reach it all.
     void reachByKeyboard();
     void fillChoices();
-    // The targets of the boxes and choices; the reasons, one a line, when a text does not read.
-    [[nodiscard]] std::optional<DesignTargets> readTargets(QString &reasons) const;
+    // The design's answer for the boxes and choices as they stand.
+    [[nodiscard]] DesignAnswer ask() const;
     void updateList();
+    // A tolerance changed: the same rows, with their spread again.
+    void updateSpread();
     void showReason(const QString &why);
-    void fillList(const DesignResult &result);
     // Sorts by a column: a click on its header sorts up, a second down, a third goes back to the
     // ranking; order nullopt is the ranking.
     void sortList(int column, std::optional<Qt::SortOrder> order);
@@ -69,8 +70,8 @@ private:
     void updateDetails();
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
-    [[nodiscard]] QString spreadText(const DesignCandidate &candidate) const;
-    [[nodiscard]] const DesignCandidate *selected() const;
+    [[nodiscard]] QString spreadText(const DesignRow &row) const;
+    [[nodiscard]] const DesignRow *selected() const;
     void choose();
 
     template <typename W> [[nodiscard]] W *control(std::size_t place) const {
@@ -81,8 +82,10 @@ private:
     // reason in its place.
     std::array<QWidget *, std::size(designcontrols::design)> controls{};
     QStackedWidget *listOrReason = nullptr;
-    // The candidates in the design's ranking, and as the list shows them, row by row.
-    std::vector<DesignCandidate> ranked, rows;
+    // The rows in the design's ranking, and as the list shows them, row by row; why the rows
+    // have no spread.
+    std::vector<DesignRow> ranked, rows;
+    std::vector<DesignFault> toleranceFaults;
     int sortColumn = -1; // none: the ranking
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     char16_t separator;

@@ -149,10 +149,12 @@ void Form1::createControls() {
 }
 
 HintedBoxes Form1::hintedBoxes() const {
-    const auto hinted = [this](std::size_t box) {
-        return HintedBox{control<QLineEdit>(box), guideOf(box)};
-    };
-    return {hinted(ct), hinted(rt), hinted(rd), hinted(f), hinted(t)};
+    HintedBoxes boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::size_t box = place(hintFields[i].name);
+        boxes[i] = HintedBox{control<QLineEdit>(box), guideOf(box)};
+    }
+    return boxes;
 }
 
 QString Form1::guideOf(std::size_t place) const {
@@ -184,9 +186,8 @@ void Form1::showWarnings(const CalculatorAnswer &answer) {
         balloon->hide();
         return;
     }
-    const std::size_t boxes[] = {ct, rt, rd};
     const Box box = *answer.firstWarned;
-    balloon->pointAt(controls[boxes[IndexOf(box)]],
+    balloon->pointAt(controls[place(HintFieldOf(box).name)],
                      QString::fromStdU16String(answer.warningsOf(box)));
 }
 

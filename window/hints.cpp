@@ -20,17 +20,13 @@ void setHint(const HintedBox &target, const std::u16string &hint) {
 } // namespace
 
 void showTypingGuides(const HintedBoxes &boxes) {
-    for (const HintedBox *target :
-         {&boxes.ct, &boxes.rt, &boxes.rd, &boxes.frequency, &boxes.deadTime})
-        target->box->setToolTip(target->description);
+    for (const HintedBox &target : boxes)
+        target.box->setToolTip(target.description);
 }
 
 void showCircuitHints(const HintedBoxes &boxes, const CircuitHints &hints) {
-    setHint(boxes.ct, hints.ct);
-    setHint(boxes.rt, hints.rt);
-    setHint(boxes.rd, hints.rd);
-    setHint(boxes.frequency, hints.frequency);
-    setHint(boxes.deadTime, hints.deadTime);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        setHint(boxes[i], hints.*hintFields[i].member);
 }
 
 } // namespace korvane

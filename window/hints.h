@@ -2,13 +2,15 @@
 // calculation, then what the circuit of the last calculation will do.
 #pragma once
 
+#include "calc/sentences/hinttext.h"
+
 #include <QString>
+
+#include <array>
 
 class QLineEdit;
 
 namespace korvane {
-
-struct CircuitHints;
 
 // A box that the hints write to, with what it takes or shows in words: its accessible
 // description keeps saying that after the hints of each click.
@@ -17,9 +19,8 @@ struct HintedBox {
     QString description;
 };
 
-struct HintedBoxes {
-    HintedBox ct, rt, rd, frequency, deadTime;
-};
+// The five boxes in the order of hintFields.
+using HintedBoxes = std::array<HintedBox, hintFields.size()>;
 
 // Each box's tooltip says what its description says: what to type, or what the box shows.
 void showTypingGuides(const HintedBoxes &boxes);

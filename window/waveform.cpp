@@ -206,14 +206,13 @@ Waveform::Waveform(QWidget *parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void Waveform::showTimeline(const std::optional<Timeline> &shown, char16_t decimalSeparator) {
-    timeline = shown;
-    texts = shown ? TimelineTextsOf(*shown, decimalSeparator) : TimelineTexts{};
+void Waveform::showWaveforms(const std::optional<Waveforms> &waveforms) {
+    shown = waveforms;
     update();
 }
 
 QString Waveform::description() const {
-    return text(texts.description);
+    return shown ? text(shown->texts.description) : QString();
 }
 
 Waveform::Inks Waveform::inks() const {
@@ -248,10 +247,11 @@ void Waveform::paintEvent(QPaintEvent * /*event*/) {
     QPainter p(this);
     const Inks ink = inks();
     p.fillRect(rect(), ink.background);
-    if (!timeline)
+    if (!shown)
         return;
     p.setRenderHint(QPainter::Antialiasing);
-    const Frame f = frameOf(*this, *timeline, texts);
+    const TimelineTexts &texts = shown->texts;
+    const Frame f = frameOf(*this, shown->timeline, texts);
     if (f.right - f.left < 10 || f.bottom - f.top < 8)
         return;
     drawBands(p, f, ink.band);

@@ -2,8 +2,7 @@
 // and the outputs A and B, drawn to the device pixel at any scale in the desktop's colours.
 #pragma once
 
-#include "calc/sentences/designtext.h"
-#include "calc/circuit/timeline.h"
+#include "calc/design/designanswer.h"
 
 #include <QColor>
 #include <QWidget>
@@ -19,8 +18,8 @@ class Waveform : public QWidget {
 public:
     explicit Waveform(QWidget *parent);
 
-    // Draws the timeline, its numbers written with the separator; an empty picture without one.
-    void showTimeline(const std::optional<Timeline> &shown, char16_t decimalSeparator);
+    // Draws the waveforms as the design's answer gives them; an empty picture without them.
+    void showWaveforms(const std::optional<Waveforms> &waveforms);
     // The picture in words, for whoever cannot see it; empty without a timeline.
     [[nodiscard]] QString description() const;
 
@@ -39,8 +38,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::optional<Timeline> timeline;
-    TimelineTexts texts;
+    std::optional<Waveforms> shown;
 };
 
 } // namespace korvane

@@ -16,10 +16,9 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
     answer.hints = HintsFor(DescribeCircuit(steps), decimalSeparator);
     // The hint of each box that was likely misread begins with its warnings and ends with its
     // notes.
-    std::u16string *const hints[] = {&answer.hints.ct, &answer.hints.rt, &answer.hints.rd};
     for (const Box box : AllBoxes) {
         std::u16string &warnings = answer.warnings[IndexOf(box)];
-        std::u16string &hint = *hints[IndexOf(box)];
+        std::u16string &hint = answer.hints.*HintFieldOf(box).member;
         warnings = WarningLines(answer.misreadings, box, decimalSeparator);
         if (!warnings.empty()) {
             hint = Join({warnings, u"\n", hint});

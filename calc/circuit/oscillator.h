@@ -13,6 +13,10 @@ struct OscillatorDisplay {
     std::u16string deadTime;  // text for the box T
 };
 
+// ComputeOscillator and DecodeCapacitorCode are the calculation's named entry points and stay
+// so, though only the tests call them: the window, the command line and the page ask
+// Calculate (calculator.h), which gives these texts and all else a click shows.
+//
 // Uses the decimal separator of the user's locale, as the C library reports it
 // (localeconv()) after the program's start has called setlocale(LC_ALL, "").
 // The library itself never calls setlocale.

@@ -110,7 +110,15 @@ std::u16string_view faultText(Fault fault) {
     case Fault::Zero:
     case Fault::TooSmall:
         return u"无效";
-    default:
+    case Fault::None:
+    case Fault::OutOfRange:
+    case Fault::CodeOutOfRange:
+    case Fault::WeightedDischarge:
+    case Fault::ZeroCapacitance:
+    case Fault::ZeroDenominator:
+    case Fault::DenominatorOutOfRange:
+    case Fault::Frequency:
+    case Fault::DeadTime:
         break;
     }
     return u"超出范围";

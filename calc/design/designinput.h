@@ -45,8 +45,17 @@ InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 // too, reads as 1e9 of its sign, for the count's limit to refuse.
 InputReading ReadCount(std::u16string_view text);
 
-// The target whose text is read.
-enum class DesignInput { Frequency, DeadTime, Deviation, Count, CtTolerance, ResistorTolerance };
+// The target whose text is read, and the box or option that holds it; the design reads the
+// fixed CT itself, as Form1's CT box takes it.
+enum class DesignInput {
+    Frequency,
+    DeadTime,
+    Deviation,
+    Count,
+    CtTolerance,
+    ResistorTolerance,
+    FixedCt
+};
 
 // A tolerance in per cent that a spread can take ("5", "±1 %"), the same below and above: a
 // number that is negative, not finite or 100 or more is out of range.

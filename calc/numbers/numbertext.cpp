@@ -258,9 +258,9 @@ double PowerOfTen(int power) {
 
 namespace {
 
-// A fixed text as the seam writes it, with the separator given. The largest double has 309
-// integer digits.
-template <typename Write> std::u16string fixedText(Write write, char16_t separator) {
+// A text as the seam writes it, with the separator given. The largest double has 309 integer
+// digits.
+template <typename Write> std::u16string seamText(Write write, char16_t separator) {
     char buffer[340];
     char *end = write(buffer, buffer + sizeof buffer);
     std::u16string text(buffer, end);
@@ -268,23 +268,38 @@ template <typename Write> std::u16string fixedText(Write write, char16_t separat
     return text;
 }
 
+std::u16string writtenText(double x, std::chars_format format, int precision, char16_t separator) {
+    return seamText(
+        [&](char *first, char *last) { return WriteDouble(first, last, x, format, precision); },
+        separator);
+}
+
 } // namespace
 
 std::u16string FixedText(double x, int decimals, char16_t decimalSeparator) {
-    return fixedText(
-        [&](char *first, char *last) {
-            return WriteDouble(first, last, x, std::chars_format::fixed,
-                               std::clamp(decimals, 0, 20));
-        },
-        decimalSeparator);
+    return writtenText(x, std::chars_format::fixed, std::clamp(decimals, 0, 20), decimalSeparator);
 }
 
 std::u16string ShortestFixedText(double x, char16_t decimalSeparator) {
-    return fixedText(
+    return seamText(
         [&](char *first, char *last) {
             return WriteShortestDouble(first, last, x, std::chars_format::fixed);
         },
         decimalSeparator);
+}
+
+std::u16string SignedFixedText(double x, int decimals, char16_t decimalSeparator, bool plus) {
+    std::u16string digits = FixedText(std::fabs(x), decimals, decimalSeparator);
+    if (digits.find_first_not_of(std::u16string{u'0', decimalSeparator}) == std::u16string::npos)
+        return digits;
+    if (x < 0.0)
+        return u'-' + digits;
+    return plus ? u'+' + digits : digits;
+}
+
+std::u16string GeneralText(double x, int precision, char16_t decimalSeparator) {
+    return writtenText(x, std::chars_format::general, std::clamp(precision, 1, 17),
+                       decimalSeparator);
 }
 
 } // namespace korvane

@@ -61,6 +61,14 @@ std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator,
 // "0.341", "-12.000".
 std::u16string FixedText(double x, int decimals, char16_t decimalSeparator);
 
+// A finite x as FixedText writes it, with its sign ('-', or with plus '+' too) unless it rounds
+// to zero at these decimals: "+0.341", "-12.000", and "0.000" for -0.0001, never "-0.000".
+std::u16string SignedFixedText(double x, int decimals, char16_t decimalSeparator, bool plus);
+
+// x as printf's "%.*g" writes it to 1 to 17 significant digits, with decimalSeparator:
+// "4.71939e-07", "90734.5".
+std::u16string GeneralText(double x, int precision, char16_t decimalSeparator);
+
 // The shortest fixed text that reads back as a finite x, with decimalSeparator: "4.87", "150".
 std::u16string ShortestFixedText(double x, char16_t decimalSeparator);
 

@@ -1,8 +1,8 @@
 #include "calc/sentences/designtext.h"
 
+#include "calc/circuit/steps.h"
 #include "calc/sentences/hinttext.h"
 #include "calc/sentences/sentence.h"
-#include "calc/circuit/steps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,6 +30,8 @@ std::u16string_view inputName(DesignInput input) {
         return u"数目";
     case DesignInput::CtTolerance:
         return u"CT 误差";
+    case DesignInput::FixedCt:
+        return u"已有 CT";
     case DesignInput::ResistorTolerance:
         break;
     }
@@ -46,6 +48,8 @@ std::u16string_view WritingExamples(DesignInput input) {
         return u"可写 500n、0.5u、0.5μs";
     case DesignInput::Count:
         return u"须为整数";
+    case DesignInput::FixedCt:
+        return u"可写 472、4n7";
     case DesignInput::Deviation:
     case DesignInput::CtTolerance:
     case DesignInput::ResistorTolerance:
@@ -138,11 +142,7 @@ std::u16string errorText(double error, char16_t separator) {
     const double perCent = error * 100.0;
     if (!std::isfinite(perCent))
         return NumberToText(perCent, separator);
-    const std::u16string digits = FixedText(std::fabs(perCent), 3, separator);
-    std::u16string_view sign = perCent < 0.0 ? u"-" : u"+";
-    if (digits.find_first_not_of(std::u16string{u'0', separator}) == std::u16string::npos)
-        sign = {};
-    return Join({sign, digits, u" %"});
+    return Join({SignedFixedText(perCent, 3, separator, true), u" %"});
 }
 
 // A range of per cents, to three significant digits or as many more, up to six, as tell the

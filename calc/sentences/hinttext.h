@@ -5,6 +5,7 @@
 #include "calc/circuit/circuit.h"
 #include "calc/numbers/units.h"
 
+#include <array>
 #include <string>
 
 namespace korvane {
@@ -16,6 +17,26 @@ struct CircuitHints {
                                // approximation, the warnings
     std::u16string deadTime;   // the dead time and each output's largest duty cycle
 };
+
+// A box that a calculation's hints go to: its name, which is its control's ("CT", "F"), and its
+// hint in CircuitHints.
+struct HintField {
+    const char *name;
+    std::u16string CircuitHints::*member;
+};
+
+// The one map from the five boxes to their hints, in the window's order: CT, RT and RD as Box
+// orders them, then F and T.
+inline constexpr std::array<HintField, 5> hintFields = {{{"CT", &CircuitHints::ct},
+                                                         {"RT", &CircuitHints::rt},
+                                                         {"RD", &CircuitHints::rd},
+                                                         {"F", &CircuitHints::frequency},
+                                                         {"T", &CircuitHints::deadTime}}};
+
+// The field of CT's, RT's or RD's hint.
+inline constexpr const HintField &HintFieldOf(Box box) {
+    return hintFields[IndexOf(box)];
+}
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
 

@@ -175,17 +175,17 @@ std::from_chars_result ReadDouble(const char *first, const char *last, double &v
     const char *p = first;
     if (p != last && *p == '-')
         ++p;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto decimalDigit = [](char c) { return c >= '0' && c <= '9'; };
     // The longest piece that has the form; strtod reads exactly that piece.
     const char *mantissa = p;
     bool anyDigit = false;
-    while (p != last && isDigit(*p)) {
+    while (p != last && decimalDigit(*p)) {
         ++p;
         anyDigit = true;
     }
     if (p != last && *p == '.') {
         ++p;
-        while (p != last && isDigit(*p)) {
+        while (p != last && decimalDigit(*p)) {
             ++p;
             anyDigit = true;
         }
@@ -207,8 +207,8 @@ std::from_chars_result ReadDouble(const char *first, const char *last, double &v
         const char *q = p + 1;
         if (q != last && (*q == '+' || *q == '-'))
             ++q;
-        if (q != last && isDigit(*q)) {
-            while (q != last && isDigit(*q))
+        if (q != last && decimalDigit(*q)) {
+            while (q != last && decimalDigit(*q))
                 ++q;
             p = q;
         }

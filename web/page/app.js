@@ -34,8 +34,7 @@
 
   // As the window's balloon does: the warnings of the first box that was likely misread,
   // beside it, until the next keystroke or click elsewhere.
-  function showWarnings(warnings) {
-    const first = ['CT', 'RT', 'RD'].find((name) => warnings[name] !== '');
+  function showWarnings(warnings, first) {
     for (const name of ['CT', 'RT', 'RD']) {
       const balloon = element(name + '-warning');
       balloon.textContent = name === first ? warnings[name] : '';
@@ -93,7 +92,7 @@
     element('F').value = result.frequency;
     element('T').value = result.deadTime;
     showHints(result.hints);
-    const warning = showWarnings(result.warnings);
+    const warning = showWarnings(result.warnings, result.firstWarned);
     element('announce').textContent =
       '震荡频率 F：' + result.frequency + '；死区时间 T：' + result.deadTime + (warning ? '\n' + warning : '');
     if (performance.getEntriesByName('korvane-first-result').length === 0)

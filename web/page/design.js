@@ -7,7 +7,7 @@
 window.korvaneDesign = (function () {
   const element = (id) => document.getElementById(id);
   // The list's columns: the name of each text in a row's texts, and its cell's class.
-  const columns = [['ct', 'ct'], ['rt', 'rt'], ['rd', 'rd'], ['frequency', 'frequency'],
+  const columns = [['ctValue', 'ct'], ['rt', 'rt'], ['rd', 'rd'], ['frequency', 'frequency'],
     ['deadTime', 'dead-time'], ['frequencyError', 'error'], ['outputFrequency', 'output'],
     ['maxDuty', 'duty'], ['datasheetFrequency', 'datasheet']];
   // The targets in the page's address, so that a design can be shared and survives a reload:
@@ -59,11 +59,12 @@ window.korvaneDesign = (function () {
       };
     }
 
-    // The box a reason is about says so, and is described by it.
-    function markBoxes(reasons) {
+    // The box a fault is about says so, and is described by it; an empty box is still to be
+    // typed, not at fault.
+    function markBoxes(faults) {
       for (const [name, id] of Object.entries(boxes)) {
         const box = element(id);
-        const reason = reasons.find((r) => r && r.input === name && !r.empty);
+        const reason = faults.find((f) => f.box === name && f.reading !== 'empty');
         const guide = box.getAttribute('aria-describedby') || '';
         const own = guide.split(' ').filter((part) => part && !part.endsWith('reason')).join(' ');
         if (reason) {
@@ -93,8 +94,8 @@ window.korvaneDesign = (function () {
       }
       element('design-apply').disabled = !row;
       element('design-copy').disabled = !row;
-      korvaneWaveform.draw(svg, row ? row.timeline : null);
-      element('design-legend').textContent = row && row.timeline ? row.timeline.texts.legend : '';
+      korvaneWaveform.draw(svg, row ? row.waveforms : null);
+      element('design-legend').textContent = row && row.waveforms ? row.waveforms.texts.legend : '';
       if (row && focus) body.rows[index].focus();
     }
 
@@ -108,14 +109,14 @@ window.korvaneDesign = (function () {
     }
 
     function show(answer) {
-      const reasons = answer.reasons;
-      element('design-reason').textContent = reasons.map((r) => r.text).join('\n');
+      const faults = answer.faults;
+      element('design-reason').textContent = faults.map((f) => f.text).join('\n');
       // Targets still to be typed are asked for, not blamed.
-      element('design-reason').classList.toggle('to-type', reasons.length > 0 && reasons.every((r) => r.empty));
-      element('design-result').hidden = reasons.length > 0;
-      element('design-none-within').textContent = (answer.notes || []).join('\n');
-      element('design-tolerance-reason').textContent = answer.toleranceReason ? answer.toleranceReason.text : '';
-      markBoxes([...reasons, answer.toleranceReason]);
+      element('design-reason').classList.toggle('to-type', faults.length > 0 && faults.every((f) => f.reading === 'empty'));
+      element('design-result').hidden = faults.length > 0;
+      element('design-none-within').textContent = answer.notes.join('\n');
+      element('design-tolerance-reason').textContent = answer.toleranceFaults.map((f) => f.text).join('\n');
+      markBoxes([...faults, ...answer.toleranceFaults]);
 
       // The same parts stay selected while they are in the list.
       const before = rows[selected];
@@ -134,7 +135,8 @@ window.korvaneDesign = (function () {
       // The list's size and its best row, said once each time they change.
       const said = rows.length ? `列出 ${rows.length} 组，最好的一组：${spoken(rows[0])}` : '';
       if (element('design-count').textContent !== said) element('design-count').textContent = said;
-      const kept = before ? rows.findIndex((r) => r.ct === before.ct && r.rt === before.rt && r.rd === before.rd) : -1;
+      const same = (a, b) => a.ct === b.ct && a.rt === b.rt && a.rd === b.rd;
+      const kept = before ? rows.findIndex((r) => same(r.parts, before.parts)) : -1;
       select(Math.max(kept, rows.length ? 0 : -1), false);
     }
 
@@ -166,7 +168,7 @@ window.korvaneDesign = (function () {
     }
 
     const update = () => { show(korvane.design(targets(), separator)); remember(); };
-    const applySelected = () => { if (rows[selected]) apply(rows[selected]); };
+    const applySelected = () => { if (rows[selected]) apply(rows[selected].parts); };
 
     element('DesignForm').addEventListener('input', update);
     element('DesignForm').addEventListener('submit', (event) => event.preventDefault());
@@ -188,7 +190,7 @@ window.korvaneDesign = (function () {
     element('design-apply').addEventListener('click', applySelected);
     element('design-copy').addEventListener('click', copySelected);
     // The picture is drawn in its own pixels: again when its width changes.
-    new ResizeObserver(() => { if (rows[selected]) korvaneWaveform.draw(svg, rows[selected].timeline); }).observe(svg);
+    new ResizeObserver(() => { if (rows[selected]) korvaneWaveform.draw(svg, rows[selected].waveforms); }).observe(svg);
 
     // A link's targets fill the boxes; the last of a parameter given twice counts.
     const query = new URLSearchParams(location.search);

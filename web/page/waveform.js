@@ -34,13 +34,13 @@ window.korvaneWaveform = (function () {
     return points.map((p) => p.join(',')).join(' ');
   }
 
-  function draw(svg, timeline) {
+  function draw(svg, waveforms) {
     while (svg.firstChild) svg.removeChild(svg.firstChild);
-    if (!timeline) {
+    if (!waveforms) {
       svg.removeAttribute('aria-label');
       return;
     }
-    const texts = timeline.texts;
+    const { timeline, texts } = waveforms;
     // In the picture's own pixels, so that lines and words stay sharp and readable at any width.
     const width = Math.max(240, Math.round(svg.getBoundingClientRect().width) || 600);
     svg.setAttribute('viewBox', `0 0 ${width} ${height}`);

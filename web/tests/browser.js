@@ -145,7 +145,7 @@ async function checkDesign(page) {
   checkThat('and blames no box for it', await page.$eval('#design-frequency', (e) => !e.hasAttribute('aria-invalid')));
   check('the series and tolerances start as the design\'s defaults',
         await page.$$eval('#DesignForm select, #design-deviation, #design-ct-tolerance, #design-resistor-tolerance',
-          (boxes) => boxes.map((b) => b.value).join(' ')), '10 E12 5 E24 1');
+          (boxes) => boxes.map((b) => b.value).join(' ')), '±10% E12 ±5% E24 ±1%');
 
   // The list comes as the targets are typed: no button.
   await typeTarget(page, 'design-frequency', '100k');
@@ -175,7 +175,7 @@ async function checkDesign(page) {
   check('the address holds the targets', await page.evaluate(() => {
     const query = new URLSearchParams(location.search);
     return `${query.get('f')} ${query.get('d')} ${query.get('dev')}`;
-  }), '100k 500n 10');
+  }), '100k 500n ±10%');
   const picture = await page.$eval('#design-waveform', (svg) => ({
     traces: svg.querySelectorAll('polyline').length, dead: svg.querySelectorAll('rect.dead').length,
     words: [...svg.querySelectorAll('text')].map((t) => t.textContent).join(' '),

@@ -6,7 +6,7 @@
 //                                          korvane::web::CalculatorOutputs
 //   design <separator> <0 or 1> <texts>    korvane::web::DesignOutputs, perOutput and the
 //                                          eight texts in the order of DesignTexts
-//   defaults <separator>                   korvane::web::DesignDefaults
+//   defaults <separator>                   korvane::DefaultDesignTexts
 #include "recordjson.h"
 #include "web/designoutputs.h"
 #include "web/outputs.h"
@@ -59,7 +59,7 @@ std::optional<std::u16string> answer(const std::vector<std::string> &parts) {
         return korvane::web::json::Of(korvane::web::CalculatorOutputs(
             texts[0], texts[1], texts[2], separator, texts[3].empty() ? u'\0' : texts[3][0]));
     if (parts[0] == "defaults" && texts.empty())
-        return korvane::web::json::Of(korvane::web::DesignDefaults(separator));
+        return korvane::web::json::Of(korvane::DefaultDesignTexts(separator));
     if (parts[0] != "design" || texts.size() != 9)
         return {};
     const korvane::web::DesignTexts design{.frequency = texts[1],

@@ -21,6 +21,12 @@ inline std::u16string Of(double x) {
 inline std::u16string Of(bool b) {
     return Bool(b);
 }
+inline std::u16string Of(DesignInput box) {
+    return String(PageName(box));
+}
+inline std::u16string Of(InputFault fault) {
+    return String(PageName(fault));
+}
 template <typename Record> std::u16string Of(const Record &record);
 template <typename Item> std::u16string Of(const std::vector<Item> &items) {
     std::vector<std::u16string> values;

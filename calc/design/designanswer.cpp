@@ -1,0 +1,127 @@
+#include "calc/design/designanswer.h"
+
+#include "calc/circuit/steps.h"
+#include "calc/design/series.h"
+
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+// The box whose target a refusal is about.
+DesignInput refusedBox(DesignRefusal refusal) {
+    switch (refusal) {
+    case DesignRefusal::None:
+    case DesignRefusal::FrequencyOutOfRange:
+    case DesignRefusal::FrequencyUnreachable:
+        return DesignInput::Frequency;
+    case DesignRefusal::DeadTimeNegative:
+    case DesignRefusal::DeadTimeTooLong:
+        return DesignInput::DeadTime;
+    case DesignRefusal::DeviationOutOfRange:
+        return DesignInput::Deviation;
+    case DesignRefusal::CountOutOfRange:
+        return DesignInput::Count;
+    case DesignRefusal::CtUnreadable:
+    case DesignRefusal::CtOutOfRange:
+        return DesignInput::FixedCt;
+    }
+    return DesignInput::Frequency;
+}
+
+DesignFault readingFault(DesignInput box, InputFault fault) {
+    return {box, fault, InputFaultText(fault, box)};
+}
+
+// A tolerance's text, or the default where there is none; a fault where it does not read.
+PercentTolerance toleranceOf(std::optional<std::u16string_view> text, PercentTolerance fallback,
+                             DesignInput box, char16_t separator,
+                             std::vector<DesignFault> &faults) {
+    if (!text)
+        return fallback;
+    const InputReading reading = ReadTolerance(*text, separator);
+    if (!reading.isValue()) {
+        faults.push_back(readingFault(box, reading.fault));
+        return fallback;
+    }
+    return {reading.value, reading.value};
+}
+
+std::optional<Waveforms> waveformsOf(const DesignCandidate &c, char16_t separator) {
+    const std::optional<Timeline> timeline =
+        TimelineOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance));
+    if (!timeline)
+        return std::nullopt;
+    return Waveforms{*timeline, TimelineTextsOf(*timeline, separator)};
+}
+
+struct Tolerances {
+    PercentTolerance ct, resistors;
+};
+
+DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
+                char16_t separator, RowDetail detail) {
+    DesignRow row{c, CandidateRowTexts(c, separator), WireLinkNote(c), {}, {}, {}};
+    if (detail == RowDetail::Listed)
+        return row;
+    row.notes = CandidateNotes(c, separator);
+    row.waveforms = waveformsOf(c, separator);
+    if (tolerances)
+        if (const std::optional<Spread> spread =
+                SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
+                         tolerances->resistors))
+            row.spread = SpreadTexts(*spread, tolerances->ct, tolerances->resistors, separator);
+    return row;
+}
+
+} // namespace
+
+DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparator,
+                          RowDetail detail) {
+    const char16_t s = decimalSeparator;
+    DesignAnswer answer;
+    const TargetsReading read = ReadDesignTargets(request.targets, s);
+    for (const TargetFault &fault : read.faults)
+        answer.faults.push_back(readingFault(fault.input, fault.fault));
+    if (!answer.faults.empty())
+        return answer;
+    const DesignTargets &targets = read.targets;
+    const DesignResult result = DesignOscillator(targets);
+    if (result.refusal != DesignRefusal::None) {
+        answer.faults.push_back(
+            {refusedBox(result.refusal), InputFault::None, RefusalText(result, targets, s)});
+        return answer;
+    }
+    const Tolerances tolerances{toleranceOf(request.ctTolerance, DefaultCtTolerance,
+                                            DesignInput::CtTolerance, s, answer.toleranceFaults),
+                                toleranceOf(request.resistorTolerance, DefaultResistorTolerance,
+                                            DesignInput::ResistorTolerance, s,
+                                            answer.toleranceFaults)};
+    const std::optional<Tolerances> spread =
+        answer.toleranceFaults.empty() ? std::optional(tolerances) : std::nullopt;
+    answer.notes = ListNotes(result, targets, s);
+    answer.rows.reserve(result.candidates.size());
+    for (const DesignCandidate &candidate : result.candidates)
+        answer.rows.push_back(rowOf(candidate, spread, s, detail));
+    return answer;
+}
+
+DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
+    const DesignTargets targets;
+    const auto seriesOf = [](std::initializer_list<std::u16string_view> names,
+                             std::u16string_view chosen) {
+        return SeriesChoice{{names.begin(), names.end()}, std::u16string(chosen)};
+    };
+    return {ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
+            ToleranceText(DefaultCtTolerance, decimalSeparator),
+            ToleranceText(DefaultResistorTolerance, decimalSeparator),
+            seriesOf({NameOf(CapacitorSeries::E6), NameOf(CapacitorSeries::E12),
+                      NameOf(CapacitorSeries::E24)},
+                     NameOf(targets.capacitorSeries)),
+            seriesOf({NameOf(ResistorSeries::E12), NameOf(ResistorSeries::E24),
+                      NameOf(ResistorSeries::E96)},
+                     NameOf(targets.resistorSeries))};
+}
+
+} // namespace korvane

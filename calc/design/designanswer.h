@@ -1,0 +1,87 @@
+// The design as every face shows it: the boxes' texts in, one record out with the list's rows
+// and their texts, the lines over the list, each row's spread, notes and waveforms, and every
+// fault with the box it belongs to. The window, the command line and the page present this
+// record and compose none of the design's steps themselves.
+#pragma once
+
+#include "calc/circuit/timeline.h"
+#include "calc/design/design.h"
+#include "calc/design/designinput.h"
+#include "calc/sentences/designtext.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// The design's boxes and choices as a face has them.
+struct DesignRequest {
+    DesignTargetTexts targets;
+    // The parts' tolerances for the spread ("±5%", "1"); none: the design's defaults.
+    std::optional<std::u16string_view> ctTolerance, resistorTolerance;
+};
+
+// Something a box holds that the design cannot take: its box, how its text failed to read
+// (None where it read but the design refuses it), and the sentence that says so.
+struct DesignFault {
+    DesignInput box = DesignInput::Frequency;
+    InputFault reading = InputFault::None;
+    std::u16string text;
+
+    // The box is still empty: a face asks for it rather than blames it.
+    [[nodiscard]] bool empty() const { return reading == InputFault::Empty; }
+};
+
+// A row's waveforms over two periods and the words of their picture.
+struct Waveforms {
+    Timeline timeline;
+    TimelineTexts texts;
+};
+
+// One candidate of the list and all that is said of it.
+struct DesignRow {
+    DesignCandidate parts; // the boxes' texts for the calculator and the values
+    CandidateTexts texts;  // the list's cells
+    // What the row itself needs said wherever it is shown (RD 0 sets no dead time); empty for
+    // most rows.
+    std::u16string note;
+    // What its parts do within the tolerances, a line each; empty while a tolerance faults.
+    std::vector<std::u16string> spread;
+    std::vector<std::u16string> notes; // the lines under the spread
+    std::optional<Waveforms> waveforms;
+};
+
+struct DesignAnswer {
+    // Why there is no list: every target that does not read, or the design's refusal. Empty
+    // where the list is shown.
+    std::vector<DesignFault> faults;
+    // Why the rows have no spread: each tolerance that does not read. Only beside a list.
+    std::vector<DesignFault> toleranceFaults;
+    std::vector<std::u16string> notes; // the lines over the list
+    std::vector<DesignRow> rows;       // best first
+};
+
+// How much each row carries: everything, or its parts, cells and note alone, for a face that
+// shows no spread, lines under it or waveforms (the command line), which for 1,000 rows saves
+// two thirds of the work.
+enum class RowDetail { All, Listed };
+
+// The design for the boxes' texts, numbers read and written with decimalSeparator.
+DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparator,
+                          RowDetail detail = RowDetail::All);
+
+// What the design's boxes hold before the designer types: the deviation and the tolerances
+// ("±10%", "±5%", "±1%"), and each series' names with the design's choice.
+struct SeriesChoice {
+    std::vector<std::u16string> names;
+    std::u16string chosen;
+};
+struct DesignDefaultTexts {
+    std::u16string deviation, ctTolerance, resistorTolerance;
+    SeriesChoice capacitorSeries, resistorSeries;
+};
+DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator);
+
+} // namespace korvane
