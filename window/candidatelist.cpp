@@ -9,7 +9,8 @@ void CandidateList::currentChanged(const QModelIndex &current, const QModelIndex
         QTreeWidget::currentChanged(current, previous);
         return;
     }
-    QAbstractItemView::currentChanged(current, previous);
+    // Past the tree view's own on purpose: it is the one that tells of the focus.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
     viewport()->update();
 }
 

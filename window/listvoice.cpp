@@ -9,6 +9,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace korvane {
 
 namespace {
@@ -24,8 +26,8 @@ QString words(const char16_t *text) {
 
 } // namespace
 
-ListVoice::ListVoice(const Parts &parts, QWidget *window)
-    : QObject(window), parts(parts), announcer(new Announcer(window)) {}
+ListVoice::ListVoice(Parts parts, QWidget *window)
+    : QObject(window), parts(std::move(parts)), announcer(new Announcer(window)) {}
 
 QString ListVoice::orderText() const {
     const QHeaderView *header = parts.list->header();

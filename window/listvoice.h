@@ -25,7 +25,7 @@ public:
         QStackedWidget *where; // which of the two shows
         QString guide;         // what the list is and how it is used
     };
-    ListVoice(const Parts &parts, QWidget *window);
+    ListVoice(Parts parts, QWidget *window);
 
     // After each refill or sort of the list, or a reason in its place. The first, as the window
     // opens, is not announced: nothing has been typed yet.
