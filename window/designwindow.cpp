@@ -2,11 +2,10 @@
 
 #include "calc/circuit/oscillator.h"
 #include "calc/design/series.h"
-#include "window/pastelimit.h"
 #include "window/accessibility.h"
 #include "window/candidatelist.h"
-#include "window/keys.h"
 #include "window/listvoice.h"
+#include "window/pastelimit.h"
 #include "window/waveform.h"
 
 #include <QAccessible>
