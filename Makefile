@@ -99,9 +99,11 @@ web:
 test-web: build web
 	@bash web/tests/test.sh $(BUILD) build/wasm build/web
 
-# The README's pictures of both windows, into docs/ (taken in a private X session).
+# The README's pictures of both windows, and of the design window at scale 2, into docs/
+# (taken in private X sessions).
 screenshots: build
-	@bash scripts/screenshots.sh $(BUILD)/korvane docs
+	@bash scripts/screenshots.sh $(BUILD)/korvane docs 1
+	@bash scripts/screenshots.sh $(BUILD)/korvane docs 2
 
 clean:
 	rm -rf build

@@ -12,6 +12,10 @@ set(KORVANE_APP_ID "org.korvane.Korvane")
 set(KORVANE_PRODUCT_NAME "Korvane SG3525A 振荡计算器")
 set(KORVANE_PRODUCT_NAME_ENGLISH "Korvane SG3525A oscillator calculator")
 set(KORVANE_RELEASE_DATE "2026-12-22")
+# Who makes Korvane, for --version, the version information and the packages.
+set(KORVANE_COMPANY "Korvane developers")
+string(SUBSTRING "${KORVANE_RELEASE_DATE}" 0 4 korvane_year)
+set(KORVANE_COPYRIGHT "Copyright © ${korvane_year} ${KORVANE_COMPANY}")
 include(GNUInstallDirs)
 set(KORVANE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvane)
 # On Windows the program and its DLLs share one folder, as Windows finds DLLs beside the program.

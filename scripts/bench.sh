@@ -1,5 +1,6 @@
 #!/bin/bash
-# Runs the benchmarks built in the folder given ($1): the calculation's speed, then start-up
+# Runs the benchmarks built in the folder given ($1): the calculation's speed, the command
+# line's batch against a call per triple, then start-up
 # of the window beside xcalc and a minimal Qt 6 Widgets program in a private X session with a
 # private session bus, as a desktop has; and the instructions korvane runs to its first paint.
 set -euo pipefail
@@ -14,6 +15,8 @@ echo "A design from a target (a frame at 60 Hz is 16.7 ms, 16700 us):"
 echo
 echo "A paste of 100,000 characters and the click that answers it, offscreen:"
 QT_QPA_PLATFORM=offscreen "$build/bench/paste_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo
+bash "$root/bench/batch.sh" "$build/korvane"
 
 . "$root/tests/realwindow/xsession.sh"
 export QT_QPA_PLATFORM=xcb

@@ -1,8 +1,8 @@
 // What the circuit will do: the values behind the hints, the datasheet ranges, the reasons of a
 // fault in the order of the steps, and the hint texts themselves.
 #include "calc/circuit/circuit.h"
-#include "calc/sentences/hinttext.h"
 #include "calc/circuit/steps.h"
+#include "calc/sentences/hinttext.h"
 
 #include "displaycase.h"
 
@@ -46,15 +46,16 @@ TEST(DescribeCircuit, ValuesThatFollowFromTheSteps) {
     for (const auto &c : cases) {
         const Circuit circuit = describe(c.ct, c.rt, c.rd);
         const std::string input = inputOf(c.ct, c.rt, c.rd);
-        ASSERT_TRUE(circuit.computed) << input;
-        expectClose(circuit.steps.ct.value, c.C, input + " C");
-        expectClose(circuit.steps.rt.value, c.R, input + " R");
-        expectClose(circuit.steps.rd.value, c.RD, input + " RD");
-        EXPECT_NEAR(circuit.steps.frequency, c.f, std::fabs(c.f) * 1e-9) << input << " f";
-        expectClose(circuit.outputFrequency, circuit.steps.frequency / 2, input + " f/2");
-        expectClose(circuit.period, c.period, input + " period");
-        expectClose(circuit.steps.deadTime, c.d, input + " d");
-        EXPECT_NEAR(circuit.maxDuty, c.maxDuty, 1e-9) << input << " duty";
+        SCOPED_TRACE(input);
+        ASSERT_TRUE(circuit.computed);
+        expectClose(circuit.steps.ct.value, c.C, "C");
+        expectClose(circuit.steps.rt.value, c.R, "R");
+        expectClose(circuit.steps.rd.value, c.RD, "RD");
+        EXPECT_NEAR(circuit.steps.frequency, c.f, std::fabs(c.f) * 1e-9) << "f";
+        expectClose(circuit.outputFrequency, circuit.steps.frequency / 2, "f/2");
+        expectClose(circuit.period, c.period, "period");
+        expectClose(circuit.steps.deadTime, c.d, "d");
+        EXPECT_NEAR(circuit.maxDuty, c.maxDuty, 1e-9) << "duty";
     }
 }
 
@@ -92,9 +93,10 @@ TEST(DescribeCircuit, DatasheetRangesAndTheirBoundaries) {
         {u"473", u"317.5611305176247", u"0", {Within, Outside, Within, Within}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(inputOf(c.ct, c.rt, c.rd));
         const Circuit circuit = describe(c.ct, c.rt, c.rd);
-        ASSERT_TRUE(circuit.computed) << inputOf(c.ct, c.rt, c.rd);
-        EXPECT_EQ(circuit.ranges, c.ranges) << inputOf(c.ct, c.rt, c.rd);
+        ASSERT_TRUE(circuit.computed);
+        EXPECT_EQ(circuit.ranges, c.ranges);
     }
 }
 
@@ -103,13 +105,14 @@ TEST(DescribeCircuit, DatasheetRangesAndTheirBoundaries) {
 TEST(WithinRange, BoundsWithAMarginOfAFewUlps) {
     for (const Range range : {ctRange, rtRange, rdRange, frequencyRange}) {
         for (const double bound : {range.low, range.high}) {
+            SCOPED_TRACE(testing::Message() << "bound " << bound);
             const double up = bound == range.high ? 1.0 : -1.0;
-            EXPECT_TRUE(WithinRange(bound, range)) << bound;
-            EXPECT_TRUE(WithinRange(bound * (1 + up * 2.2e-16), range)) << bound;
-            EXPECT_TRUE(WithinRange(bound * (1 + up * 6.6e-16), range)) << bound;
-            EXPECT_TRUE(WithinRange(bound * (1 - up * 1e-12), range)) << bound;
+            EXPECT_TRUE(WithinRange(bound, range));
+            EXPECT_TRUE(WithinRange(bound * (1 + up * 2.2e-16), range));
+            EXPECT_TRUE(WithinRange(bound * (1 + up * 6.6e-16), range));
+            EXPECT_TRUE(WithinRange(bound * (1 - up * 1e-12), range));
             if (bound != 0.0) {
-                EXPECT_FALSE(WithinRange(bound * (1 + up * 1e-12), range)) << bound;
+                EXPECT_FALSE(WithinRange(bound * (1 + up * 1e-12), range));
             }
         }
     }
@@ -170,16 +173,16 @@ TEST(DescribeCircuit, FaultReasonsInTheOrderOfTheSteps) {
     };
     for (const auto &c : cases) {
         const std::string input = inputOf(c.ct, c.rt, c.rd);
+        SCOPED_TRACE(input);
         const Circuit circuit = describe(c.ct, c.rt, c.rd);
-        EXPECT_FALSE(circuit.computed) << input;
+        EXPECT_FALSE(circuit.computed);
         std::vector<std::string> faults, expected;
         for (const CircuitFault &f : circuit.faults)
             faults.push_back(utf8(ReasonText(circuit, f, u'.')));
         for (const std::u16string &f : c.faults)
             expected.push_back(utf8(f));
-        EXPECT_EQ(faults, expected) << input;
-        EXPECT_EQ(utf8(ComputeOscillator(c.ct, c.rt, c.rd, u'.').frequency), utf8(c.shown))
-            << input;
+        EXPECT_EQ(faults, expected);
+        EXPECT_EQ(utf8(ComputeOscillator(c.ct, c.rt, c.rd, u'.').frequency), utf8(c.shown));
     }
 }
 
@@ -255,12 +258,13 @@ TEST(HintsFor, TextsOfTheFiveBoxes) {
     };
     for (const auto &c : cases) {
         const std::string input = inputOf(c.ct, c.rt, c.rd);
+        SCOPED_TRACE(input);
         const CircuitHints hints = HintsFor(describe(c.ct, c.rt, c.rd, c.separator), c.separator);
-        EXPECT_EQ(utf8(hints.ct), utf8(c.ctHint)) << input;
-        EXPECT_EQ(utf8(hints.rt), utf8(c.rtHint)) << input;
-        EXPECT_EQ(utf8(hints.rd), utf8(c.rdHint)) << input;
-        EXPECT_EQ(utf8(hints.frequency), utf8(c.frequencyHint)) << input;
-        EXPECT_EQ(utf8(hints.deadTime), utf8(c.deadTimeHint)) << input;
+        EXPECT_EQ(utf8(hints.ct), utf8(c.ctHint));
+        EXPECT_EQ(utf8(hints.rt), utf8(c.rtHint));
+        EXPECT_EQ(utf8(hints.rd), utf8(c.rdHint));
+        EXPECT_EQ(utf8(hints.frequency), utf8(c.frequencyHint));
+        EXPECT_EQ(utf8(hints.deadTime), utf8(c.deadTimeHint));
     }
 }
 
@@ -288,11 +292,11 @@ TEST(HintsFor, EveryQuantityInTheUnitThatSuitsIt) {
     for (const auto &c : cases) {
         const CircuitHints hints = HintsFor(describe(c.ct, c.rt, c.rd), u'.');
         const std::string input = inputOf(c.ct, c.rt, c.rd);
-        EXPECT_EQ(line(hints.frequency, 0), utf8(c.frequency)) << input;
-        EXPECT_EQ(line(hints.frequency, 1).substr(0, utf8(c.output).size()), utf8(c.output))
-            << input;
-        EXPECT_EQ(line(hints.frequency, 2), utf8(c.period)) << input;
-        EXPECT_EQ(line(hints.deadTime, 0), utf8(c.deadTime)) << input;
+        SCOPED_TRACE(input);
+        EXPECT_EQ(line(hints.frequency, 0), utf8(c.frequency));
+        EXPECT_EQ(line(hints.frequency, 1).substr(0, utf8(c.output).size()), utf8(c.output));
+        EXPECT_EQ(line(hints.frequency, 2), utf8(c.period));
+        EXPECT_EQ(line(hints.deadTime, 0), utf8(c.deadTime));
     }
 }
 
@@ -323,9 +327,10 @@ TEST(HintsFor, ToleranceLetters) {
         {u"050C", u',', u"5 pF（代码 5×10⁰ pF，误差 C ±0.25 pF"}, // a full stop whatever the locale
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.ct));
         const CircuitHints hints =
             HintsFor(describe(c.ct, u"10", u"100", c.separator), c.separator);
-        EXPECT_EQ(utf8(hints.ct), utf8(std::u16string(u"读作 ") + c.reading + u"）")) << utf8(c.ct);
+        EXPECT_EQ(utf8(hints.ct), utf8(std::u16string(u"读作 ") + c.reading + u"）"));
     }
 }
 
@@ -349,13 +354,14 @@ TEST(HintsFor, FrequencyOverCtsTolerance) {
         {u"103J", u"-10", u'.', nullptr}, // a negative RT has no spread
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.ct) + " " + utf8(c.rt));
         const std::u16string hint =
             HintsFor(describe(c.ct, c.rt, u"100", c.separator), c.separator).frequency;
         const std::size_t start = hint.find(u"按 CT");
         const std::u16string line = start == std::u16string::npos
                                         ? u""
                                         : hint.substr(start, hint.find(u'\n', start) - start);
-        EXPECT_EQ(utf8(line), utf8(c.line ? c.line : u"")) << utf8(c.ct) << " " << utf8(c.rt);
+        EXPECT_EQ(utf8(line), utf8(c.line ? c.line : u""));
     }
 }
 
@@ -397,8 +403,10 @@ TEST(WithUnit, PicksTheUnitOfTheValuesSize) {
         {128700, Unit::Second, u"128700 s"},
         {1e21, Unit::Ohm, u"1E+15 MΩ"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(utf8(WithUnit(c.x, c.unit, u'.')), utf8(c.text)) << c.x;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x);
+        EXPECT_EQ(utf8(WithUnit(c.x, c.unit, u'.')), utf8(c.text));
+    }
     EXPECT_EQ(utf8(WithUnit(4.7e-9, Unit::Farad, u',')), "4,7 nF");
     EXPECT_EQ(utf8(SixDigits(14641.2884333821, u'.')), "14641.3");
     EXPECT_EQ(utf8(SixDigits(0.0000123456789, u'.')), "1.23457E-05");

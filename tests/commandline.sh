@@ -28,8 +28,14 @@ run() {
 run --help
 check "--help: exit status" "$status" 0
 check "--help: nothing on stderr" "$err" ""
-check_that "--help: the usage line" grep -qE '^(Usage|用法)' <<<"$out"
-for option in --calc --explain --design --frequency --dead-time --deviation --per-output --r-series \
+check_that "--help: the usage line" grep -q '^用法：korvane ' <<<"$out"
+for section in 选项 参数 输出 退出状态; do
+    check_that "--help: the section $section" grep -qx "$section：" <<<"$out"
+done
+check "--help: the three exit statuses" "$(sed -n '/^退出状态：/,$p' <<<"$out" | grep -oE '^  [0-9]' | tr -d ' ' | tr '\n' ' ')" "0 1 2 "
+check_that "--help: the design's fields, as its header names them" \
+    grep -qF 'CT、RT/kΩ、RD/Ω、F、T、频率误差/%、死区时间/s、数据手册近似式频率/Hz' <<<"$out"
+for option in --calc --explain --json --design --frequency --dead-time --deviation --per-output --r-series \
     --c-series --count --version --help; do
     check_that "--help names $option" grep -q -- "$option" <<<"$out"
 done
@@ -37,7 +43,10 @@ help=$out
 run -h
 check "-h is --help" "$status:$out" "0:$help"
 run --version
-check "--version" "$status:$out:$err" "0:korvane 1.00:"
+check "--version: the name and version first" "$status:$(head -1 <<<"$out"):$err" "0:korvane 1.00:"
+check_that "--version: the copyright" grep -qE '^Copyright © [0-9]{4} ' <<<"$out"
+check_that "--version: the licence" grep -q 'MIT' <<<"$out"
+check_that "--version: no warranty" grep -q '不提供任何担保' <<<"$out"
 
 # CT, RT, RD as typed, then F and T as the window shows them. The fault texts are results.
 # A text most likely mistyped gets its warning on stderr, marked, as the window's balloon.
@@ -122,9 +131,136 @@ if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
     comma --design --frequency 100k --dead-time 0,5u --count 1
     check "--design in de_DE" "$status|$(tail -1 <<<"$out")" \
         "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07	90727,6"
+
+    # The help's framing is Chinese in every locale, not the toolkit's German; and so is what a
+    # usage error says.
+    comma --help
+    check "--help in de_DE is the help in C" "$status|$out" "0|$help"
+    comma -v
+    check "a usage error in de_DE" "$status|$err" "2|korvane: 没有这个选项：-v
+用 korvane --help 查看用法"
+
+    # JSON is the same text in every locale: C, Chinese and German. The calculator's numbers, a
+    # misreading, the hints and the batch.
+    localedef -i zh_CN -f UTF-8 "$work/locales/zh_CN.UTF-8" >/dev/null 2>&1 ||
+        failed "localedef could not make the zh_CN.UTF-8 locale"
+    while IFS='|' read -r what arguments; do
+        read -ra argv <<<"$arguments"
+        documents=()
+        for locale in C.UTF-8 zh_CN.UTF-8 de_DE.UTF-8; do
+            status=0
+            env LOCPATH="$work/locales" LC_ALL=$locale "$korvane" "${argv[@]}" \
+                <<<$'103 10 100\n1.000 4700 x' >"$work/stdout" 2>"$work/stderr" || status=$?
+            documents+=("$status|$(cat "$work/stdout")")
+        done
+        check "--json $what: the same under C, zh_CN and de_DE" \
+            "${documents[1]}|${documents[2]}" "${documents[0]}|${documents[0]}"
+        check_quietly "--json $what: JSON" python3 -c 'import json, sys
+text = sys.stdin.read()
+for line in (text.splitlines() if sys.argv[1] == "-" else [text]):
+    json.loads(line)' "${argv[1]}" <<<"${documents[0]#*|}"
+    done <<'EOF'
+--calc 103 10 100|--calc --json 103 10 100
+--calc 4700 1.000 0.1|--calc --json 4700 1.000 0.1
+--calc --explain|--calc --json --explain -- 103 -10 100
+--calc -|--calc - --json
+--design|--design --json --frequency 100k --dead-time 500n --ct 1.5u --count 3
+--design refused|--design --json --frequency 100k --dead-time 0,5u
+EOF
 else
     failed "localedef could not make the de_DE.UTF-8 locale"
 fi
+
+# --json: the numbers a program needs, as JSON numbers; the texts as the window shows them.
+json_field() { # python expression on the document d
+    python3 -c "import json, sys; d = json.load(sys.stdin); print($1)" <<<"$out"
+}
+run --calc --json 103 10 100
+check "--json: the window's texts" "$status|$(json_field 'd["F"], d["T"]')" "0|14.64 KHZ 1.3 μs"
+check "--json: the values in Hz, s and Ω" \
+    "$(json_field '"%.6g %.6g %.6g %.6g %.6g %.6g %.6g" % (d["frequency"], d["deadTime"], d["period"], d["outputFrequency"], d["maxDuty"], d["datasheetFrequency"], d["timingResistance"])')" \
+    "14641.3 1.3e-06 6.83e-05 7320.64 0.490483 13698.6 10000"
+check "--json: no fault, no misreading, nothing cut, nothing on stderr" \
+    "$(json_field 'd["fault"], d["misreadings"], d["cut"]')|$err" "None [] []|"
+run --calc --json 4700 10 100
+check "--json: a misreading, by kind, with its text; stderr quiet" \
+    "$(json_field 'd["misreadings"][0]["box"], d["misreadings"][0]["kind"], d["misreadings"][0]["text"]')|$err" \
+    "CT codeNotPlain CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7|"
+run --calc --json abc 10 100
+check "--json: the fault by name, at its box, and no numbers" \
+    "$(json_field 'd["F"], d["fault"]["name"], d["fault"]["box"], d["frequency"], d["capacitance"]')" \
+    "非数字 notANumber CT None None"
+run --calc --json -- 103 -10 100
+check "--json: a negative part has no outputs" \
+    "$(json_field 'd["frequency"] < 0, d["outputFrequency"], d["maxDuty"]')" "True None None"
+
+# --design --json: the question, and each row with the texts the lines give and its values.
+run --design --frequency 40k --per-output --dead-time 1u --count 3
+lines=$(grep -v '^#' <<<"$out" | cut -f1-5)
+run --design --json --frequency 40k --per-output --dead-time 1u --count 3
+check "--design --json: the rows of the lines, in their order" "$status|$(json_field '"\n".join("\t".join((r["ct"], r["rt"], r["rd"], r["F"], r["T"])) for r in d["rows"])')" "0|$lines"
+check "--design --json: the question" \
+    "$(json_field 'd["question"]["frequency"], d["question"]["frequencyOf"], d["question"]["count"], d["question"]["resistorSeries"], d["question"]["fixedCt"]')" \
+    "40k eachOutput 3 E24 None"
+check "--design --json: a row's values and spread" \
+    "$(json_field '"%.4g %.4g %.4g %d" % (d["rows"][0]["frequency"], d["rows"][0]["outputFrequency"], d["rows"][0]["capacitance"], len(d["rows"][0]["spread"]))')" \
+    "8.041e+04 4.021e+04 4.7e-09 5"
+run --design --json --frequency 100k --dead-time 500n --count 0
+check "--design --json refused: the fault at its box, and the reason on stderr" \
+    "$status|$(json_field 'd["faults"][0]["box"], d["faults"][0]["reading"], d["rows"]')|$err" \
+    "2|count None []|korvane: --count “0”：数目须在 1 到 1000 之间"
+
+# The batch: a line of CT RT RD at a time from stdin, apart by blanks or tabs, answered in
+# the input's order; a line that does not read gets its reason in its place, and status 2.
+batch() { # stdin text, options...
+    local input=$1
+    shift
+    status=0
+    "$korvane" --calc - "$@" <<<"$input" >"$work/stdout" 2>"$work/stderr" || status=$?
+    out=$(cat "$work/stdout")
+    err=$(cat "$work/stderr")
+}
+batch $'103 10 100\n  4700\t10   100\r\n472 10k 100R\n103 -10 100'
+check "batch: a line each, F and T apart by a tab" "$status|$out" "0|14.64 KHZ	1.3 μs
+3115. KHZ	6.11 ns
+31.15 KHZ	611 ns
+-15.2 KHZ	1.3 μs"
+check "batch: the warnings on stderr, with their lines" "$err" \
+    "⚠ 第 2 行 CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
+batch $'103 10 100\n\n1 2\n103 10 100 1\nabc 10 100'
+check "batch: lines that do not read, in their places" "$status|$out" "2|14.64 KHZ	1.3 μs
+需要三个值 CT RT RD，这一行有 0 个
+需要三个值 CT RT RD，这一行有 2 个
+需要三个值 CT RT RD，这一行有 4 个
+非数字	非数字"
+batch $'103 10 100\n1 2' --json
+check "batch --json: an object a line, with its line number" \
+    "$status|$(python3 -c 'import json, sys
+for line in sys.stdin: d = json.loads(line); print(d["line"], d.get("F"), d.get("error"))' <<<"$out")" \
+    "2|1 14.64 KHZ None
+2 None 需要三个值 CT RT RD，这一行有 2 个"
+# Each row of a design, fed back, gives its F and T.
+run --design --frequency 100k --dead-time 500n
+rows=$(grep -v '^#' <<<"$out")
+batch "$(cut -f1-3 <<<"$rows")"
+check "batch: a design's rows give their own F and T" "$status|$out" "0|$(cut -f4-5 <<<"$rows")"
+batch "$(for i in $(seq 10000); do echo "103 10 $i"; done)"
+check "batch: 10,000 lines, as many answers" "$status|$(wc -l <<<"$out")|$(tail -1 <<<"$out")" \
+    "0|10000|$(run --calc 103 10 10000; tr '\n' '\t' <<<"$out" | sed 's/\t$//')"
+
+# A box holds 400 characters: --calc cuts a text there as the window does, and says so.
+run --calc 1 4.3 110
+uncut=$out
+run --calc "1$(printf ' %.0s' {1..399})x" 4.3 110
+check "--calc: a text cut at the box's length, and said" "$status|$out|$err" \
+    "0|$uncut|⚠ CT 的文字超过 400 个字符，只留下了前 400 个"
+run --calc --json 103 "10$(printf '0%.0s' {1..500})" 100
+check "--json: the box cut" "$(json_field 'd["cut"], len(d["rt"])')" "['RT'] 400"
+
+# Results before warnings: where both streams go to one place, the warning comes after.
+check "a merged stream: the results first" "$("$korvane" --calc 4700 10 100 2>&1 | cat)" "3115. KHZ
+6.11 ns
+⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
 
 # A design: '#' lines first, the last of them naming the columns, then one line per candidate
 # with eight fields apart by tabs. Checks what a designer relies on: as many lines as asked,
@@ -192,7 +328,24 @@ for ct in 472 472J 4n7 4.7nF; do
     check "--ct $ct: only 4.7 nF rows" "$(cut -f1 <<<"$data" | sort -u)" 472
 done
 run --design --frequency 100k --dead-time 500n --ct 5u
-check "--ct beyond the range: refused" "$status|$err" "2|korvane: CT 超出数据手册推荐范围 1 nF–200 nF"
+check "--ct beyond the range: refused, naming the option" "$status|$err" \
+    "2|korvane: --ct “5u”：CT 超出数据手册推荐范围 1 nF–200 nF"
+
+# A CT given to the design is read as the CT box reads it, and warned about as the box is.
+run --design --frequency 100k --dead-time 500n --ct 1.5 --count 1
+check "--ct 1.5: the CT box's warning on stderr" "$status|$err" \
+    "2|korvane: --frequency “100k”：用此 CT，振荡频率只能在 98.9012 Hz–7.46269 kHz 之内
+⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围"
+run --design --frequency 1k --dead-time 1u --ct 1.5 --count 1
+check "--ct 1.5 with a list: the list, and the warning on stderr" \
+    "$status|$(grep -vc '^#' <<<"$out")|$err" \
+    "0|1|⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围"
+run --design --frequency 100k --dead-time 500n --ct 4700
+check "--ct 4700: refused, and the misreading said" "$status|$err" \
+    "2|korvane: --ct “4700”：CT 超出数据手册推荐范围 1 nF–200 nF
+⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
+run --design --frequency 100k --dead-time 500n --ct 472 --count 1
+check "--ct 472: nothing on stderr" "$status|$err" "0|"
 run --calc --ct 472 103 10 100
 check "--ct with --calc: refused" "$status" 2
 
@@ -208,22 +361,31 @@ dead time beyond the period|须短于振荡周期 10 μs|--frequency 100k --dead
 negative dead time|不能为负|--frequency 100k --dead-time -5n
 a frequency that does not read|频率读不出|--frequency 100x --dead-time 500n
 a time given as the frequency|单位应为 Hz|--frequency 500ns --dead-time 500n
-a count of none|数目须在 1 到 1000 之间|--frequency 100k --dead-time 500n --count 0
+a count of none|--count “0”：数目须在 1 到 1000 之间|--frequency 100k --dead-time 500n --count 0
+a deviation below zero|--deviation “-5”：|--frequency 100k --dead-time 500n --deviation -5
+a dead time beyond the period, named|--dead-time “20u”：|--frequency 100k --dead-time 20u
 a count with a fraction|须为整数|--frequency 100k --dead-time 500n --count 1.5
 a series there is not|E12、E24 或 E96|--frequency 100k --dead-time 500n --r-series E7
 EOF
 
-# Command lines the program cannot use: the reason and the usage on stderr, exit status 2.
+# Command lines the program cannot use: the reason, and where the usage is told, on stderr in
+# two lines; exit status 2.
 while IFS='|' read -r what reason arguments; do
     read -ra argv <<<"$arguments"
     run "${argv[@]}"
     check "$what: exit status" "$status" 2
     check "$what: nothing on stdout" "$out" ""
     check_that "$what: the reason ($reason)" grep -q -- "$reason" <<<"$(head -1 <<<"$err")"
-    check_that "$what: the usage" grep -qE '^(Usage|用法)' <<<"$err"
+    check "$what: two lines, the last where the usage is" \
+        "$(wc -l <<<"$err")|$(tail -1 <<<"$err")" "2|用 korvane --help 查看用法"
 done <<'EOF'
-unknown option|bogus|--bogus
-unknown short option|x|--calc -x 103 10 100
+unknown option|没有这个选项：--bogus|--bogus
+unknown short option|没有这个选项：-x|--calc -x 103 10 100
+-v, which is not --version|没有这个选项：-v|-v
+a value missing|--frequency 后面缺少值|--design --dead-time 500n --frequency
+a value to an option that takes none|--help 不带值|--help=yes
+--json alone|--json 只与 --calc 或 --design 一起用|--json
+--explain with a batch|--explain 不与 --calc - 一起用|--calc --explain -
 two values for --calc|三个值|--calc 103 10
 four values for --calc|三个值|--calc 103 10 100 1
 a value without a mode|多余的参数|103
@@ -290,8 +452,9 @@ check_that "an argument that is not an option: its control characters shown" \
     grep -qF '␛[2J' <<<"$err"
 digits=$(printf '1%.0s' {1..1000})
 run --calc "4.7$digits" 10 100
-check "a 1000-digit CT: its echo is cut" "$err" \
-    "⚠ CT 按代码读：4.711111111111111111… 即 40 pF；4.71111 nF 应写作 4n71111"
+check "a 1000-digit CT: cut as the box cuts it, its echo cut" "$err" \
+    "⚠ CT 的文字超过 400 个字符，只留下了前 400 个
+⚠ CT 按代码读：4.711111111111111111… 即 40 pF；4.71111 nF 应写作 4n71111"
 run --calc 103 10 "0.${digits:0:47}"
 check "a 47-digit RD: the value suggested with six digits" "$err" \
     "⚠ RD 以 Ω 计：0.111111111111111111… 即 0.111111 Ω；111.111 Ω 应写作 111.111"
@@ -308,7 +471,7 @@ run --calc nan inf -inf
 check_that "--calc nan inf -inf: where a negative value belongs" grep -q -- '负数请写在 -- 之后' <<<"$err"
 for count in 1e9 9223372036854775808 1e400 -1e400; do
     run --design --frequency 100k --dead-time 500n --count "$count"
-    check "--count $count: the count's range" "$status|$err" "2|korvane: 数目须在 1 到 1000 之间"
+    check "--count $count: the count's range" "$status|$err" "2|korvane: --count “$count”：数目须在 1 到 1000 之间"
 done
 while IFS='|' read -r name arguments; do
     read -ra argv <<<"$arguments"

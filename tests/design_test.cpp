@@ -149,17 +149,17 @@ TEST(DesignOscillator, RanksAsTheBruteForceDoes) {
     for (const DesignTargets &t : searches) {
         const DesignResult result = DesignOscillator(t);
         const BruteResult expected = bruteForce(t);
-        const std::string what = describe(t);
-        ASSERT_EQ(result.refusal, DesignRefusal::None) << what;
-        EXPECT_EQ(result.noneWithinDeadTime, expected.noneWithin) << what;
-        EXPECT_EQ(result.nearestDeadTime, expected.nearest) << what;
-        ASSERT_EQ(result.candidates.size(), expected.candidates.size()) << what;
+        SCOPED_TRACE(describe(t));
+        ASSERT_EQ(result.refusal, DesignRefusal::None);
+        EXPECT_EQ(result.noneWithinDeadTime, expected.noneWithin);
+        EXPECT_EQ(result.nearestDeadTime, expected.nearest);
+        ASSERT_EQ(result.candidates.size(), expected.candidates.size());
         for (std::size_t i = 0; i < expected.candidates.size(); ++i) {
             const DesignCandidate &c = result.candidates[i];
             const Brute &b = expected.candidates[i];
             EXPECT_EQ(utf8(c.ct + u" " + c.rt + u" " + c.rd),
                       utf8(b.ct + u" " + b.rt + u" " + b.rd))
-                << what << ", place " << i;
+                << "place " << i;
         }
     }
 }
@@ -167,32 +167,31 @@ TEST(DesignOscillator, RanksAsTheBruteForceDoes) {
 TEST(DesignOscillator, WhatTheListShowsIsWhatForm1Shows) {
     for (const DesignTargets &t : searches) {
         const DesignResult result = DesignOscillator(t);
-        const std::string what = describe(t);
+        SCOPED_TRACE(describe(t));
         const double f = t.frequency * (t.frequencyOf == eachOutput ? 2 : 1);
-        EXPECT_EQ(result.oscillatorFrequency, f) << what;
+        EXPECT_EQ(result.oscillatorFrequency, f);
         for (const DesignCandidate &c : result.candidates) {
-            const std::string parts = what + ": " + utf8(c.ct + u" " + c.rt + u" " + c.rd);
+            SCOPED_TRACE(utf8(c.ct + u" " + c.rt + u" " + c.rd));
             const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, u'.');
-            EXPECT_EQ(utf8(c.frequencyText), utf8(shown.frequency)) << parts;
-            EXPECT_EQ(utf8(c.deadTimeText), utf8(shown.deadTime)) << parts;
+            EXPECT_EQ(utf8(c.frequencyText), utf8(shown.frequency));
+            EXPECT_EQ(utf8(c.deadTimeText), utf8(shown.deadTime));
             const Circuit circuit = DescribeCircuit(RunOscillatorSteps(c.ct, c.rt, c.rd, u'.'));
-            ASSERT_TRUE(circuit.computed) << parts;
-            EXPECT_EQ(c.frequency, circuit.steps.frequency) << parts;
-            EXPECT_EQ(c.deadTime, circuit.steps.deadTime) << parts;
-            EXPECT_EQ(c.capacitance, circuit.steps.ct.value) << parts;
-            EXPECT_EQ(c.timingResistance, circuit.steps.rt.value) << parts;
-            EXPECT_EQ(c.dischargeResistance, circuit.steps.rd.value) << parts;
-            EXPECT_EQ(c.outputFrequency, circuit.outputFrequency) << parts;
-            EXPECT_EQ(c.maxDuty, circuit.maxDuty) << parts;
-            EXPECT_EQ(c.frequencyError, (c.frequency - f) / f) << parts;
-            EXPECT_EQ(circuit.ranges, RangeChecks{}) << parts << ": outside the datasheet's ranges";
+            ASSERT_TRUE(circuit.computed);
+            EXPECT_EQ(c.frequency, circuit.steps.frequency);
+            EXPECT_EQ(c.deadTime, circuit.steps.deadTime);
+            EXPECT_EQ(c.capacitance, circuit.steps.ct.value);
+            EXPECT_EQ(c.timingResistance, circuit.steps.rt.value);
+            EXPECT_EQ(c.dischargeResistance, circuit.steps.rd.value);
+            EXPECT_EQ(c.outputFrequency, circuit.outputFrequency);
+            EXPECT_EQ(c.maxDuty, circuit.maxDuty);
+            EXPECT_EQ(c.frequencyError, (c.frequency - f) / f);
+            EXPECT_EQ(circuit.ranges, RangeChecks{}) << "outside the datasheet's ranges";
             if (t.fixedCt.empty()) {
-                EXPECT_EQ(circuit.steps.ct.form, BoxReading::Form::Code) << parts;
+                EXPECT_EQ(circuit.steps.ct.form, BoxReading::Form::Code);
             }
             if (!result.noneWithinDeadTime) {
                 EXPECT_LE(std::fabs(c.deadTime - t.deadTime),
-                          t.deadTime * t.deviation / 100 * (1 + 1e-12))
-                    << parts;
+                          t.deadTime * t.deviation / 100 * (1 + 1e-12));
             }
         }
     }
@@ -279,15 +278,15 @@ TEST(DesignOscillator, RefusesTargetsThatMakeNoSense) {
     };
     for (const auto &c : cases) {
         const DesignResult result = DesignOscillator(c.targets);
-        const std::string what = describe(c.targets);
-        EXPECT_EQ(result.refusal, c.refusal) << what;
-        EXPECT_TRUE(result.candidates.empty()) << what;
-        EXPECT_NEAR(result.low, c.low, c.low * 1e-5) << what;
-        EXPECT_NEAR(result.high, c.high, c.high * 1e-5) << what;
+        SCOPED_TRACE(describe(c.targets));
+        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_TRUE(result.candidates.empty());
+        EXPECT_NEAR(result.low, c.low, c.low * 1e-5);
+        EXPECT_NEAR(result.high, c.high, c.high * 1e-5);
         if (c.text) {
-            EXPECT_EQ(utf8(RefusalText(result, c.targets, u'.')), utf8(c.text)) << what;
+            EXPECT_EQ(utf8(RefusalText(result, c.targets, u'.')), utf8(c.text));
         }
-        EXPECT_FALSE(RefusalText(result, c.targets, u'.').empty()) << what;
+        EXPECT_FALSE(RefusalText(result, c.targets, u'.').empty());
     }
 }
 
@@ -301,10 +300,11 @@ TEST(DesignOscillator, EdgesOfTheTargetsThatStillGiveAList) {
         targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"1n"),
     };
     for (const DesignTargets &t : cases) {
+        SCOPED_TRACE(describe(t));
         const DesignResult result = DesignOscillator(t);
-        EXPECT_EQ(result.refusal, DesignRefusal::None) << describe(t);
-        EXPECT_FALSE(result.candidates.empty()) << describe(t);
-        EXPECT_TRUE(RefusalText(result, t, u'.').empty()) << describe(t);
+        EXPECT_EQ(result.refusal, DesignRefusal::None);
+        EXPECT_FALSE(result.candidates.empty());
+        EXPECT_TRUE(RefusalText(result, t, u'.').empty());
     }
     // A fixed CT is written as its code where it has one, else as typed with the targets'
     // separator, as the list's other texts are.
@@ -410,9 +410,11 @@ TEST(SpreadOf, NothingForValuesOrTolerancesItCannotTake) {
         {1e-8, 1e4, 100, {5, 5}, {1, nan}},   {inf, 1e4, 100, {5, 5}, {1, 1}},
         {1e300, 1e4, 100, {5, 1e10}, {1, 1}}, // a dead time beyond a double
     };
-    for (const auto &c : cases)
-        EXPECT_FALSE(SpreadOf(c.C, c.R, c.RD, c.ct, c.resistors))
-            << c.C << " " << c.R << " " << c.RD << " " << c.ct.minus << "/" << c.ct.plus;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.C << " " << c.R << " " << c.RD << " " << c.ct.minus << "/" << c.ct.plus);
+        EXPECT_FALSE(SpreadOf(c.C, c.R, c.RD, c.ct, c.resistors));
+    }
 }
 
 } // namespace

@@ -25,10 +25,11 @@ struct Case {
 void expectReadings(InputReading (*read)(std::u16string_view, char16_t),
                     std::span<const Case> cases) {
     for (const Case &c : cases) {
+        SCOPED_TRACE("'" + utf8(c.text) + "'");
         const InputReading reading = read(c.text, c.separator);
-        EXPECT_EQ(reading.fault, c.fault) << "'" << utf8(c.text) << "'";
+        EXPECT_EQ(reading.fault, c.fault);
         if (c.fault == InputFault::None) {
-            EXPECT_EQ(reading.value, c.value) << "'" << utf8(c.text) << "'";
+            EXPECT_EQ(reading.value, c.value);
         }
     }
 }
@@ -142,9 +143,10 @@ TEST(ReadCount, WholeNumbersOnly) {
         {u"1e10.5", InputFault::NotANumber, 0},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.text));
         const InputReading reading = ReadCount(c.text);
-        EXPECT_EQ(reading.fault, c.fault) << utf8(c.text);
-        EXPECT_EQ(reading.value, c.value) << utf8(c.text);
+        EXPECT_EQ(reading.fault, c.fault);
+        EXPECT_EQ(reading.value, c.value);
     }
 }
 
@@ -165,8 +167,10 @@ TEST(InputFaultText, SaysWhatAndHowToWriteIt) {
         {InputFault::NotWhole, DesignInput::Count, "数目须为整数"},
         {InputFault::None, DesignInput::Count, ""},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(InputFaultText(c.fault, c.input)) + " (" + c.text + ")");
         EXPECT_EQ(utf8(InputFaultText(c.fault, c.input)), c.text);
+    }
 }
 
 } // namespace

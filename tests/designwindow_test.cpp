@@ -584,8 +584,13 @@ private slots:
         QVERIFY2(f->toolTip().contains(u"按 F8 或右键菜单中的“按目标选元件…”"_s),
                  qPrintable(f->toolTip()));
         korvane::test::calculate(form, u"103"_s, u"10"_s, u"100"_s);
+        QVERIFY2(f->toolTip().startsWith(u"振荡频率 14.6413 kHz"_s), qPrintable(f->toolTip()));
+        QVERIFY2(
+            f->toolTip().endsWith(
+                u"按 F8 或右键菜单中的“按目标选元件…”：由想要的频率和死区时间选出标准的 CT、RT、RD"_s),
+            qPrintable(f->toolTip()));
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(f);
-        QVERIFY(accessible->text(QAccessible::Description).endsWith(u"选出标准的 CT、RT、RD"_s));
+        QVERIFY(accessible->text(QAccessible::Description).contains(u"选出标准的 CT、RT、RD"_s));
         QVERIFY(!control<QLineEdit>(form, "T")->toolTip().contains(u"F8"_s));
     }
 

@@ -28,10 +28,11 @@ inline std::string inputOf(std::u16string_view ct, std::u16string_view rt, std::
 
 inline void expectDisplays(std::span<const Case> cases, char16_t separator) {
     for (const Case &c : cases) {
+        SCOPED_TRACE(inputOf(c.ct, c.rt, c.rd));
         const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, separator);
         const std::u16string deadTime = c.deadTime ? c.deadTime : c.frequency;
-        EXPECT_EQ(utf8(shown.frequency), utf8(c.frequency)) << inputOf(c.ct, c.rt, c.rd);
-        EXPECT_EQ(utf8(shown.deadTime), utf8(deadTime)) << inputOf(c.ct, c.rt, c.rd);
+        EXPECT_EQ(utf8(shown.frequency), utf8(c.frequency));
+        EXPECT_EQ(utf8(shown.deadTime), utf8(deadTime));
     }
 }
 

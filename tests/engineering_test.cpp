@@ -60,9 +60,10 @@ TEST(ReadEngineeringValue, RoundsTheDecimalValueOnce) {
          C, u'.', 0}, // too small for a double
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.text));
         const NumberReading r = ReadEngineeringValue(c.text, c.quantity, c.separator);
-        ASSERT_TRUE(r.isNumber()) << utf8(c.text);
-        EXPECT_EQ(r.value, c.value) << utf8(c.text);
+        ASSERT_TRUE(r.isNumber());
+        EXPECT_EQ(r.value, c.value);
     }
 }
 
@@ -86,10 +87,11 @@ TEST(ReadEngineeringValue, TellsTextsOfOtherForms) {
         {u"1 k", R},       {u"10", R},
         {u"1p", R},        {u"1G", R},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.text));
         EXPECT_EQ(ReadEngineeringValue(c.text, c.quantity, u'.').kind,
-                  NumberReading::Kind::NotANumber)
-            << utf8(c.text);
+                  NumberReading::Kind::NotANumber);
+    }
     const std::u16string huge = u"1" + std::u16string(400, u'0') + u"k";
     EXPECT_EQ(ReadEngineeringValue(huge, R, u'.').kind, NumberReading::Kind::OutOfRange);
 }

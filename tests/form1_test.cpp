@@ -1,6 +1,6 @@
-// The window against its layout table, and its two click handlers, driven in-process.
+// The window against its layout, written out here, and its two click handlers, driven
+// in-process.
 #include "form1driver.h"
-#include "window/controls.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -35,33 +36,41 @@ struct Expected {
     const char *kind;
     const char16_t *caption;
     int left, top, width, height; // twips
-    const char *face;             // the free face that stands in on this machine
+    const char16_t *face;         // as Windows names it
     double points;
     QColor ink; // invalid: the system's colour
 };
 
-// What the window's control table says each control is, in the terms a test reads a widget
-// back in: its class, the free face that stands in for the table's, its colour.
-Expected expectedOf(const korvane::controls::Control &c) {
-    using korvane::controls::Face, korvane::controls::Ink, korvane::controls::Kind;
-    const char *kind = c.kind == Kind::Label    ? "QLabel"
-                       : c.kind == Kind::Button ? "QPushButton"
-                                                : "QLineEdit";
-    const QColor ink = c.ink == Ink::Blue      ? QColor(0, 0, 255)
-                       : c.ink == Ink::Magenta ? QColor(255, 0, 255)
-                       : c.ink == Ink::Red     ? QColor(255, 0, 0)
-                                               : QColor();
-    return {c.name,   kind,    c.caption, c.left,
-            c.top,    c.width, c.height,  c.face == Face::Kai ? "AR PL UKai CN" : "AR PL UMing CN",
-            c.points, ink};
-}
+const QColor blue(0, 0, 255), magenta(255, 0, 255), red(255, 0, 0), system;
 
-const std::vector<Expected> table = [] {
-    std::vector<Expected> expected;
-    for (const korvane::controls::Control &c : korvane::controls::form1)
-        expected.push_back(expectedOf(c));
-    return expected;
-}();
+// The window as it was drawn, control by control in tab order, written out here on its own, so
+// that a slip in the window's own table shows.
+// clang-format off
+const Expected table[] = {
+    // name      kind           caption          left  top   width height face            points ink
+    {"CT",       "QLineEdit",   u"",             2160, 0,    1695, 615, u"宋体",        18,    system},
+    {"Label1",   "QLabel",      u"5脚电容 CT",   120,  120,  1815, 615, u"楷体_GB2312", 15.75, blue},
+    {"Label2",   "QLabel",      u"5-6脚电阻 RT", 120,  840,  2055, 615, u"楷体_GB2312", 15,    blue},
+    {"RT",       "QLineEdit",   u"",             2160, 720,  1695, 615, u"宋体",        18,    system},
+    {"Label3",   "QLabel",      u"5、7脚电阻RD", 120,  1560, 2055, 615, u"楷体_GB2312", 15,    blue},
+    {"RD",       "QLineEdit",   u"",             2160, 1440, 1695, 615, u"宋体",        18,    system},
+    {"Label4",   "QLabel",      u"震荡频率 F",   120,  2400, 1935, 615, u"楷体_GB2312", 15.75, magenta},
+    {"F",        "QLineEdit",   u"",             2160, 2280, 1695, 615, u"宋体",        15,    red},
+    {"Label5",   "QLabel",      u"死区时间 T",   120,  3120, 1815, 615, u"楷体_GB2312", 15.75, magenta},
+    {"T",        "QLineEdit",   u"",             2160, 3000, 1695, 615, u"宋体",        15,    red},
+    {"Label6",   "QLabel",      u"如103等",      3840, 120,  1575, 375, u"宋体",        14.25, system},
+    {"Label7",   "QLabel",      u"kΩ",           3960, 720,  855,  615, u"宋体",        26.25, system},
+    {"Label8",   "QLabel",      u"Ω",            3960, 1440, 615,  615, u"宋体",        26.25, system},
+    {"Command1", "QPushButton", u"计算",         3960, 2400, 855,  495, u"宋体",        12,    system},
+    {"Command2", "QPushButton", u"结束",         3960, 3120, 855,  495, u"宋体",        12,    system},
+};
+// clang-format on
+
+// The free face that stands in on this machine for a Windows face.
+QString standIn(const char16_t *face) {
+    return std::u16string_view(face) == u"楷体_GB2312" ? QStringLiteral("AR PL UKai CN")
+                                                       : QStringLiteral("AR PL UMing CN");
+}
 
 } // namespace
 
@@ -154,7 +163,7 @@ private slots:
                      QRect(e.left / 15, e.top / 15, e.width / 15, e.height / 15));
             QCOMPARE(widget->font().pointSizeF(), e.points);
             QVERIFY2(widget->font().bold(), what);
-            QCOMPARE(QFontInfo(widget->font()).family(), QString::fromLatin1(e.face));
+            QCOMPARE(QFontInfo(widget->font()).family(), standIn(e.face));
             const QString caption = QString::fromUtf16(e.caption);
             if (auto *label = qobject_cast<QLabel *>(widget)) {
                 QCOMPARE(label->text(), caption);

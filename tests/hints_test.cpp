@@ -93,11 +93,16 @@ private slots:
         for (const char *name : boxes)
             before.append(description(box(form, name)));
         calculate(form, ct, rt, rd);
+        // F goes on telling where the design window is, after the hints, in both.
+        const QString designGuide = before[3].section(u'\n', -1);
+        QVERIFY(designGuide.startsWith(u"按 F8 "_s));
         for (int i = 0; i < 5; ++i) {
             QLineEdit *target = box(form, boxes[i]);
-            QCOMPARE(target->toolTip(), hints[i]);
+            const QString hint = i == 3 ? hints[i] + u'\n' + designGuide : hints[i];
+            QCOMPARE(target->toolTip(), hint);
             // The description goes on saying what the box takes, as before the click.
-            QCOMPARE(description(target), hints[i] + u'\n' + before[i]);
+            const QString takes = i == 3 ? before[i].section(u'\n', 0, -2) : before[i];
+            QCOMPARE(description(target), hint + u'\n' + takes);
         }
     }
 
@@ -114,7 +119,7 @@ private slots:
         QCOMPARE(box(form, "F")->text(), u"非数字"_s);
         QCOMPARE(box(form, "CT")->toolTip(), u"CT 不是数字"_s);
         QCOMPARE(box(form, "RT")->toolTip(), u"读作 100 kΩ"_s);
-        QCOMPARE(box(form, "F")->toolTip(), u"无法计算\nCT 不是数字"_s);
+        QVERIFY(box(form, "F")->toolTip().startsWith(u"无法计算\nCT 不是数字\n按 F8 "_s));
         QVERIFY(description(box(form, "T")).startsWith(u"无法计算\nCT 不是数字\n"_s));
     }
 

@@ -2,6 +2,7 @@
 // as the program's start sets it. Run in a comma locale (de_DE.UTF-8, made by the build).
 #include "calc/circuit/calculator.h"
 #include "calc/circuit/oscillator.h"
+#include "calc/numbers/locale.h"
 
 #include <gtest/gtest.h>
 

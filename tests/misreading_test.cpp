@@ -1,8 +1,9 @@
 // The likely misreadings of the boxes: what is said for the values people type the way they
 // write them on a schematic, nothing for the forms the boxes were made for, and suggestions
 // that, typed in, give the meant value.
-#include "calc/numbers/echo.h"
 #include "calc/circuit/misreading.h"
+#include "calc/numbers/echo.h"
+#include "calc/numbers/locale.h"
 #include "calc/sentences/misreadingtext.h"
 
 #include "utf8.h"
@@ -31,7 +32,7 @@ std::string inputOf(const Input &in) {
 
 std::vector<Misreading> misreadingsOf(const Input &in) {
     const OscillatorSteps steps = RunOscillatorSteps(in.ct, in.rt, in.rd, in.decimal);
-    return LikelyMisreadings({in.ct, in.rt, in.rd}, steps, in.decimal, in.group);
+    return LikelyMisreadings(in.ct, in.rt, in.rd, steps, in.decimal, in.group);
 }
 
 std::vector<std::string> linesOf(const Input &in) {
@@ -91,9 +92,10 @@ TEST(LikelyMisreadings, SayWhatWasReadAndHowToWriteWhatWasMeant) {
     };
     static_assert(std::size(expected) == std::size(mistyped));
     for (std::size_t i = 0; i < std::size(mistyped); ++i) {
-        EXPECT_EQ(linesOf(mistyped[i]), expected[i]) << inputOf(mistyped[i]);
+        SCOPED_TRACE(inputOf(mistyped[i]));
+        EXPECT_EQ(linesOf(mistyped[i]), expected[i]);
         for (const Misreading &m : misreadingsOf(mistyped[i]))
-            EXPECT_EQ(m.severity, MisreadingSeverity::Warning) << inputOf(mistyped[i]);
+            EXPECT_EQ(m.severity, MisreadingSeverity::Warning);
     }
 }
 
@@ -127,8 +129,10 @@ TEST(LikelyMisreadings, NothingForThePlainFormsAndValuesInRange) {
         {u"abc", u"0", u"x"}, // faults are told by the results
         {u"0.0", u"10", u"100"},
     };
-    for (const Input &in : plain)
-        EXPECT_TRUE(misreadingsOf(in).empty()) << inputOf(in) << ": " << linesOf(in).front();
+    for (const Input &in : plain) {
+        SCOPED_TRACE(inputOf(in));
+        EXPECT_TRUE(misreadingsOf(in).empty()) << linesOf(in).front();
+    }
 }
 
 // What is suggested, typed into the box, reads as the value meant and is no misreading.
@@ -146,12 +150,13 @@ TEST(LikelyMisreadings, SuggestionsGiveTheMeantValue) {
                     (m.box == Box::CT   ? typed.ct
                      : m.box == Box::RT ? typed.rt
                                         : typed.rd) = suggestion.c_str();
+                    SCOPED_TRACE(inputOf(typed));
                     const OscillatorSteps steps =
                         RunOscillatorSteps(typed.ct, typed.rt, typed.rd, typed.decimal);
                     const BoxReading &reading = ReadingOf(steps, m.box);
-                    EXPECT_NEAR(reading.value, meant.value, meant.value * 1e-15) << inputOf(typed);
+                    EXPECT_NEAR(reading.value, meant.value, meant.value * 1e-15);
                     for (const Misreading &again : misreadingsOf(typed))
-                        EXPECT_NE(again.box, m.box) << inputOf(typed);
+                        EXPECT_NE(again.box, m.box);
                 }
             }
         }
@@ -185,12 +190,16 @@ TEST(LikelyMisreadings, LongTextsAreEchoedCutAndSuggestedWithSixDigits) {
         {u"103", u"10", u"0." + ones.substr(0, 47),
          "RD 以 Ω 计：0.111111111111111111… 即 0.111111 Ω；111.111 Ω 应写作 111.111"},
         {u"103", u"10", u"0.99999999", "RD 以 Ω 计：0.99999999 即 1 Ω；1 kΩ 应写作 1000"},
+        // Rounded as the hints round the value read, so the two say the same digits.
+        {u"103", u"10", u"3268.1950",
+         "RD 以 Ω 计：3268.1950 即 3.26819 kΩ；3.26819 Ω 应写作 3.26819"},
         {u"103", u"0.0" + ones.substr(0, 30), u"100",
          "RT 以 kΩ 计：0.011111111111111111… 即 11.1111 Ω；11.1111 kΩ 应写作 11.1111 或 11k1111"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
         const std::vector<std::string> lines = linesOf({c.ct.c_str(), c.rt.c_str(), c.rd.c_str()});
-        ASSERT_EQ(lines.size(), 1U) << c.line;
+        ASSERT_EQ(lines.size(), 1U);
         EXPECT_EQ(lines.front(), c.line);
     }
 }
@@ -207,8 +216,10 @@ TEST(EchoOf, CutsLongTextsAndShowsControlCharacters) {
         {sevens.substr(2) + u"\U0001F600", sevens.substr(2) + u"\U0001F600"},
         {u"\u001b]0;x\u0007\t\n\u007f\u0085", u"␛]0;x␇␉␊␡<85>"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(EchoOf(c.text), c.echo) << utf8(c.echo);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.echo));
+        EXPECT_EQ(EchoOf(c.text), c.echo);
+    }
     EXPECT_EQ(VisibleControls(u"a\tb\nc\u001b"), u"a\tb\nc␛"); // the layout stays
 }
 

@@ -51,8 +51,10 @@ TEST(NumberToText, FifteenSignificantDigitsAsPercentG) {
         {999999999999999.5, "1E+15"},
         {0.000099999999999999995, "0.0001"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(ascii(NumberToText(c.x, u'.')), c.text) << c.x;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x);
+        EXPECT_EQ(ascii(NumberToText(c.x, u'.')), c.text);
+    }
     EXPECT_EQ(ascii(NumberToText(0.29, u',')), "0,29");
     EXPECT_EQ(ascii(NumberToText(1.5e-7, u',')), "1,5E-07");
 }
@@ -129,9 +131,10 @@ TEST(TextToNumber, ReadsDecimalNumbers) {
         {u"1.49253731E-07", u'.', 1.49253731e-07},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(ascii(c.text));
         const NumberReading r = TextToNumber(c.text, c.separator);
-        ASSERT_TRUE(r.isNumber()) << ascii(c.text);
-        EXPECT_EQ(r.value, c.value) << ascii(c.text);
+        ASSERT_TRUE(r.isNumber());
+        EXPECT_EQ(r.value, c.value);
     }
 }
 
@@ -141,8 +144,10 @@ TEST(TextToNumber, TellsTextsThatAreNotNumbers) {
         u"0x10", u"1,000", u"1.2.3",  u"e5",  u"1e",   u"1e+",  u"+-1",      u"--1",
         u"1 2",  u"-",     u"-.",     u".",   u"1e5x", u"١٢",   u"1\u00A02", u"5 kΩ",
     };
-    for (const char16_t *text : texts)
-        EXPECT_EQ(TextToNumber(text, u'.').kind, NumberReading::Kind::NotANumber) << ascii(text);
+    for (const char16_t *text : texts) {
+        SCOPED_TRACE(ascii(text));
+        EXPECT_EQ(TextToNumber(text, u'.').kind, NumberReading::Kind::NotANumber);
+    }
     EXPECT_EQ(TextToNumber(u"1.5,", u',').kind, NumberReading::Kind::NotANumber);
     EXPECT_EQ(TextToNumber(u"1,5", u'.').kind, NumberReading::Kind::NotANumber);
 }
@@ -151,8 +156,10 @@ TEST(TextToNumber, TellsNumbersBeyondADouble) {
     const std::u16string huge = u"1" + std::u16string(400, u'0');
     const char16_t *const texts[] = {u"1e400", u"-1e400", u"1.8e308", huge.c_str(),
                                      u"1e99999999999999999999999"};
-    for (const char16_t *text : texts)
-        EXPECT_EQ(TextToNumber(text, u'.').kind, NumberReading::Kind::OutOfRange) << ascii(text);
+    for (const char16_t *text : texts) {
+        SCOPED_TRACE(ascii(text));
+        EXPECT_EQ(TextToNumber(text, u'.').kind, NumberReading::Kind::OutOfRange);
+    }
     EXPECT_EQ(TextToNumber(u"1.7e308", u'.').value, 1.7e308);
 }
 
@@ -191,8 +198,10 @@ TEST(CutNumberText, KeepsIntegerDigitsExponentAndALeadingDigit) {
         {0.0123, 4, "0.01"},
         {0.0, 4, "0"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(ascii(CutNumberText(c.x, c.n, u'.')), c.text) << c.x << " n=" << c.n;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " n=" << c.n);
+        EXPECT_EQ(ascii(CutNumberText(c.x, c.n, u'.')), c.text);
+    }
     EXPECT_EQ(ascii(CutNumberText(0.000311516775178343, 5, u',')), "3,115E-04");
 }
 

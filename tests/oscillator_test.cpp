@@ -1,6 +1,7 @@
 // Cases for the whole calculation: valid inputs, the three fault texts and the input forms.
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/numbers/locale.h"
 #include "displaycase.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,7 @@ TEST(ComputeOscillator, CapacitorCodeForms) {
 // a value in every box, on either side, and also before a tolerance letter.
 TEST(ComputeOscillator, CopiedSpacesAreBlanks) {
     for (const char16_t blank : u"\u00A0\u2007\u2009\u202F\u200B\uFEFF") {
+        SCOPED_TRACE(testing::Message() << "blank U+" << std::hex << +blank);
         if (blank == 0)
             break;
         const std::u16string b(1, blank);
@@ -109,12 +111,11 @@ TEST(ComputeOscillator, CopiedSpacesAreBlanks) {
         const std::u16string lettered = u"103" + b + u"J";
         for (const std::u16string &code : {ct, lettered}) {
             const OscillatorDisplay shown = ComputeOscillator(code, rt, rd, u'.');
-            EXPECT_EQ(utf8(shown.frequency), "14.64 KHZ") << "blank U+" << std::hex << +blank;
-            EXPECT_EQ(utf8(shown.deadTime), "1.3 μs") << "blank U+" << std::hex << +blank;
+            EXPECT_EQ(utf8(shown.frequency), "14.64 KHZ");
+            EXPECT_EQ(utf8(shown.deadTime), "1.3 μs");
         }
         EXPECT_EQ(utf8(ComputeOscillator(u"4n7" + b, b + u"4k7", u"470Ω" + b, u'.').frequency),
-                  "56.58 KHZ")
-            << "blank U+" << std::hex << +blank;
+                  "56.58 KHZ");
         // Inside a number a space is no blank, and a text of such spaces only is no number.
         EXPECT_EQ(utf8(ComputeOscillator(u"103", u"1" + b + u"0", u"100", u'.').frequency),
                   "非数字");
@@ -232,9 +233,10 @@ TEST(DecodeCapacitorCode, DigitsAndPower) {
         {u"47", 47e7 / 1e12}, {u"103J", 1e-8},   {u"-13", -1e-9},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.code));
         const NumberReading decoded = DecodeCapacitorCode(c.code, u'.');
-        ASSERT_TRUE(decoded.isNumber()) << utf8(c.code);
-        EXPECT_DOUBLE_EQ(decoded.value, c.farads) << utf8(c.code);
+        ASSERT_TRUE(decoded.isNumber());
+        EXPECT_DOUBLE_EQ(decoded.value, c.farads);
     }
     EXPECT_FALSE(DecodeCapacitorCode(u"-.5", u'.').isNumber());
     EXPECT_FALSE(DecodeCapacitorCode(u"10.", u'.').isNumber());

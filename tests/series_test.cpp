@@ -1,8 +1,8 @@
 // The preferred series and the parts a design takes from them: the values of each decade, the
 // ends of the datasheet ranges, and the texts Form1's boxes read back as the same values.
+#include "calc/circuit/steps.h"
 #include "calc/design/design.h"
 #include "calc/design/series.h"
-#include "calc/circuit/steps.h"
 
 #include "utf8.h"
 
@@ -56,8 +56,10 @@ TEST(Series, NamesReadBack) {
         EXPECT_EQ(ResistorSeriesNamed(NameOf(series)), series);
     EXPECT_EQ(ResistorSeriesNamed(u" e96 "), ResistorSeries::E96);
     EXPECT_EQ(CapacitorSeriesNamed(u"Ｅ２４"), CapacitorSeries::E24);
-    for (const char16_t *name : {u"", u"E", u"E96", u"E48", u"12", u"E12x", u"E-12"})
-        EXPECT_FALSE(CapacitorSeriesNamed(name)) << utf8(name);
+    for (const char16_t *name : {u"", u"E", u"E96", u"E48", u"12", u"E12x", u"E-12"}) {
+        SCOPED_TRACE(utf8(name));
+        EXPECT_FALSE(CapacitorSeriesNamed(name));
+    }
     EXPECT_FALSE(ResistorSeriesNamed(u"E6"));
 }
 
@@ -82,17 +84,17 @@ TEST(DesignParts, EndsOfTheRangesAndHowMany) {
     };
     for (const auto &c : cases) {
         const DesignParts parts = PartsOf(c.capacitors, c.resistors);
-        const std::string series = utf8(NameOf(c.capacitors)) + "/" + utf8(NameOf(c.resistors));
-        ASSERT_EQ(parts.ct.size(), c.cts) << series;
-        EXPECT_EQ(utf8(parts.ct.front().text), utf8(c.ctFirst)) << series;
-        EXPECT_EQ(utf8(parts.ct.back().text), utf8(c.ctLast)) << series;
-        ASSERT_EQ(parts.rt.size(), c.rts) << series;
-        EXPECT_EQ(utf8(parts.rt.front().text), utf8(c.rtFirst)) << series;
-        EXPECT_EQ(utf8(parts.rt.back().text), utf8(c.rtLast)) << series;
-        ASSERT_EQ(parts.rd.size(), c.rds) << series;
-        EXPECT_EQ(utf8(parts.rd[0].text), "0") << series;
-        EXPECT_EQ(utf8(parts.rd[1].text), utf8(c.rdSecond)) << series;
-        EXPECT_EQ(utf8(parts.rd.back().text), utf8(c.rdLast)) << series;
+        SCOPED_TRACE(utf8(NameOf(c.capacitors)) + "/" + utf8(NameOf(c.resistors)));
+        ASSERT_EQ(parts.ct.size(), c.cts);
+        EXPECT_EQ(utf8(parts.ct.front().text), utf8(c.ctFirst));
+        EXPECT_EQ(utf8(parts.ct.back().text), utf8(c.ctLast));
+        ASSERT_EQ(parts.rt.size(), c.rts);
+        EXPECT_EQ(utf8(parts.rt.front().text), utf8(c.rtFirst));
+        EXPECT_EQ(utf8(parts.rt.back().text), utf8(c.rtLast));
+        ASSERT_EQ(parts.rd.size(), c.rds);
+        EXPECT_EQ(utf8(parts.rd[0].text), "0");
+        EXPECT_EQ(utf8(parts.rd[1].text), utf8(c.rdSecond));
+        EXPECT_EQ(utf8(parts.rd.back().text), utf8(c.rdLast));
     }
 }
 
@@ -117,11 +119,15 @@ TEST(DesignParts, TextsInEachDecade) {
         {parts.rd, u"4.87", 4.87},  {parts.rd, u"10", 10},      {parts.rd, u"97.6", 97.6},
         {parts.rd, u"100", 100},    {parts.rd, u"499", 499},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(find(c.list, c.text), c.value) << utf8(c.text);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(utf8(c.text));
+        EXPECT_EQ(find(c.list, c.text), c.value);
+    }
     // Nothing outside the ranges, nothing twice, in order; each text reads as its value.
-    for (const char16_t *text : {u"101", u"224", u"1.96", u"154", u"511", u"0.976"})
-        EXPECT_EQ(find(parts.rt, text), -1.0) << utf8(text);
+    for (const char16_t *text : {u"101", u"224", u"1.96", u"154", u"511", u"0.976"}) {
+        SCOPED_TRACE(utf8(text));
+        EXPECT_EQ(find(parts.rt, text), -1.0);
+    }
     EXPECT_EQ(find(parts.rd, u"511"), -1.0);
     EXPECT_EQ(find(parts.rd, u"0.976"), -1.0);
     for (const auto *list : {&parts.ct, &parts.rt, &parts.rd})

@@ -1,11 +1,11 @@
 // The waveforms' timeline of a circuit and its axis, and the texts of a design's list: a
 // row's columns, the spread's lines and the words of the waveforms' picture.
-#include "calc/sentences/designtext.h"
 #include "calc/circuit/timeline.h"
+#include "calc/sentences/designtext.h"
 
-#include "calc/design/design.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/design/design.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
@@ -56,22 +56,22 @@ TEST(Timeline, TimesAreTheStepsAndTheAxisSpansTwoPeriods) {
                           {u"472", u"3", u"82"},    {u"152", u"9.1", u"1"}};
     for (const Case &c : cases) {
         const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, u'.');
-        const std::string what = utf8(c.ct) + " " + utf8(c.rt) + " " + utf8(c.rd);
+        SCOPED_TRACE(utf8(c.ct) + " " + utf8(c.rt) + " " + utf8(c.rd));
         const std::optional<Timeline> t =
             TimelineOf(steps.capacitance, steps.timingResistance, steps.weightedDischarge);
-        ASSERT_TRUE(t) << what;
-        EXPECT_EQ(t->charge + t->deadTime, t->period) << what;
-        EXPECT_EQ(1.0 / t->period, steps.frequency) << what;
-        EXPECT_EQ(t->deadTime, steps.deadTime) << what;
-        EXPECT_EQ(t->end, 2.0 * t->period) << what;
-        EXPECT_TRUE(isRoundStep(t->tickStep)) << what << ": " << t->tickStep;
-        ASSERT_GE(t->ticks.size(), 5U) << what;
-        EXPECT_LE(t->ticks.size(), 11U) << what;
-        EXPECT_EQ(t->ticks.front(), 0.0) << what;
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->charge + t->deadTime, t->period);
+        EXPECT_EQ(1.0 / t->period, steps.frequency);
+        EXPECT_EQ(t->deadTime, steps.deadTime);
+        EXPECT_EQ(t->end, 2.0 * t->period);
+        EXPECT_TRUE(isRoundStep(t->tickStep)) << t->tickStep;
+        ASSERT_GE(t->ticks.size(), 5U);
+        EXPECT_LE(t->ticks.size(), 11U);
+        EXPECT_EQ(t->ticks.front(), 0.0);
         for (std::size_t k = 0; k < t->ticks.size(); ++k)
-            EXPECT_EQ(t->ticks[k], static_cast<double>(k) * t->tickStep) << what;
-        EXPECT_LE(t->ticks.back(), t->end * (1.0 + 1e-12)) << what;
-        EXPECT_GT(t->ticks.back() + t->tickStep, t->end) << what;
+            EXPECT_EQ(t->ticks[k], static_cast<double>(k) * t->tickStep);
+        EXPECT_LE(t->ticks.back(), t->end * (1.0 + 1e-12));
+        EXPECT_GT(t->ticks.back() + t->tickStep, t->end);
     }
 }
 
@@ -86,8 +86,10 @@ TEST(Timeline, NothingWithoutAPicture) {
                                   {1e-8, nan, 130.0},
                                   {1e-8, 1e4, nan},
                                   {huge, huge, 0.0},
-                                  {1e-300, 1e-10, 0.0}})
-        EXPECT_FALSE(TimelineOf(C, R, W)) << C << " " << R << " " << W;
+                                  {1e-300, 1e-10, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << C << " " << R << " " << W);
+        EXPECT_FALSE(TimelineOf(C, R, W));
+    }
 }
 
 TEST(TimelineTexts, TheExamplesPicture) {
@@ -145,13 +147,15 @@ TEST(CandidateRowTexts, WithACommaTheyAreForm1sInACommaLocale) {
         targets.count = 40;
         targets.decimalSeparator = u',';
         const DesignResult result = DesignOscillator(targets);
-        ASSERT_FALSE(result.candidates.empty()) << f;
+        SCOPED_TRACE(testing::Message() << f << " Hz");
+        ASSERT_FALSE(result.candidates.empty());
         for (const DesignCandidate &c : result.candidates) {
             const CandidateTexts texts = CandidateRowTexts(c, u',');
+            SCOPED_TRACE(utf8(texts.rt));
             const OscillatorDisplay shown =
                 DisplayOf(RunOscillatorSteps(texts.ct, texts.rt, texts.rd, u','), u',');
-            EXPECT_EQ(utf8(texts.frequency), utf8(shown.frequency)) << utf8(texts.rt);
-            EXPECT_EQ(utf8(texts.deadTime), utf8(shown.deadTime)) << utf8(texts.rt);
+            EXPECT_EQ(utf8(texts.frequency), utf8(shown.frequency));
+            EXPECT_EQ(utf8(texts.deadTime), utf8(shown.deadTime));
         }
     }
 }
@@ -164,8 +168,9 @@ TEST(CandidateRowTexts, TheFrequencyErrorHasItsSignUnlessItRoundsToNone) {
                                       {5.1e-6, "+0.001 %"},
                                       {-0.01234, "-1.234 %"},
                                       {0.25, "+25.000 %"}}) {
+        SCOPED_TRACE(testing::Message() << error);
         c.frequencyError = error;
-        EXPECT_EQ(utf8(CandidateRowTexts(c, u'.').frequencyError), text) << error;
+        EXPECT_EQ(utf8(CandidateRowTexts(c, u'.').frequencyError), text);
     }
 }
 

@@ -24,7 +24,7 @@ using emscripten::val;
 
 // A box's text as the desktop's boxes hold it: cut to their length.
 std::u16string boxText(const std::u16string &text) {
-    return text.substr(0, static_cast<std::size_t>(MaxTextLength));
+    return std::u16string(CutToBoxLength(text));
 }
 
 // The first code unit of a separator's text; 0 for none.

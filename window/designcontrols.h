@@ -1,12 +1,17 @@
 // The design window's controls as one table: kind, caption, what a box shows when empty, and
-// what each takes or shows in words for screen readers; with the list's columns and how the
-// calculator's window opens it.
+// what each takes or shows in words for screen readers (with what calc/ writes of it); with the
+// list's columns and how the calculator's window opens it.
 #pragma once
+
+#include "calc/design/designinput.h"
+#include "calc/sentences/designtext.h"
+#include "calc/sentences/sentence.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace korvane::designcontrols {
@@ -48,11 +53,11 @@ inline constexpr Control design[] = {
     {"fixedCt", Kind::TextBox, u"已有 CT", u"可不填，如 472",
         u"手头已有的 CT，写代码或数值，如 472、4n7；不填则从电容系列中选"},
     {"capacitorSeries", Kind::Choice, u"电容系列", nullptr,
-        u"CT 取自的电容系列：E6、E12 或 E24，1 nF 到 0.2 μF"},
+        u"CT 取自的电容系列："}, // the series and CT's range
     {"ctTolerance", Kind::TextBox, u"CT 误差", nullptr,
         u"CT 的误差百分数，用于算出频率和死区时间的范围，如 ±5%"},
     {"resistorSeries", Kind::Choice, u"电阻系列", nullptr,
-        u"RT 和 RD 取自的电阻系列：E12、E24 或 E96；RT 2 到 150 kΩ，RD 0 和 1 到 500 Ω"},
+        u"RT 和 RD 取自的电阻系列："}, // the series and the ranges of RT and RD
     {"resistorTolerance", Kind::TextBox, u"电阻误差", nullptr,
         u"RT 和 RD 的误差百分数，用于算出频率和死区时间的范围，如 ±1%"},
     {"candidates", Kind::List, u"候选组合", nullptr,
@@ -99,5 +104,20 @@ constexpr std::size_t place(std::string_view name) {
 
 static_assert(std::all_of(std::begin(design), std::end(design),
                           [](const Control &c) { return c.description; }));
+
+// A control's whole guide: its description, and where it ends in a colon or a comma what calc/
+// writes after it: how a target may be written, the series and the ranges they take parts in.
+inline std::u16string GuideOf(std::size_t at) {
+    const std::u16string_view description = design[at].description;
+    if (at == place("frequency"))
+        return Join({description, WritingExamples(DesignInput::Frequency)});
+    if (at == place("deadTime"))
+        return Join({description, WritingExamples(DesignInput::DeadTime)});
+    if (at == place("capacitorSeries"))
+        return Join({description, CapacitorSeriesGuide()});
+    if (at == place("resistorSeries"))
+        return Join({description, ResistorSeriesGuide()});
+    return std::u16string(description);
+}
 
 } // namespace korvane::designcontrols

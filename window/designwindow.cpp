@@ -1,6 +1,7 @@
 #include "window/designwindow.h"
 
 #include "calc/circuit/oscillator.h"
+#include "calc/numbers/locale.h"
 #include "calc/design/series.h"
 #include "window/accessibility.h"
 #include "window/candidatelist.h"
@@ -99,15 +100,9 @@ void setUpList(QTreeWidget *list) {
     list->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-// What a control takes or shows in words; the targets' boxes end with how they may be written,
-// as their reading says it.
+// What a control takes or shows in words.
 QString descriptionOf(std::size_t place) {
-    QString description = QString::fromUtf16(design[place].description);
-    if (place == frequency)
-        description += text(WritingExamples(DesignInput::Frequency));
-    else if (place == deadTime)
-        description += text(WritingExamples(DesignInput::DeadTime));
-    return description;
+    return text(GuideOf(place));
 }
 
 QStringList cellsOf(const CandidateTexts &row) {

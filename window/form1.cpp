@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "calc/circuit/calculator.h"
+#include "calc/numbers/locale.h"
 #include "window/designcontrols.h"
 #include "window/designwindow.h"
 #include "window/fonts.h"
@@ -152,17 +153,23 @@ HintedBoxes Form1::hintedBoxes() const {
     HintedBoxes boxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::size_t box = place(hintFields[i].name);
-        boxes[i] = HintedBox{control<QLineEdit>(box), guideOf(box)};
+        boxes[i] = HintedBox{control<QLineEdit>(box), QString::fromUtf16(form1[box].description)};
+        // F tells where the design window is, before and after a calculation.
+        if (box == f)
+            boxes[i].kept = designGuide();
     }
     return boxes;
+}
+
+QString Form1::designGuide() const {
+    return QStringLiteral("按 ") + designAction->shortcut().toString(QKeySequence::NativeText) +
+           QString::fromUtf16(designcontrols::openGuide);
 }
 
 QString Form1::guideOf(std::size_t place) const {
     QString guide = QString::fromUtf16(form1[place].description);
     if (place == f)
-        guide += QStringLiteral("\n按 ") +
-                 designAction->shortcut().toString(QKeySequence::NativeText) +
-                 QString::fromUtf16(designcontrols::openGuide);
+        guide += u'\n' + designGuide();
     return guide;
 }
 

@@ -37,6 +37,8 @@ protected:
 private:
     void createControls();
     [[nodiscard]] HintedBoxes hintedBoxes() const;
+    // Where the design window is: its key and menu item.
+    [[nodiscard]] QString designGuide() const;
     // What a control takes or shows in words: its description in the table, and for F where
     // the design window is.
     [[nodiscard]] QString guideOf(std::size_t place) const;

@@ -9,8 +9,12 @@ namespace korvane {
 
 namespace {
 
+QString withKept(const QString &text, const HintedBox &target) {
+    return target.kept.isEmpty() ? text : text + u'\n' + target.kept;
+}
+
 void setHint(const HintedBox &target, const std::u16string &hint) {
-    const QString text = QString::fromStdU16String(hint);
+    const QString text = withKept(QString::fromStdU16String(hint), target);
     target.box->setToolTip(text);
     // A screen reader has no label to look at: it keeps hearing what the box takes and in
     // which unit, after what the last calculation made of it.
@@ -21,7 +25,7 @@ void setHint(const HintedBox &target, const std::u16string &hint) {
 
 void showTypingGuides(const HintedBoxes &boxes) {
     for (const HintedBox &target : boxes)
-        target.box->setToolTip(target.description);
+        target.box->setToolTip(withKept(target.description, target));
 }
 
 void showCircuitHints(const HintedBoxes &boxes, const CircuitHints &hints) {

@@ -13,10 +13,12 @@ class QLineEdit;
 namespace korvane {
 
 // A box that the hints write to, with what it takes or shows in words: its accessible
-// description keeps saying that after the hints of each click.
+// description keeps saying that after the hints of each click. What its tooltip keeps saying
+// after the hints too (F's: where the design window is) comes after either.
 struct HintedBox {
     QLineEdit *box;
     QString description;
+    QString kept = {};
 };
 
 // The five boxes in the order of hintFields.

@@ -1,6 +1,7 @@
 #include "window/pastelimit.h"
 
 #include "calc/numbers/numbertext.h"
+#include "calc/sentences/sentence.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,9 +59,8 @@ bool pasteWouldBeCut(const QLineEdit *box) {
 }
 
 void sayPasteCut(QLineEdit *box) {
-    QToolTip::showText(
-        box->mapToGlobal(QPoint(0, box->height())),
-        QStringLiteral("粘贴的文字超过 %1 个字符，只留下了前 %1 个").arg(box->maxLength()), box);
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                       QString::fromStdU16String(CutTextNote(u"粘贴的文字")), box);
 }
 
 } // namespace korvane

@@ -2,19 +2,27 @@
 // and the web page all present it: the two results, the hints and the warnings.
 #pragma once
 
-#include "calc/sentences/hinttext.h"
+#include "calc/circuit/circuit.h"
 #include "calc/circuit/misreading.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/sentences/hinttext.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
 
+// The calculator's input: the texts of the three boxes, as typed.
+struct BoxTexts {
+    std::u16string_view ct, rt, rd;
+};
+
 struct CalculatorAnswer {
+    Circuit circuit;                        // the values and faults the hints are written from
     OscillatorDisplay display;              // the texts of F and T, as ComputeOscillator gives them
     std::vector<Misreading> misreadings;    // the likely misreadings, at most one a box
     CircuitHints hints;                     // the five boxes' hints, each misread box's led by its
@@ -25,9 +33,17 @@ struct CalculatorAnswer {
     [[nodiscard]] const std::u16string &warningsOf(Box box) const { return warnings[IndexOf(box)]; }
 };
 
+// Which parts of the answer are written: all, or all but the hints, which cost most of a
+// calculation and which an answer for many lines at once does not show.
+enum class AnswerParts { All, WithoutHints };
+
 // The texts are read once, by the steps, for every part of the answer. groupSeparator is the
 // digit-group separator of the reader's locale (0 where it groups no digits).
 CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
-                           char16_t groupSeparator);
+                           char16_t groupSeparator, AnswerParts parts = AnswerParts::All);
+
+// The warning lines that the CT box gets for the text, each marked; empty for none. For a CT
+// given apart from RT and RD, as a design's fixed CT is: its misreadings depend on it alone.
+std::u16string CtWarningLines(std::u16string_view ct, char16_t decimalSeparator);
 
 } // namespace korvane

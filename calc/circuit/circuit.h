@@ -3,33 +3,13 @@
 // range, and why the steps stop where they do, as values and codes.
 #pragma once
 
+#include "calc/circuit/chip.h"
 #include "calc/circuit/steps.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
 namespace korvane {
-
-// A datasheet's recommended operating range, in farads, ohms or hertz.
-struct Range {
-    double low, high;
-};
-
-inline constexpr Range ctRange = {1e-9, 0.2e-6};
-inline constexpr Range rtRange = {2e3, 150e3};
-inline constexpr Range rdRange = {0.0, 500.0};
-inline constexpr Range frequencyRange = {100.0, 400e3};
-
-// x inside range, its bounds included, with a relative margin of four units in the last place:
-// a value that is a bound but for the rounding of the arithmetic (400000.00000000006 Hz) is
-// inside.
-inline bool WithinRange(double x, Range range) {
-    constexpr double margin = 4 * std::numeric_limits<double>::epsilon();
-    return x >= range.low - std::fabs(range.low) * margin &&
-           x <= range.high + std::fabs(range.high) * margin;
-}
 
 // Where a value lies against its recommended range.
 enum class RangeCheck { Within, Negative, Outside };
@@ -67,8 +47,6 @@ struct Circuit {
 Circuit DescribeCircuit(const OscillatorSteps &steps);
 
 // The datasheets' own approximation of the frequency, 1 / (CT · (0.7 · RT + 3 · RD)).
-inline constexpr double DatasheetTimingWeight = 0.7;
-inline constexpr double DatasheetDischargeWeight = 3.0;
 inline double DatasheetFrequency(double C, double R, double RD) {
     return 1.0 / (C * (DatasheetTimingWeight * R + DatasheetDischargeWeight * RD));
 }

@@ -47,19 +47,11 @@ struct Misreading {
     bool operator==(const Misreading &) const = default;
 };
 
-// The texts of the three boxes, as typed.
-struct BoxTexts {
-    std::u16string_view ct, rt, rd;
-};
-
 // The likely misreadings of one calculation, at most one for each box, in the order CT, RT,
 // RD. steps are what RunOscillatorSteps gave for texts with the same decimal separator;
 // groupSeparator is the locale's digit-group separator (0 where it has none).
-std::vector<Misreading> LikelyMisreadings(const BoxTexts &texts, const OscillatorSteps &steps,
+std::vector<Misreading> LikelyMisreadings(std::u16string_view ct, std::u16string_view rt,
+                                          std::u16string_view rd, const OscillatorSteps &steps,
                                           char16_t decimalSeparator, char16_t groupSeparator);
-
-// The digit-group separator of the C library's current locale (localeconv()): '.', ',', a
-// space, or 0 where the locale groups no digits.
-char16_t LocaleGroupSeparator();
 
 } // namespace korvane

@@ -30,7 +30,4 @@ OscillatorDisplay ComputeOscillator(std::u16string_view ct, std::u16string_view 
 // the first two characters are the digits, the last one the power of ten.
 NumberReading DecodeCapacitorCode(std::u16string_view ct, char16_t decimalSeparator);
 
-// The decimal separator of the C library's current locale: ',' where it says so, else '.'.
-char16_t LocaleDecimalSeparator();
-
 } // namespace korvane

@@ -2,6 +2,7 @@
 // a fault, and the values on the way, for the results, the hints and the tests.
 #pragma once
 
+#include "calc/circuit/chip.h"
 #include "calc/circuit/oscillator.h"
 
 #include <array>
@@ -64,10 +65,6 @@ struct OscillatorSteps {
     double deadTime = 0.0;          // seconds
     std::u16string frequencyText;   // the frequency's text, when nothing failed
 };
-
-// The weights of RT and RD in the period, which the hints and the formula's texts also name.
-inline constexpr double TimingWeight = 0.67;
-inline constexpr double DischargeWeight = 1.3;
 
 // The steps' arithmetic on values, in their order, also for whoever weighs many circuits at
 // once: W = RD × 1.3, the period 0.67·R·C + W·C, whose reciprocal is the frequency: the charge

@@ -1,9 +1,11 @@
 #include "calc/design/design.h"
 
-#include "calc/numbers/chars.h"
+#include "calc/circuit/chip.h"
 #include "calc/circuit/circuit.h"
-#include "calc/numbers/numbertext.h"
 #include "calc/circuit/steps.h"
+#include "calc/numbers/capacitorcode.h"
+#include "calc/numbers/chars.h"
+#include "calc/numbers/numbertext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +23,6 @@ namespace korvane {
 // texts it offers, and no rule of reading is written twice.
 
 namespace {
-
-// The smallest resistor of a series that RD is taken from; below it only the wire link, 0 Ω.
-constexpr double smallestRd = 1.0;
-
-bool within(double x, Range range) {
-    return x >= range.low && x <= range.high;
-}
 
 // Dead times and frequency errors that are equal in decimal arithmetic come out of the doubles
 // a few units in the last place apart (1.3 · 82 Ω · 4.7 nF and 1.3 · 8.2 Ω · 47 nF): within
@@ -55,11 +50,6 @@ Timing timingOf(double C, double R, double W) {
     return {1.0 / OscillatorPeriod(C, R, W), DeadTime(C, W)};
 }
 
-// digits × 10^power, rounded once.
-double scaledDigits(int digits, int power) {
-    return power >= 0 ? digits * PowerOfTen(power) : digits / PowerOfTen(-power);
-}
-
 // Only values near a range are read by the steps, which then say whether they lie within.
 bool near(double x, double low, double high) {
     return x >= low / 2.0 && x <= high * 2.0;
@@ -71,10 +61,9 @@ std::vector<DesignPart> capacitorParts(CapacitorSeries series) {
         for (const int digits : DecadeOf(series).digits) {
             if (!near(digits * PowerOfTen(power) * 1e-12, ctRange.low, ctRange.high))
                 continue;
-            std::u16string code = ShortestFixedText(digits, u'.');
-            code.push_back(static_cast<char16_t>(u'0' + power));
+            std::u16string code = CapacitorCodeOf(digits, power);
             const double C = ReadCtBox(code, u'.').value;
-            if (within(C, ctRange))
+            if (WithinRange(C, ctRange))
                 parts.push_back({std::move(code), C, 0.0});
         }
     return parts;
@@ -89,12 +78,12 @@ std::vector<DesignPart> resistorParts(ResistorSeries series, Box box, double low
     std::vector<DesignPart> parts;
     for (int power = -3; power <= 6; ++power)
         for (const int digits : decade.digits) {
-            const double inUnit = scaledDigits(digits, power - (decade.significantDigits - 1));
+            const double inUnit = TimesPowerOfTen(digits, power - (decade.significantDigits - 1));
             if (!near(inUnit * ohmsPerUnit, low, high))
                 continue;
             std::u16string text = ShortestFixedText(inUnit, separator);
             const BoxReading reading = ReadResistorBox(box, text, separator);
-            if (reading.value >= low && reading.value <= high)
+            if (WithinRange(reading.value, {low, high}))
                 parts.push_back({std::move(text), reading.value,
                                  box == Box::RD ? WeightedDischarge(reading.value) : 0.0});
         }
@@ -109,16 +98,9 @@ DesignPart wireLink() {
 // A fixed CT's text for the candidates: its code where the value has one ("472" for "4n7"),
 // else the text as typed with '.' as its separator.
 std::u16string ctTextOf(std::u16string_view typed, double C, char16_t separator) {
-    const double picofarads = C * 1e12;
-    for (int power = 0; power <= 9; ++power) {
-        const double digits = std::round(picofarads / PowerOfTen(power));
-        if (digits < 10 || digits > 99)
-            continue;
-        std::u16string code = ShortestFixedText(digits, u'.');
-        code.push_back(static_cast<char16_t>(u'0' + power));
-        if (ReadCtBox(code, u'.').value == C)
-            return code;
-    }
+    if (std::u16string code = CapacitorCodeFor(C);
+        !code.empty() && ReadCtBox(code, u'.').value == C)
+        return code;
     // Both separators read alike; the list writes the locale's.
     std::u16string text(TrimBlanks(typed));
     std::replace(text.begin(), text.end(), u'.', separator);
@@ -174,7 +156,7 @@ struct Search {
                                .rt = rt,
                                .rd = pair.rd,
                                .step = step};
-        if (within(timing.f, frequencyRange))
+        if (WithinRange(timing.f, frequencyRange))
             return candidate;
         if (!closestBeyond || rankedBefore(candidate, *closestBeyond))
             closestBeyond = candidate;
@@ -284,7 +266,7 @@ bool farFrom(const DesignCandidate &best, double f) {
 DesignResult refusalOfTargets(const DesignTargets &targets, double f) {
     const double perTarget = targets.frequencyOf == FrequencyTarget::EachOutput ? 2.0 : 1.0;
     DesignResult result;
-    if (!within(f, frequencyRange)) {
+    if (!WithinRange(f, frequencyRange)) {
         result.refusal = DesignRefusal::FrequencyOutOfRange;
         result.low = frequencyRange.low / perTarget;
         result.high = frequencyRange.high / perTarget;
@@ -310,7 +292,7 @@ DesignResult takeFixedCt(const DesignTargets &targets, DesignParts &parts) {
     const double C = reading.value;
     if (reading.fault() != Fault::None) {
         result.refusal = DesignRefusal::CtUnreadable;
-    } else if (!within(C, ctRange)) {
+    } else if (!WithinRange(C, ctRange)) {
         result.refusal = DesignRefusal::CtOutOfRange;
         result.low = ctRange.low;
         result.high = ctRange.high;
@@ -340,7 +322,8 @@ DesignParts PartsOf(CapacitorSeries capacitors, ResistorSeries resistors,
     DesignParts parts;
     parts.ct = capacitorParts(capacitors);
     parts.rt = resistorParts(resistors, Box::RT, rtRange.low, rtRange.high, decimalSeparator);
-    parts.rd = resistorParts(resistors, Box::RD, smallestRd, rdRange.high, decimalSeparator);
+    parts.rd = resistorParts(resistors, Box::RD, SmallestDischargeResistor, rdRange.high,
+                             decimalSeparator);
     parts.rd.insert(parts.rd.begin(), wireLink());
     return parts;
 }

@@ -2,6 +2,7 @@
 // E12, E24 and E96 for resistors.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,6 +11,12 @@ namespace korvane {
 
 enum class CapacitorSeries { E6, E12, E24 };
 enum class ResistorSeries { E12, E24, E96 };
+
+// Every series, as a choice lists them.
+inline constexpr std::array<CapacitorSeries, 3> AllCapacitorSeries = {
+    CapacitorSeries::E6, CapacitorSeries::E12, CapacitorSeries::E24};
+inline constexpr std::array<ResistorSeries, 3> AllResistorSeries = {
+    ResistorSeries::E12, ResistorSeries::E24, ResistorSeries::E96};
 
 // One decade of a series as whole numbers of its significant digits, smallest first:
 // 10, 15, 22, ... for E6 (1.0, 1.5, 2.2), 100, 102, 105, ... for E96 (1.00, 1.02, 1.05).

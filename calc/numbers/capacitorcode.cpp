@@ -70,4 +70,28 @@ DecodedCode DecodeCode(std::u16string_view code, char16_t decimalSeparator) {
     return decoded;
 }
 
+std::u16string CapacitorCodeOf(int digits, int power, char16_t tolerance) {
+    if (digits < 10 || digits > 99 || power < 0 || power > 9)
+        return {};
+    std::u16string code = {static_cast<char16_t>(u'0' + digits / 10),
+                           static_cast<char16_t>(u'0' + digits % 10),
+                           static_cast<char16_t>(u'0' + power)};
+    if (tolerance != 0)
+        code.push_back(tolerance);
+    return code;
+}
+
+std::u16string CapacitorCodeFor(double farads, char16_t tolerance) {
+    // Two digits and a value of a double differ by far more than its last bits unless equal.
+    constexpr double lastBits = 1e-9;
+    const double picofarads = farads * 1e12;
+    for (int power = 0; power <= 9; ++power) {
+        const double digits = picofarads / PowerOfTen(power);
+        const double rounded = std::round(digits);
+        if (rounded >= 10 && rounded <= 99 && std::fabs(digits - rounded) <= lastBits * digits)
+            return CapacitorCodeOf(static_cast<int>(rounded), power, tolerance);
+    }
+    return {};
+}
+
 } // namespace korvane

@@ -1,10 +1,12 @@
 // The capacitor code inside a CT text ("103J": 10 × 10³ pF, tolerance J), what it decodes to,
-// and the tolerance letters of parts lists with what each allows.
+// how a capacitance is written as one, and the tolerance letters of parts lists with what each
+// allows.
 #pragma once
 
 #include "calc/numbers/numbertext.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -57,5 +59,14 @@ struct DecodedCode {
 };
 
 DecodedCode DecodeCode(std::u16string_view code, char16_t decimalSeparator);
+
+// The code of digits × 10^power pF, with the tolerance letter after it where one is given:
+// "472" for 47 and 2. Empty unless digits is 10 to 99 and power 0 to 9.
+std::u16string CapacitorCodeOf(int digits, int power, char16_t tolerance = 0);
+
+// The code of a capacitance that two digits and a power hold but for the last bits of a double
+// ("472" for 4.7 nF), with the tolerance letter after it where one is given; empty for one they
+// do not hold (4.75 nF, 4.7 pF, 1 F).
+std::u16string CapacitorCodeFor(double farads, char16_t tolerance = 0);
 
 } // namespace korvane

@@ -1,9 +1,11 @@
 #include "calc/numbers/engineering.h"
 
 #include "calc/numbers/chars.h"
+#include "calc/numbers/units.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -131,6 +133,23 @@ NumberReading ReadEngineeringValue(std::u16string_view text, Quantity quantity,
     if (!decimal)
         return {NumberReading::Kind::NotANumber, 0.0};
     return TextToNumber(*decimal, u'.');
+}
+
+std::u16string EngineeringText(double x, Quantity quantity) {
+    const Unit unit = quantity == Quantity::Capacitance ? Unit::Farad : Unit::Ohm;
+    const UnitStep &step = UnitStepFor(x, unit);
+    const int power = UnitPowerFor(x, unit);
+    const auto prefix = std::find_if(
+        std::begin(prefixLetters), std::end(prefixLetters), [&](const PrefixLetter &p) {
+            return p.power == power && std::find(p.quantities.begin(), p.quantities.end(),
+                                                 quantity) != p.quantities.end();
+        });
+    std::u16string text = SixDigits(x / step.size, u'.');
+    if (const std::size_t point = text.find(u'.'); point != std::u16string::npos)
+        text[point] = prefix->letter;
+    else
+        text.push_back(prefix->letter);
+    return text;
 }
 
 } // namespace korvane

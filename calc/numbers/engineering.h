@@ -4,6 +4,7 @@
 #include "calc/numbers/numbertext.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -27,5 +28,10 @@ std::optional<int> PrefixPower(char16_t letter, Quantity quantity);
 // ("4n7" as "4.7e-9"); NotANumber for a text of any other form.
 NumberReading ReadEngineeringValue(std::u16string_view text, Quantity quantity,
                                    char16_t decimalSeparator);
+
+// A capacitance or a resistance as parts lists print it, in the prefix of the rung of its unit's
+// ladder that suits it (UnitStepFor), to six significant digits, the prefix letter in place of
+// the decimal point or after the digits: "4n7", "100n", "47p", "10k", "11k1111", "470R".
+std::u16string EngineeringText(double x, Quantity quantity);
 
 } // namespace korvane

@@ -226,16 +226,20 @@ std::u16string CutNumberText(double x, std::size_t n, char16_t decimalSeparator,
     return text;
 }
 
-std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {
+double RoundedToDigits(double x, int digits) {
     if (!std::isfinite(x) || x == 0.0)
-        return NumberToText(x, decimalSeparator);
-    // Rounded once to the digits; the 15 digits of the default text then give them back.
+        return x;
     char buffer[32];
     char *end = WriteDouble(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
                             std::clamp(digits, 1, 15) - 1);
     double rounded = 0.0;
     ReadDouble(buffer, end, rounded);
-    return NumberToText(rounded, decimalSeparator);
+    return rounded;
+}
+
+std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator) {
+    // Rounded once to the digits; the 15 digits of the default text then give them back.
+    return NumberToText(RoundedToDigits(x, digits), decimalSeparator);
 }
 
 std::u16string SixDigits(double x, char16_t decimalSeparator) {
@@ -254,6 +258,10 @@ double PowerOfTen(int power) {
     if (power < 0 && power >= -largest)
         return 1.0 / exact[-power];
     return std::pow(10.0, power);
+}
+
+double TimesPowerOfTen(double x, int power) {
+    return power >= 0 ? x * PowerOfTen(power) : x / PowerOfTen(-power);
 }
 
 namespace {

@@ -12,6 +12,11 @@ namespace korvane {
 // its digits and zeros (the smallest takes 342), with room for blanks and a unit.
 inline constexpr int MaxTextLength = 400;
 
+// What a box keeps of a longer text: its first MaxTextLength code units.
+inline std::u16string_view CutToBoxLength(std::u16string_view text) {
+    return text.substr(0, static_cast<std::size_t>(MaxTextLength));
+}
+
 // What reading a text as a number gave.
 struct NumberReading {
     enum class Kind { Number, NotANumber, OutOfRange };
@@ -76,9 +81,15 @@ std::u16string ShortestFixedText(double x, char16_t decimalSeparator);
 std::u16string SignificantDigits(double x, int digits, char16_t decimalSeparator);
 // The same to six digits, as the hints write values.
 std::u16string SixDigits(double x, char16_t decimalSeparator);
+// x rounded once to 1 to 15 significant digits: the double nearest to the decimal that
+// SignificantDigits writes for it (4.7 for 4.69999999 and six digits).
+double RoundedToDigits(double x, int digits);
 
 // 10^power for -22 <= power <= 22, the double nearest to it (a product or quotient of doubles
 // may miss it by a bit); std::pow beyond.
 double PowerOfTen(int power);
+// x × 10^power, rounded once: a product by PowerOfTen(power), or for a negative power a quotient
+// by PowerOfTen(-power), which is the nearer where 10^power has no double.
+double TimesPowerOfTen(double x, int power);
 
 } // namespace korvane

@@ -43,6 +43,10 @@ const UnitStep &UnitStepFor(double x, Unit unit) {
     return ladder.back();
 }
 
+int UnitPowerFor(double x, Unit unit) {
+    return static_cast<int>(std::lround(std::log10(UnitStepFor(x, unit).size)));
+}
+
 const UnitStep &UnitStepAt(Unit unit, int power) {
     const std::span<const UnitStep> ladder = ladderOf(unit);
     for (const UnitStep &step : ladder)
@@ -72,9 +76,9 @@ std::u16string EndsText(double low, double high, Unit unit, char16_t decimalSepa
 }
 
 std::u16string RangeIn(double low, const UnitStep &lowStep, double high, const UnitStep &highStep,
-                       char16_t decimalSeparator) {
+                       char16_t decimalSeparator, std::u16string_view between) {
     const std::u16string_view lowName = &lowStep == &highStep ? u"" : lowStep.name;
-    return Join({SixDigits(low / lowStep.size, decimalSeparator), lowName, u"–",
+    return Join({SixDigits(low / lowStep.size, decimalSeparator), lowName, between,
                  SixDigits(high / highStep.size, decimalSeparator), highStep.name});
 }
 

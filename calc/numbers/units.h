@@ -23,6 +23,9 @@ struct UnitStep {
 // smaller, zero included. x is written in it as x / size.
 const UnitStep &UnitStepFor(double x, Unit unit);
 
+// The power of ten of that rung's size: -9 for nF.
+int UnitPowerFor(double x, Unit unit);
+
 // The rung whose size is 10^power, the last rung where the ladder has none.
 const UnitStep &UnitStepAt(Unit unit, int power);
 
@@ -38,8 +41,8 @@ std::u16string RangeText(double low, double high, Unit unit, char16_t decimalSep
 std::u16string EndsText(double low, double high, Unit unit, char16_t decimalSeparator);
 
 // low–high in the two rungs given, the unit written once where they are one: "1 nF–0.2 μF",
-// "2–150 kΩ". Datasheets print their ranges so.
+// "2–150 kΩ". Datasheets print their ranges so. between joins the bounds: "2 到 150 kΩ".
 std::u16string RangeIn(double low, const UnitStep &lowStep, double high, const UnitStep &highStep,
-                       char16_t decimalSeparator);
+                       char16_t decimalSeparator, std::u16string_view between = u"–");
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #include "calc/sentences/designtext.h"
 
+#include "calc/circuit/chip.h"
 #include "calc/circuit/steps.h"
 #include "calc/sentences/hinttext.h"
 #include "calc/sentences/sentence.h"
@@ -56,6 +57,42 @@ std::u16string_view WritingExamples(DesignInput input) {
         break;
     }
     return u"可写 10 或 10%";
+}
+
+namespace {
+
+// "E6、E12 或 E24".
+template <typename Series> std::u16string namesOf(std::span<const Series> series) {
+    std::u16string text;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == series.size() ? u" 或 " : u"、";
+        text += NameOf(series[i]);
+    }
+    return text;
+}
+
+constexpr std::u16string_view upTo = u" 到 ";
+
+} // namespace
+
+std::u16string SeriesNames(std::span<const CapacitorSeries> series) {
+    return namesOf(series);
+}
+
+std::u16string SeriesNames(std::span<const ResistorSeries> series) {
+    return namesOf(series);
+}
+
+std::u16string CapacitorSeriesGuide() {
+    return Join({SeriesNames(AllCapacitorSeries), u"，", RecommendedRange(Recommended::Ct, upTo)});
+}
+
+std::u16string ResistorSeriesGuide() {
+    // RD is the wire link or a resistor of the series from the smallest that is fitted.
+    return Join({SeriesNames(AllResistorSeries), u"；RT ", RecommendedRange(Recommended::Rt, upTo),
+                 u"，RD ", SixDigits(rdRange.low, u'.'), u" 和 ",
+                 RecommendedRange(Recommended::DesignRd, upTo)});
 }
 
 std::u16string_view FrequencyName(FrequencyTarget of) {

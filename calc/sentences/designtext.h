@@ -2,10 +2,12 @@
 // does not read, and the line over a list whose dead times all miss the target.
 #pragma once
 
+#include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
-#include "calc/circuit/timeline.h"
+#include "calc/design/series.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,16 @@ std::u16string WireLinkNote(const DesignCandidate &candidate);
 // 0.
 std::vector<std::u16string> CandidateNotes(const DesignCandidate &candidate,
                                            char16_t decimalSeparator);
+
+// The series a choice offers, as a sentence lists them: "E6、E12 或 E24", "E12、E24 或 E96".
+std::u16string SeriesNames(std::span<const CapacitorSeries> series);
+std::u16string SeriesNames(std::span<const ResistorSeries> series);
+
+// What the series choices take parts from, as their guides say after their captions: every
+// series and the recommended ranges, "E6、E12 或 E24，1 nF 到 0.2 μF" and
+// "E12、E24 或 E96；RT 2 到 150 kΩ，RD 0 和 1 到 500 Ω".
+std::u16string CapacitorSeriesGuide();
+std::u16string ResistorSeriesGuide();
 
 // What a frequency target names: "振荡频率" or "每路输出频率".
 std::u16string_view FrequencyName(FrequencyTarget of);

@@ -1,7 +1,8 @@
 #include "calc/sentences/hinttext.h"
 
-#include "calc/numbers/capacitorcode.h"
+#include "calc/circuit/chip.h"
 #include "calc/design/design.h"
+#include "calc/numbers/capacitorcode.h"
 #include "calc/sentences/sentence.h"
 
 #include <algorithm>
@@ -94,25 +95,21 @@ std::u16string readingsText(const OscillatorSteps &steps, std::initializer_list<
     return text;
 }
 
-// The datasheets' recommended ranges, in the units they print them in; written once.
-std::u16string rangeOf(Range range, Unit unit, int lowPower, int highPower) {
-    return RangeIn(range.low, UnitStepAt(unit, lowPower), range.high, UnitStepAt(unit, highPower),
-                   u'.');
-}
+// The datasheets' recommended ranges, as the hints name them; each written once.
 const std::u16string &ctRangeText() {
-    static const std::u16string text = rangeOf(ctRange, Unit::Farad, -9, -6);
+    static const std::u16string text = RecommendedRange(Recommended::Ct);
     return text;
 }
 const std::u16string &rtRangeText() {
-    static const std::u16string text = rangeOf(rtRange, Unit::Ohm, 3, 3);
+    static const std::u16string text = RecommendedRange(Recommended::Rt);
     return text;
 }
 const std::u16string &rdRangeText() {
-    static const std::u16string text = rangeOf(rdRange, Unit::Ohm, 0, 0);
+    static const std::u16string text = RecommendedRange(Recommended::Rd);
     return text;
 }
 const std::u16string &frequencyRangeText() {
-    static const std::u16string text = rangeOf(frequencyRange, Unit::Hertz, 0, 3);
+    static const std::u16string text = RecommendedRange(Recommended::Frequency);
     return text;
 }
 
@@ -137,6 +134,17 @@ bool anyNegativePart(const RangeChecks &r) {
            r.rd == RangeCheck::Negative;
 }
 
+// "（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）", with a full stop whatever the
+// locale, as the datasheets print it.
+const std::u16string &testPointText() {
+    const TestPoint &point = DatasheetTestPoint;
+    static const std::u16string text =
+        Join({u"（数据手册的测试点 RT ", WithUnit(point.rt, Unit::Ohm, u'.'), u"、CT ",
+              WithUnit(point.ct, Unit::Farad, u'.'), u"、RD ", SixDigits(point.rd, u'.'), u" 约为 ",
+              WithUnit(point.frequency, Unit::Hertz, u'.'), u"）"});
+    return text;
+}
+
 // Beside Korvane's result, the datasheets' approximation and their own test point, so that a
 // designer checking against a datasheet sees where the two differ.
 std::u16string datasheetLines(const Circuit &circuit, char16_t separator) {
@@ -144,8 +152,7 @@ std::u16string datasheetLines(const Circuit &circuit, char16_t separator) {
     if (!std::isfinite(circuit.datasheetFrequency))
         return text;
     return Join({text, u"\n", DatasheetFormula(), u"：",
-                 WithUnit(circuit.datasheetFrequency, Unit::Hertz, separator),
-                 u"（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）"});
+                 WithUnit(circuit.datasheetFrequency, Unit::Hertz, separator), testPointText()});
 }
 
 // The frequencies that CT's tolerance allows, where its code carries a letter.
@@ -201,6 +208,28 @@ std::u16string faultHint(const Circuit &circuit, char16_t separator) {
 }
 
 } // namespace
+
+std::u16string RecommendedRange(Recommended what, std::u16string_view between) {
+    // The rungs of the bounds: the datasheets print CT's in nF and μF, the frequency's in Hz
+    // and kHz.
+    const auto inRungs = [between](Range range, Unit unit, int lowPower, int highPower) {
+        return RangeIn(range.low, UnitStepAt(unit, lowPower), range.high,
+                       UnitStepAt(unit, highPower), u'.', between);
+    };
+    switch (what) {
+    case Recommended::Ct:
+        return inRungs(ctRange, Unit::Farad, -9, -6);
+    case Recommended::Rt:
+        return inRungs(rtRange, Unit::Ohm, 3, 3);
+    case Recommended::Rd:
+        return inRungs(rdRange, Unit::Ohm, 0, 0);
+    case Recommended::DesignRd:
+        return inRungs({SmallestDischargeResistor, rdRange.high}, Unit::Ohm, 0, 0);
+    case Recommended::Frequency:
+        break;
+    }
+    return inRungs(frequencyRange, Unit::Hertz, 0, 3);
+}
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator) {
     CircuitHints hints;

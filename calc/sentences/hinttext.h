@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -39,6 +40,12 @@ inline constexpr const HintField &HintFieldOf(Box box) {
 }
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
+
+// A recommended range of the datasheets, in the units they print it in, its bounds joined by
+// between: "1 nF–0.2 μF", "2–150 kΩ", "0–500 Ω", "100 Hz–400 kHz"; "2 到 150 kΩ". DesignRd:
+// the discharge resistors a design fits besides the wire link, "1–500 Ω".
+enum class Recommended { Ct, Rt, Rd, DesignRd, Frequency };
+std::u16string RecommendedRange(Recommended what, std::u16string_view between = u"–");
 
 // Why the steps stop, as a sentence that says what was read: "RT 不是数字", "CT 读作 0 pF（代码
 // 0×10¹ pF），0.67 × RT × CT + 1.3 × RD × CT 为零".

@@ -1,8 +1,8 @@
 #include "calc/sentences/sentence.h"
 
 #include "calc/circuit/circuit.h"
-#include "calc/numbers/numbertext.h"
 #include "calc/circuit/steps.h"
+#include "calc/numbers/numbertext.h"
 
 namespace korvane {
 
@@ -40,6 +40,11 @@ const std::u16string &DenominatorFormula() {
 const std::u16string &WeightedDischargeFormula() {
     static const std::u16string text = Join({weight(DischargeWeight), u" × RD"});
     return text;
+}
+
+std::u16string CutTextNote(std::u16string_view subject) {
+    const std::u16string length = NumberToText(MaxTextLength, u'.');
+    return Join({subject, u"超过 ", length, u" 个字符，只留下了前 ", length, u" 个"});
 }
 
 } // namespace korvane

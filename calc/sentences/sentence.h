@@ -29,4 +29,8 @@ const std::u16string &DatasheetFormula();
 const std::u16string &DenominatorFormula();
 const std::u16string &WeightedDischargeFormula();
 
+// What is said of a text longer than a box holds, which the box cuts to its length: for the
+// subject "粘贴的文字", "粘贴的文字超过 400 个字符，只留下了前 400 个".
+std::u16string CutTextNote(std::u16string_view subject);
+
 } // namespace korvane

@@ -4,6 +4,7 @@
 // the same F, T, f and d, within the dead time's deviation unless the list says otherwise,
 // each with its row's texts and a picture of its waveforms; the spread of the best candidate
 // holds its frequency and has its lines.
+#include "calc/circuit/chip.h"
 #include "calc/circuit/circuit.h"
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
@@ -44,11 +45,10 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     require(shown.frequency == c.frequencyText && shown.deadTime == c.deadTimeText);
     const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, separator);
     require(steps.frequency == c.frequency && steps.deadTime == c.deadTime);
-    const auto within = [](double x, Range range) { return x >= range.low && x <= range.high; };
-    require(within(c.capacitance, ctRange) && within(c.timingResistance, rtRange) &&
-            within(c.frequency, frequencyRange));
+    require(WithinRange(c.capacitance, ctRange) && WithinRange(c.timingResistance, rtRange) &&
+            WithinRange(c.frequency, frequencyRange));
     require(c.dischargeResistance == 0.0 ||
-            (c.dischargeResistance >= 1.0 && within(c.dischargeResistance, rdRange)));
+            WithinRange(c.dischargeResistance, {SmallestDischargeResistor, rdRange.high}));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
     const double centre = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
     // Within the band, but for rounding: dead times equal in decimal arithmetic may come out a

@@ -190,7 +190,7 @@ std::vector<korvane::Misreading> misreadingsOf(std::span<const std::u16string, 3
                                                char16_t separator, char16_t group) {
     const korvane::OscillatorSteps steps =
         korvane::RunOscillatorSteps(texts[0], texts[1], texts[2], separator);
-    return korvane::LikelyMisreadings({texts[0], texts[1], texts[2]}, steps, separator, group);
+    return korvane::LikelyMisreadings(texts[0], texts[1], texts[2], steps, separator, group);
 }
 
 bool keepsMisreadingPromises(std::u16string (&texts)[3], char16_t separator, char16_t group) {

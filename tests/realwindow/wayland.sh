@@ -15,7 +15,7 @@ lavender='rgb(192,192,255)'
 # The client area's place in a screenshot, as WIDTHxHEIGHT+X+Y: the bounds of the window's
 # background colour, which touches all four edges of the client area and nothing else has.
 client_area() {
-    convert "$1" -fill black +opaque "$lavender" -trim -format '%wx%h%O' info: 2>/dev/null
+    python3 "$(dirname "$0")/screen.py" colour "$1" "$lavender" 2>/dev/null
 }
 
 # The reference: the program on X11, with the pointer off the window so that nothing hovers.

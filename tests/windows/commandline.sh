@@ -34,13 +34,22 @@ run --calc 4700 10 100
 check "--calc into a pipe: a likely misreading's warning on stderr" "$status|$out|$err" "0|3115. KHZ
 6.11 ns|⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
 run --version
-check "--version into a pipe" "$status|$out" "0|korvane 1.00"
+check "--version into a pipe" "$status|$(head -1 <<<"$out")" "0|korvane 1.00"
 run --calc -- "" 10 100
 check "a fault text into a pipe" "$status|$out" "0|无效
 无效"
 run --bogus
 check "an unknown option: exit status" "$status" 2
-check_that "an unknown option: the usage on stderr" grep -q -- '--calc' <<<"$err"
+check "an unknown option: the reason and where the usage is, on stderr" "$err" \
+    "korvane: 没有这个选项：--bogus
+用 korvane --help 查看用法"
+
+# The batch, from a pipe: a line of results for each line of CT RT RD.
+status=0
+printf '103 10 100\r\n4700 10 100\n' | bash "$here/wine.sh" "$prefix" ./korvane.exe --calc - \
+    >"$work/stdout" 2>"$work/stderr" || status=$?
+check "the batch from a pipe" "$status|$(tr -d '\r' <"$work/stdout")" "0|14.64 KHZ	1.3 μs
+3115. KHZ	6.11 ns"
 
 # Output that cannot be written fails with status 1 and a line on stderr: to a full disk, and
 # into a closed stdout.

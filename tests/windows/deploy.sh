@@ -30,35 +30,8 @@ settle
 
 # Every file the runs opened or loaded in the deploy folder, relative to it, and those they
 # looked for there in vain; from the traces' L"…" paths.
-python3 - "$deploy" "$work"/run-*.log >"$work/opened" 3>"$work/absent" 4>"$work/elsewhere" <<'PY'
-import os, re, sys
-deploy = "z:" + sys.argv[1].replace("/", "\\").lower() + "\\"
-opened, absent, elsewhere = set(), set(), set()
-for log in sys.argv[2:]:
-    for line in open(log, encoding="utf-8", errors="replace"):
-        load = "trace:loaddll:" in line and " Loaded " in line
-        if not (load or "trace:file:CreateFileW" in line or "trace:file:NtCreateFile" in line):
-            continue
-        for raw in re.findall(r'L"((?:[^"\\]|\\.)*)"', line):
-            path = raw.replace("\\\\", "\\")
-            for start in ("\\\\?\\", "\\??\\"):
-                if path.startswith(start):
-                    path = path[len(start):]
-            low = path.lower()
-            if low.startswith(deploy):
-                name = path[len(deploy):].replace("\\", "/")
-                if not name or name.endswith("/"):
-                    continue
-                if "not found" in line or "status c0000034" in line:
-                    absent.add(name)
-                else:
-                    opened.add(name)
-            elif load and not low.startswith("c:\\windows\\"):
-                elsewhere.add(path)
-print("\n".join(sorted(opened)))
-os.write(3, ("\n".join(sorted(absent)) + "\n").encode())
-os.write(4, ("\n".join(sorted(elsewhere)) + "\n").encode())
-PY
+python3 "$(dirname "$0")/../realwindow/winetrace.py" "$deploy" "$work"/run-*.log \
+    >"$work/opened" 3>"$work/absent" 4>"$work/elsewhere"
 (cd "$deploy" && find . -type f | sed 's|^\./||' | grep -v -x -e LICENSE.txt -e THIRD-PARTY-NOTICES.txt |
     sort) >"$work/deployed"
 check "every deployed file is opened by the program" \

@@ -119,29 +119,7 @@ snapshot() {
 reg_values() { # HKCU|HKLM key (with single backslashes)
     local file=$prefix/user.reg
     [ "$1" = HKLM ] && file=$prefix/system.reg
-    python3 - "$file" "$2" <<'PY'
-import re, sys
-path, key = sys.argv[1], sys.argv[2]
-wanted = "[" + key.replace("\\", "\\\\") + "]"
-def decode(text):
-    return re.sub(r'\\(x[0-9a-fA-F]{1,4}|.)', lambda m: chr(int(m.group(1)[1:], 16))
-                  if m.group(1)[0] == "x" and len(m.group(1)) > 1 else
-                  {"n": "\n", "r": "\r", "t": "\t", "0": "\0"}.get(m.group(1), m.group(1)), text)
-inside = False
-for line in open(path, encoding="utf-8", errors="replace"):
-    line = line.rstrip("\n")
-    if line.startswith("["):
-        if inside:
-            break
-        inside = line == wanted or line.startswith(wanted + " ")
-    elif inside and line.startswith('"'):
-        match = re.match(r'"((?:[^"\\]|\\.)*)"=(.*)$', line)
-        if match:
-            value = match.group(2)
-            if value.startswith('"') and value.endswith('"'):
-                value = decode(value[1:-1])
-            print(decode(match.group(1)) + "=" + value)
-PY
+    python3 "$(dirname "$0")/../realwindow/registry.py" "$file" "$2"
 }
 reg_value() { reg_values "$1" "$2" | sed -n "s/^$3=//p"; } # HKCU|HKLM key name
 

@@ -16,52 +16,11 @@ trap 'rm -rf "$work"' EXIT
 # translation, each string prefixed with the block that holds it.
 version_info() { # file [language]
     wrestool -x --raw -t 16 ${2:+-L "$2"} "$1" >"$work/version"
-    python3 - "$work/version" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-
-def node(pos, path):
-    length, value_length, kind = struct.unpack_from("<HHH", data, pos)
-    end = pos + length
-    key_end = pos + 6
-    while data[key_end:key_end + 2] != b"\0\0":
-        key_end += 2
-    key = data[pos + 6:key_end].decode("utf-16-le")
-    value = (key_end + 2 + 3) & ~3
-    if key == "VS_VERSION_INFO":
-        sig, _, fms, fls, pms, pls = struct.unpack_from("<6I", data, value)
-        print("signature=%08x" % sig)
-        print("FILEVERSION=%d,%d,%d,%d" % (fms >> 16, fms & 0xFFFF, fls >> 16, fls & 0xFFFF))
-        print("PRODUCTVERSION=%d,%d,%d,%d" % (pms >> 16, pms & 0xFFFF, pls >> 16, pls & 0xFFFF))
-    elif kind == 1 and value_length:
-        text = data[value:value + 2 * value_length].decode("utf-16-le").rstrip("\0")
-        print("%s/%s=%s" % (path, key, text))
-    elif key == "Translation":
-        language, codepage = struct.unpack_from("<HH", data, value)
-        print("Translation=%04x,%d" % (language, codepage))
-    child = (value + (2 * value_length if kind == 1 else value_length) + 3) & ~3
-    while child < end:
-        child = node(child, path + "/" + key if path else key)
-    return (end + 3) & ~3
-
-node(0, "")
-PY
+    python3 "$(dirname "$0")/../realwindow/winfiles.py" version "$work/version"
 }
 # An application manifest's settings as "name=value" lines, whatever their XML namespace.
 manifest() { # file
-    wrestool -x --raw -t 24 "$1" | python3 -c '
-import sys, xml.etree.ElementTree as tree
-root = tree.fromstring(sys.stdin.buffer.read())
-local = lambda element: element.tag.split("}")[-1]
-for element in root.iter():
-    name = local(element)
-    if name == "supportedOS":
-        print("supportedOS=" + element.get("Id"))
-    elif name == "requestedExecutionLevel":
-        print("requestedExecutionLevel=" + element.get("level"))
-    elif name in ("dpiAware", "dpiAwareness", "activeCodePage"):
-        print(name + "=" + (element.text or "").strip())
-'
+    wrestool -x --raw -t 24 "$1" | python3 "$(dirname "$0")/../realwindow/winfiles.py" manifest
 }
 
 version_info "$exe" >"$work/version.txt"
@@ -118,16 +77,7 @@ check "installer manifest: no administrator rights asked" \
 # The icon group against the icon file it was made from: the same ten images, the 256-pixel
 # one PNG-compressed.
 describe_group() { # GRPICONDIR/ICONDIR file, entry size -> "w h colours bits bytes" lines
-    python3 - "$1" "$2" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-size = int(sys.argv[2])
-_, kind, count = struct.unpack_from("<HHH", data, 0)
-print("type", kind, "count", count)
-for i in range(count):
-    w, h, colours, _, planes, bits, nbytes = struct.unpack_from("<BBBBHHI", data, 6 + i * size)
-    print(w or 256, h or 256, colours, planes, bits, nbytes)
-PY
+    python3 "$(dirname "$0")/../realwindow/winfiles.py" icons "$1" "$2"
 }
 wrestool -x --raw -t 14 "$exe" >"$work/group"
 check "icon group entries match the icon file" "$(describe_group "$work/group" 14)" \

@@ -1,0 +1,209 @@
+#include "app/usage.h"
+
+#include "app/json.h"
+#include "calc/design/series.h"
+#include "calc/sentences/hinttext.h"
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+QString fromU16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QCommandLineOption valued(const QString &name, const QString &description,
+                          const QString &valueName) {
+    return {name, description, valueName};
+}
+
+// A list of terms, each meaning beside its term and any further lines of it under the meaning.
+QString termList(const QList<Term> &terms) {
+    qsizetype width = 0;
+    for (const Term &t : terms)
+        width = std::max(width, t.term.size());
+    width = std::min<qsizetype>(width + 2, 26);
+    QString text;
+    for (const Term &t : terms) {
+        QString term = QStringLiteral("  ") + t.term;
+        const QStringList lines = t.meaning.split(u'\n');
+        if (term.size() > width + 1) // a long term on a line of its own
+            text += term + u'\n' + QString(width + 2, u' ');
+        else
+            text += term.leftJustified(width + 2);
+        text += lines.join(u'\n' + QString(width + 2, u' ')) + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+Options::Options()
+    : help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("显示本帮助")),
+      version(QStringLiteral("version"), QStringLiteral("显示版本、版权和许可证")),
+      calc(QStringLiteral("calc"),
+           QStringLiteral("按 CT、RT、RD 计算，像窗口一样写出 F 和 T，各占一行；"
+                          "参数为 - 时从标准输入逐行读")),
+      explain(QStringLiteral("explain"),
+              QStringLiteral("与 --calc 一起：在两行结果之后写出五个框的提示，与窗口的提示相同")),
+      json(QStringLiteral("json"),
+           QStringLiteral("与 --calc 或 --design 一起：写成 JSON，数值用“.”，不随区域设置")),
+      design(QStringLiteral("design"),
+             QStringLiteral("按 --frequency 和 --dead-time 选标准的 CT、RT、RD")),
+      frequency(valued(QStringLiteral("frequency"),
+                       QStringLiteral("目标振荡频率，如 100k、100kHz、0.1M"), QStringLiteral("f"))),
+      perOutput(QStringLiteral("per-output"),
+                QStringLiteral("--frequency 是每路输出的频率（振荡频率的一半）")),
+      deadTime(valued(QStringLiteral("dead-time"),
+                      QStringLiteral("目标死区时间，如 500n、0.5u、0.5μs"), QStringLiteral("d"))),
+      deviation(valued(QStringLiteral("deviation"),
+                       QStringLiteral("死区时间允许的偏差 ±%，默认 %1").arg(defaults.deviation),
+                       QStringLiteral("p"))),
+      resistorSeries(
+          valued(QStringLiteral("r-series"),
+                 QStringLiteral("RT 和 RD 的电阻系列：%1，默认 %2")
+                     .arg(ResistorSeriesChoices(), fromU16(NameOf(defaults.resistorSeries))),
+                 QStringLiteral("E.."))),
+      capacitorSeries(
+          valued(QStringLiteral("c-series"),
+                 QStringLiteral("CT 的电容系列：%1，默认 %2")
+                     .arg(CapacitorSeriesChoices(), fromU16(NameOf(defaults.capacitorSeries))),
+                 QStringLiteral("E.."))),
+      count(valued(
+          QStringLiteral("count"),
+          QStringLiteral("列出几组，1 到 %1，默认 %2").arg(MaxDesignCount).arg(defaults.count),
+          QStringLiteral("n"))),
+      ct(valued(
+          QStringLiteral("ct"),
+          QStringLiteral("已有的 CT，写法与窗口的 CT 框相同（如 472、4n7）；不给则从电容系列中选"),
+          QStringLiteral("CT"))) {}
+
+QList<const QCommandLineOption *> Options::all() const {
+    return {&help,           &version,         &calc,      &explain,  &json,
+            &design,         &frequency,       &perOutput, &deadTime, &deviation,
+            &resistorSeries, &capacitorSeries, &count,     &ct};
+}
+
+QList<const QCommandLineOption *> Options::ofDesign() const {
+    return {&frequency,      &perOutput,       &deadTime, &deviation,
+            &resistorSeries, &capacitorSeries, &count,    &ct};
+}
+
+QString OptionTerm(const QCommandLineOption &option) {
+    QStringList names;
+    for (const QString &name : option.names())
+        names += (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString term = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        term += QStringLiteral(" <%1>").arg(option.valueName());
+    return term;
+}
+
+QString CapacitorSeriesChoices() {
+    return fromU16(SeriesNames(AllCapacitorSeries));
+}
+
+QString ResistorSeriesChoices() {
+    return fromU16(SeriesNames(AllResistorSeries));
+}
+
+QString Synopsis() {
+    return QStringLiteral("korvane [选项] [CT RT RD | -]");
+}
+
+QString Description() {
+    return QStringLiteral(
+               "SG3525A 振荡器计算器。不带参数时打开窗口；带选项时在终端上回答，不需要显示。\n"
+               "数值的小数点随系统区域设置，与窗口相同；“.”总可以用。\n"
+               "\n"
+               "例：\n"
+               "  korvane --calc 103 10 100          CT 103（10 nF）、RT 10 kΩ、RD 100 Ω\n"
+               "  korvane --calc -- 103 -10 100      负数写在 -- 之后\n"
+               "  korvane --calc - < values.txt      每行一组 CT RT RD，用空格或制表符分隔\n"
+               "  korvane --design --frequency 100k --dead-time 500n\n"
+               "\n"
+               "--design 在这些元件中找：CT 取电容系列（%1）在 %2 之内的值，写作三位代码；\n"
+               "RT 取电阻系列（%3）在 %4 之内的值；RD 取 0（直连）和电阻系列在 %5 之内的值。\n"
+               "振荡频率在数据手册的 %6 之外的组合不列出。死区时间在目标 ± 偏差之内的"
+               "组合（没有时取最接近的死区时间）\n"
+               "按频率误差 |f − f*| / f* 排序，相同时按 |d − d*|，再按较小的 CT、RT、RD。")
+        .arg(CapacitorSeriesChoices(), fromU16(RecommendedRange(Recommended::Ct)), ResistorSeriesChoices(),
+             fromU16(RecommendedRange(Recommended::Rt)), fromU16(RecommendedRange(Recommended::DesignRd)), fromU16(RecommendedRange(Recommended::Frequency)));
+}
+
+QList<Term> Arguments() {
+    return {
+        {QStringLiteral("CT RT RD"),
+         QStringLiteral("与 --calc 一起：电容代码（如 103）、RT（kΩ）、RD（Ω），"
+                        "写法与窗口的三个框相同")},
+        {QStringLiteral("-"),
+         QStringLiteral("与 --calc 一起：从标准输入读，每行一组 CT RT RD，用空格或制表符分隔")}};
+}
+
+QStringList DesignColumns() {
+    return {QStringLiteral("CT"),         QStringLiteral("RT/kΩ"),
+            QStringLiteral("RD/Ω"),       QStringLiteral("F"),
+            QStringLiteral("T"),          QStringLiteral("频率误差/%"),
+            QStringLiteral("死区时间/s"), QStringLiteral("数据手册近似式频率/Hz")};
+}
+
+QList<Term> Outputs() {
+    return {
+        {QStringLiteral("--calc"),
+         QStringLiteral("两行：F 和 T，与窗口显示的相同（“无效”、“非数字”、“超出范围”也是结果）；\n"
+                        "可能输错的值在标准错误上有以 ⚠ 开头的行")},
+        {QStringLiteral("--calc --explain"),
+         QStringLiteral("两行之后是五个框的提示，框名写在各自第一行之前")},
+        {QStringLiteral("--calc -"),
+         QStringLiteral("每个输入行一行，次序不变：F 和 T，用制表符分隔；读不出的行只写原因；\n"
+                        "警告写在标准错误上，前面是行号")},
+        {QStringLiteral("--design"),
+         QStringLiteral(
+             "以 # 开头的行是说明，其中最后一行是列名；其余每行一组，%1 个字段用制表符分隔：\n%2")
+             .arg(DesignColumns().size())
+             .arg(DesignColumns().join(QStringLiteral("、")))},
+        {QStringLiteral("--json"),
+         QStringLiteral("一个 JSON 文档（--calc - 时每行一个对象），键为 ASCII，数值为 JSON 数字，"
+                        "在任何区域设置下都相同；\n--calc 的键：%1；\n"
+                        "--design 的键：%2，rows 中每组的键：%3")
+             .arg(CalcJsonKeys().join(QStringLiteral("、")),
+                  DesignJson({}, {}).keys().join(QStringLiteral("、")),
+                  DesignRowJsonKeys().join(QStringLiteral("、")))}};
+}
+
+QList<Term> ExitStatuses() {
+    return {{QString::number(SuccessStatus), QStringLiteral("得到了结果")},
+            {QString::number(UnwrittenStatus),
+             QStringLiteral("输出无法写出，或要打开窗口却没有可用的显示")},
+            {QString::number(UsageStatus),
+             QStringLiteral("命令行用不了，目标没有元件能达到，或 --calc - 有读不出的行"
+                            "（原因写在标准错误上）")}};
+}
+
+QString HelpText(const Options &options) {
+    QList<Term> optionTerms;
+    for (const QCommandLineOption *option : options.all())
+        optionTerms.append({OptionTerm(*option), option->description()});
+    return QStringLiteral("用法：") + Synopsis() + QStringLiteral("\n\n") + Description() +
+           QStringLiteral("\n\n选项：\n") + termList(optionTerms) + QStringLiteral("\n参数：\n") +
+           termList(Arguments()) + QStringLiteral("\n输出：\n") + termList(Outputs()) +
+           QStringLiteral("\n退出状态：\n") + termList(ExitStatuses());
+}
+
+QString VersionText() {
+    return QStringLiteral("korvane " KORVANE_VERSION "\n" KORVANE_COPYRIGHT "\n"
+                          "许可证：MIT <https://opensource.org/licenses/MIT>\n"
+                          "本软件是自由软件：您可以自由修改和重新发布它。"
+                          "在法律允许的范围内，不提供任何担保。\n");
+}
+
+QString UsageErrorText(const QString &reason, bool negativeBeforeDashes) {
+    QString text = QStringLiteral("korvane: ") + reason + u'\n';
+    if (negativeBeforeDashes)
+        text += QStringLiteral("korvane: 负数请写在 -- 之后，如 korvane --calc -- 103 -10 100\n");
+    return text + QStringLiteral("用 korvane --help 查看用法\n");
+}
+
+} // namespace korvane

@@ -1,0 +1,81 @@
+// The command line's own words: its options, the arguments, the fields it writes, its exit
+// statuses, the help and the version. --help and the manual page are both written from here,
+// so that the two cannot name different options.
+#pragma once
+
+#include "calc/design/design.h"
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace korvane {
+
+inline constexpr int SuccessStatus = 0;
+inline constexpr int UnwrittenStatus = 1;
+inline constexpr int UsageStatus = 2;
+
+// Every option the program takes; the defaults named are the design's own.
+struct Options {
+    const DesignTargets defaults{};
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption calc;
+    QCommandLineOption explain;
+    QCommandLineOption json;
+    QCommandLineOption design;
+    QCommandLineOption frequency;
+    QCommandLineOption perOutput;
+    QCommandLineOption deadTime;
+    QCommandLineOption deviation;
+    QCommandLineOption resistorSeries;
+    QCommandLineOption capacitorSeries;
+    QCommandLineOption count;
+    QCommandLineOption ct;
+
+    Options();
+
+    // In the order the help lists them.
+    [[nodiscard]] QList<const QCommandLineOption *> all() const;
+    // The options that only --design reads.
+    [[nodiscard]] QList<const QCommandLineOption *> ofDesign() const;
+};
+
+// A word and what it stands for, as the help lists them: an argument, a field, a status.
+struct Term {
+    QString term;
+    QString meaning;
+};
+
+// "--frequency <f>", "-h, --help": an option as the help and the manual page name it.
+QString OptionTerm(const QCommandLineOption &option);
+
+// The line that shows how the program is called, after "用法：".
+QString Synopsis();
+// What the program does and how it searches, a paragraph a line or more, examples included.
+QString Description();
+// The values given after the options.
+QList<Term> Arguments();
+// What each mode writes and its fields.
+QList<Term> Outputs();
+// The exit statuses.
+QList<Term> ExitStatuses();
+// The names of the design's columns, as its header line and the help give them.
+QStringList DesignColumns();
+// "E12、E24 或 E96": the series a name may stand for, written from their table.
+QString CapacitorSeriesChoices();
+QString ResistorSeriesChoices();
+
+// The whole help, framed in Chinese in every locale: 用法, the description, 选项, 参数, 输出,
+// 退出状态.
+QString HelpText(const Options &options);
+
+// --version: the name and version, the copyright, the licence and that there is no warranty.
+QString VersionText();
+
+// What a command line the program cannot use gets on stderr: the reason, a word on negative
+// values where one was given before --, and where the usage is told.
+QString UsageErrorText(const QString &reason, bool negativeBeforeDashes);
+
+} // namespace korvane
