@@ -37,6 +37,7 @@ int main(int argc, char *argv[]) {
     korvane::nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     korvane::translateToolkitTexts(app);
+    korvane::askFrameWhenMade();
     korvane::Form1 form;
     korvane::keepOffTaskbar(&form);
     korvane::quitWhenDestroyedFromOutside(&form);

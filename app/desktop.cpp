@@ -1,5 +1,6 @@
 #include "app/desktop.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -28,7 +29,30 @@ QMargins frameBeforeShowing(QWidget *window) {
     return window->windowHandle()->frameMargins();
 }
 
+#if QT_CONFIG(xcb)
+// Waits for the first top-level widget to get its native window, asks for its frame, and goes.
+class FrameAsker : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::WinIdChange && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            x11::requestFrameExtents(static_cast<QWidget *>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+#endif
+
 } // namespace
+
+void askFrameWhenMade() {
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        qApp->installEventFilter(new FrameAsker);
+#endif
+}
 
 void keepOffTaskbar([[maybe_unused]] QWidget *window) {
 #if QT_CONFIG(xcb)

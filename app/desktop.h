@@ -10,6 +10,11 @@ namespace korvane {
 // no such hint that Qt leaves out.
 void keepOffTaskbar(QWidget *window);
 
+// Asks the desktop about the frame of the first top-level window as soon as its native window
+// is made, so that its answer comes while the window is built rather than when it is shown.
+// Call before making the window; does nothing where Qt knows the frame itself.
+void askFrameWhenMade();
+
 // Shows the top-level window for the first time with its frame, as far as the desktop tells
 // it beforehand, centred on the screen's available area, and asks for it to become the
 // active window so that the keyboard goes to its focus widget at once.

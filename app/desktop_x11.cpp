@@ -100,35 +100,65 @@ void keepOffTaskbar(QWidget *window) {
     xcb_flush(x11);
 }
 
-std::optional<QMargins> frameExtents(QWidget *window) {
-    xcb_connection_t *const x11 = connection();
-    if (!x11)
-        return std::nullopt;
-    const auto id = static_cast<xcb_window_t>(window->winId());
+namespace {
+
+struct FrameAtoms {
+    xcb_window_t root;
+    xcb_atom_t request, extents;
+};
+
+// The root and the atoms of the frame request, where the window manager takes the request.
+std::optional<FrameAtoms> frameAtoms(xcb_connection_t *x11, xcb_window_t id) {
     const auto [supportedAtom, request, extents] =
         atoms(x11, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     const xcb_window_t root = rootOf(x11, id);
     if (root == XCB_WINDOW_NONE || !supported(x11, root, supportedAtom, request))
         return std::nullopt;
-    if (auto known = readExtents(x11, id, extents))
-        return known;
+    return FrameAtoms{root, request, extents};
+}
 
+void sendFrameRequest(xcb_connection_t *x11, xcb_window_t id, const FrameAtoms &frame) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = request;
-    xcb_send_event(x11, 0, root,
+    message.type = frame.request;
+    xcb_send_event(x11, 0, frame.root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(x11);
+}
+
+} // namespace
+
+void requestFrameExtents(QWidget *window) {
+    xcb_connection_t *const x11 = connection();
+    if (!x11)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (const std::optional<FrameAtoms> frame = frameAtoms(x11, id))
+        sendFrameRequest(x11, id, *frame);
+}
+
+std::optional<QMargins> frameExtents(QWidget *window) {
+    xcb_connection_t *const x11 = connection();
+    if (!x11)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const std::optional<FrameAtoms> frame = frameAtoms(x11, id);
+    if (!frame)
+        return std::nullopt;
+    if (auto known = readExtents(x11, id, frame->extents))
+        return known;
+
+    sendFrameRequest(x11, id, *frame);
     // The window manager answers by setting the property. Qt's own event reader takes the
     // notification, so look at the property itself; a manager that lists the request answers
     // within milliseconds, and the bound only keeps a stuck one from holding the start.
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(500);
     do {
-        if (auto answered = readExtents(x11, id, extents))
+        if (auto answered = readExtents(x11, id, frame->extents))
             return answered;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     } while (Clock::now() < deadline);

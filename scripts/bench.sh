@@ -2,7 +2,8 @@
 # Runs the benchmarks built in the folder given ($1): the calculation's speed, the command
 # line's batch against a call per triple, then start-up
 # of the window beside xcalc and a minimal Qt 6 Widgets program in a private X session with a
-# private session bus, as a desktop has; and the instructions korvane runs to its first paint.
+# private session bus, as a desktop has; and the instructions korvane and the minimal program
+# run to their first paint.
 set -euo pipefail
 build=${1:-build/bench}
 rounds=${ROUNDS:-21}
@@ -30,4 +31,19 @@ dbus-run-session -- "$build/bench/startup_bench" "$rounds" \
 echo "(load average after: $(cut -d' ' -f1-3 /proc/loadavg))"
 echo "Targets: korvane <= 1.05 x xcalc, <= 1.25 x Minimal, resident memory <= 40 MB."
 echo
-bash "$root/scripts/count-start.sh" "$build/korvane"
+# Instructions do not depend on the machine's load as times do.
+korvane=$(bash "$root/scripts/count-start.sh" "$build/korvane")
+minimal=$(bash "$root/scripts/count-start.sh" "$build/bench/minimal_qt")
+echo "Korvane: $korvane"
+echo "Minimal: $minimal"
+main_of() { sed 's/.*, \([0-9.]*\) M in the main thread/\1/' <<<"$1"; }
+awk -v k="$(main_of "$korvane")" -v m="$(main_of "$minimal")" 'BEGIN {
+    printf "Korvane runs %.3f x the main-thread instructions of Minimal to its first paint (target <= 1.05).\n", k / m }'
+
+# The web page's design lists, where the site and the web tests' packages are there (make web,
+# make test-web).
+if [ -f "$root/build/web/index.html" ] && [ -d "$root/web/node_modules/puppeteer-core" ]; then
+    echo
+    echo "The web page's design lists in headless Chromium (load average $(cut -d' ' -f1 /proc/loadavg)):"
+    NODE_PATH="$root/web/node_modules" node "$root/bench/web_design.js" "$root/build/web"
+fi

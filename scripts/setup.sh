@@ -28,11 +28,12 @@ libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 libxrandr2 libxrender1
 "
 fi
 
-# The web page: Debian's Emscripten, and Chromium and node for its tests; npm where the node
+# The web page: Debian's Emscripten, and Chromium, Firefox ESR, node and poppler's PDF tools for its
+# tests; npm where the node
 # at hand has none (a node from outside Debian brings its own).
 if [ "${1:-}" = web ]; then
     packages="$packages
-emscripten chromium nodejs brotli"
+emscripten chromium firefox-esr nodejs brotli poppler-utils"
     command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi
 

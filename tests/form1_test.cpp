@@ -185,6 +185,57 @@ private slots:
         }
     }
 
+    // The labels show pictures of their captions drawn ahead on a second thread: at every
+    // density, what the window shows of each caption is what a label of Qt's draws.
+    void captionsLookAsLabelsDrawThem_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 2") << 2.0;
+    }
+    void captionsLookAsLabelsDrawThem() {
+        QFETCH(double, ratio);
+        Form1 form;
+        const auto picture = [ratio](QWidget &widget) {
+            QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            widget.render(&image);
+            return image;
+        };
+        const QImage window = picture(form);
+        for (const Expected &e : table) {
+            if (qstrcmp(e.kind, "QLabel") != 0)
+                continue;
+            // The same caption as a label of Qt's, at the same place of a lavender window.
+            auto *shown = control<QLabel>(form, e.name);
+            QWidget plain;
+            plain.setPalette(form.palette());
+            plain.setAutoFillBackground(true);
+            plain.resize(form.size());
+            QLabel label(shown->text(), &plain);
+            label.setFont(shown->font());
+            label.setPalette(shown->palette());
+            label.setAlignment(shown->alignment());
+            label.setGeometry(shown->geometry());
+            const QImage alone = picture(plain);
+            // Every pixel of the label that no other control covers.
+            int differ = 0;
+            const QRect inWindow = shown->geometry().intersected(form.rect());
+            for (int y = 0; y < inWindow.height() * ratio; ++y)
+                for (int x = 0; x < inWindow.width() * ratio; ++x) {
+                    const QPoint at = inWindow.topLeft() + QPoint(int(x / ratio), int(y / ratio));
+                    const bool covered =
+                        std::any_of(std::begin(table), std::end(table), [&](auto &o) {
+                            return o.name != e.name &&
+                                   control<QWidget>(form, o.name)->geometry().contains(at);
+                        });
+                    const QPoint pixel = inWindow.topLeft() * ratio + QPoint(x, y);
+                    differ += !covered && window.pixel(pixel) != alone.pixel(pixel);
+                }
+            QVERIFY2(differ == 0,
+                     qPrintable(QStringLiteral("%1: %2 pixels differ").arg(e.name).arg(differ)));
+        }
+    }
+
     void fontsHoldTheGlyphsTheyShow() {
         Form1 form;
         // The result boxes show numbers, units and the fault texts.

@@ -22,7 +22,7 @@ namespace {
 
 using emscripten::val;
 
-// A box's text as the desktop's boxes hold it: cut to their length.
+// A box's text as the desktop's boxes hold it: cut to their length, never inside a character.
 std::u16string boxText(const std::u16string &text) {
     return std::u16string(CutToBoxLength(text));
 }
@@ -109,6 +109,7 @@ val defaultsForPage(const std::u16string &separator) {
 
 EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("maxTextLength", &korvane::web::maxTextLengthForPage);
+    emscripten::function("boxText", &korvane::web::boxText);
     emscripten::function("calculate", &korvane::web::calculateForPage);
     emscripten::function("design", &korvane::web::designForPage);
     emscripten::function("designDefaults", &korvane::web::defaultsForPage);

@@ -16,6 +16,8 @@ DesignAnswer DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator) 
     if (const auto series = ResistorSeriesNamed(texts.resistorSeries))
         typed.resistorSeries = *series;
     typed.fixedCt = texts.fixedCt;
+    if (!texts.count.empty())
+        typed.count = texts.count;
     return AnswerDesign({.targets = typed,
                          .ctTolerance = texts.ctTolerance,
                          .resistorTolerance = texts.resistorTolerance},

@@ -17,10 +17,11 @@ struct DesignTexts {
     std::u16string capacitorSeries, resistorSeries; // "E12", "E24"
     std::u16string ctTolerance, resistorTolerance;  // "5", "1"
     std::u16string fixedCt; // a CT the designer has, "473J", "4n7"; blank: any
+    std::u16string count;   // how many rows, "1000"; blank: the design's own number
 };
 
 KORVANE_FIELDS(DesignTexts, frequency, perOutput, deadTime, deviation, capacitorSeries,
-               resistorSeries, ctTolerance, resistorTolerance, fixedCt);
+               resistorSeries, ctTolerance, resistorTolerance, fixedCt, count);
 
 // The design's answer for the section's boxes.
 DesignAnswer DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator);

@@ -60,11 +60,19 @@ template <typename Record> struct Fields;
 struct BoxWarnings {
     std::u16string CT, RT, RD;
 };
+// What 计算 also shows in sight, as the hints of F and T say it: each output's frequency, the
+// period, each output's largest duty cycle and the datasheets' approximation, empty where the
+// circuit has none; and the circuit's waveforms.
+struct DerivedTexts {
+    std::u16string outputFrequency, period, maxDuty, datasheetFrequency;
+};
 struct CalculatorTexts {
     std::u16string frequency, deadTime;
     CircuitHints hints;
     BoxWarnings warnings;
     std::u16string firstWarned;
+    DerivedTexts derived;
+    std::optional<Waveforms> waveforms;
 };
 
 // The names the page knows a design's box and a reading's fault by, in the order of their
@@ -87,7 +95,9 @@ inline const char16_t *PageName(InputFault fault) {
 // The hints under their boxes' names, from the one map of the boxes to their hints.
 template <> struct Fields<CircuitHints> { static constexpr auto list = hintFields; };
 KORVANE_FIELDS(BoxWarnings, CT, RT, RD);
-KORVANE_FIELDS(CalculatorTexts, frequency, deadTime, hints, warnings, firstWarned);
+KORVANE_FIELDS(DerivedTexts, outputFrequency, period, maxDuty, datasheetFrequency);
+KORVANE_FIELDS(CalculatorTexts, frequency, deadTime, hints, warnings, firstWarned, derived,
+               waveforms);
 // The design's own records (calc/design/designanswer.h), as they are.
 KORVANE_FIELDS(DesignFault, box, reading, text);
 KORVANE_FIELDS(DesignCandidate, ct, rt, rd, frequencyText, deadTimeText, capacitance,

@@ -13,10 +13,19 @@ foreach(line IN LISTS window_texts)
     set(${name} "${text}")
 endforeach()
 configure_file(${PAGE}/index.html.in ${SITE}/index.html @ONLY)
+# The page's own scripts as one file, which the page fetches in one round trip, before its body.
+set(page_script "")
+foreach(script waveform.js design.js app.js)
+    file(READ ${PAGE}/${script} text)
+    string(APPEND page_script "${text}\n")
+endforeach()
+file(WRITE ${SITE}/page.js.new "${page_script}")
+file(COPY_FILE ${SITE}/page.js.new ${SITE}/page.js ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE}/page.js.new)
 get_filename_component(module_dir ${MODULE} DIRECTORY)
 get_filename_component(module_name ${MODULE} NAME_WE)
 set(sources
-    ${SITE}/index.html ${PAGE}/style.css ${PAGE}/app.js ${PAGE}/design.js ${PAGE}/waveform.js ${PAGE}/manifest.webmanifest
+    ${SITE}/index.html ${PAGE}/style.css ${SITE}/page.js ${PAGE}/manifest.webmanifest
     ${module_dir}/${module_name}.js ${module_dir}/${module_name}.wasm
     ${RESOURCES}/korvane.svg ${RESOURCES}/icons/korvane-256.png
     ${RESOURCES}/icons/korvane-128.png ${RESOURCES}/icons/korvane-48.png)

@@ -2,6 +2,7 @@
 
 #include "calc/circuit/calculator.h"
 #include "calc/numbers/locale.h"
+#include "window/captions.h"
 #include "window/designcontrols.h"
 #include "window/designwindow.h"
 #include "window/fonts.h"
@@ -66,7 +67,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
         return box;
     }
     case Kind::Label: {
-        auto *label = new QLabel(caption, parent);
+        auto *label = new Caption(caption, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
@@ -96,6 +97,9 @@ Form1::Form1(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Korvane"));
     setFixedSize(clientWidth / twipsPerPixel, clientHeight / twipsPerPixel);
+    // The native window from the start: the desktop can be asked about it while the controls
+    // are made.
+    create();
     // The labels stand on the fixed lavender, so their text is dark whatever the desktop's
     // theme; the boxes and buttons draw their own backgrounds and keep the desktop's colours.
     QPalette background = palette();
@@ -103,6 +107,7 @@ Form1::Form1(QWidget *parent)
     background.setColor(QPalette::WindowText, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);
+    drawCaptionsAhead();
 
     createDesignAction();
     createControls();
@@ -114,8 +119,24 @@ Form1::Form1(QWidget *parent)
     controls[ct]->setFocus();
 }
 
+Form1::~Form1() = default;
+
+void Form1::drawCaptionsAhead() {
+    std::vector<CaptionText> captions;
+    for (const Control &c : form1)
+        if (c.kind == Kind::Label)
+            captions.push_back(
+                {QString::fromUtf16(c.caption), c.face, c.points,
+                 c.ink == Ink::System ? palette().color(QPalette::WindowText) : inkColour(c.ink),
+                 pixels(c)});
+    captionPictures = std::make_unique<CaptionPictures>(std::move(captions), size(),
+                                                        palette().color(QPalette::Window),
+                                                        devicePixelRatio(), logicalDpiY());
+}
+
 void Form1::createControls() {
     QWidget *previous = nullptr;
+    std::size_t caption = 0;
     for (std::size_t i = 0; i < std::size(form1); ++i) {
         const Control &c = form1[i];
         QWidget *widget = makeWidget(c, this);
@@ -132,6 +153,8 @@ void Form1::createControls() {
         }
         if (c.description)
             widget->setAccessibleDescription(guideOf(i));
+        if (c.kind == Kind::Label)
+            static_cast<Caption *>(widget)->showPicture(captionPictures.get(), caption++);
         if (auto *box = qobject_cast<QLineEdit *>(widget)) {
             box->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(box, &QWidget::customContextMenuRequested, this,

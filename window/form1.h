@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -19,6 +20,7 @@ namespace korvane {
 
 struct CalculatorAnswer;
 class Announcer;
+class CaptionPictures;
 class DesignWindow;
 
 class Form1 : public QWidget {
@@ -26,6 +28,7 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
 
 protected:
     // A tool window does not count for quitting on the last window's close; this one is
@@ -35,6 +38,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Starts drawing the labels' captions on a second thread, for the first paint.
+    void drawCaptionsAhead();
     void createControls();
     [[nodiscard]] HintedBoxes hintedBoxes() const;
     // Where the design window is: its key and menu item.
@@ -62,6 +67,7 @@ private:
         return static_cast<W *>(controls[place]);
     }
 
+    std::unique_ptr<CaptionPictures> captionPictures;
     // The controls made from the table, at their places in it.
     std::array<QWidget *, std::size(controls::form1)> controls{};
     QAction *designAction = nullptr;

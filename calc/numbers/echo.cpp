@@ -35,13 +35,18 @@ std::u16string VisibleControls(std::u16string_view text) {
     return visible(text, true);
 }
 
+std::u16string_view CutWhole(std::u16string_view text, std::size_t length) {
+    if (text.size() <= length)
+        return text;
+    if (length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) // a high surrogate
+        --length;
+    return text.substr(0, length);
+}
+
 std::u16string EchoOf(std::u16string_view text) {
     if (text.size() <= EchoLength)
         return visible(text, false);
-    std::size_t kept = EchoLength;
-    if (text[kept - 1] >= 0xD800 && text[kept - 1] <= 0xDBFF) // a high surrogate: keep its pair out
-        --kept;
-    return visible(text.substr(0, kept), false) + u'…';
+    return visible(CutWhole(text, EchoLength), false) + u'…';
 }
 
 } // namespace korvane

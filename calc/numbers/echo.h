@@ -17,6 +17,10 @@ inline constexpr std::size_t EchoLength = 20;
 // as "<80>" … "<9F>".
 std::u16string VisibleControls(std::u16string_view text);
 
+// The text's first length characters (UTF-16 code units), one fewer where the cut would part
+// the two halves of a surrogate pair.
+std::u16string_view CutWhole(std::u16string_view text, std::size_t length);
+
 // The text as an echo: cut after EchoLength characters (never inside a surrogate pair) with
 // "…" after it, its tabs and line breaks and other control characters visible.
 std::u16string EchoOf(std::u16string_view text);

@@ -1,6 +1,8 @@
 // Conversions between doubles and the texts the calculator reads and shows.
 #pragma once
 
+#include "calc/numbers/echo.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,9 +14,10 @@ namespace korvane {
 // its digits and zeros (the smallest takes 342), with room for blanks and a unit.
 inline constexpr int MaxTextLength = 400;
 
-// What a box keeps of a longer text: its first MaxTextLength code units.
+// What a box keeps of a longer text: its first MaxTextLength code units, one fewer where the
+// cut would part a surrogate pair.
 inline std::u16string_view CutToBoxLength(std::u16string_view text) {
-    return text.substr(0, static_cast<std::size_t>(MaxTextLength));
+    return CutWhole(text, static_cast<std::size_t>(MaxTextLength));
 }
 
 // What reading a text as a number gave.

@@ -1,12 +1,30 @@
 // The page's events over the compiled calculation: 计算 (or Enter in a box) reads the three
-// boxes, the module computes, and the results, hints and announcement are written. No rule of
-// the calculation lives here; typing recomputes nothing, as in the window. The design section
-// (design.js) starts with it.
+// boxes, the module computes, and the results, hints, derived values and announcement are
+// written. No rule of the calculation lives here; typing recomputes nothing, as in the window.
+// The design section (design.js) starts with it. This script runs before the page's body is
+// read, so that no press is lost while the module loads: a press then is answered once it has.
 'use strict';
 
 (function () {
   const boxes = ['CT', 'RT', 'RD', 'F', 'T'];
   const element = (id) => document.getElementById(id);
+
+  // Until the calculation has loaded, 计算 and Enter are kept, and said so; what is typed
+  // stays, and is computed once it has loaded. The page's policy forbids a form's own
+  // submission, so every one is the page's to answer.
+  let compute = null;
+  let asked = false;
+  document.addEventListener('submit', (event) => {
+    event.preventDefault();
+    if (event.target.id !== 'Form1') return;
+    if (compute) {
+      compute();
+    } else {
+      asked = true;
+      element('loading').textContent = '正在载入计算……载入后即计算';
+      for (const id of ['F', 'T']) element(id).placeholder = '载入后即计算';
+    }
+  }, true);
 
   // The decimal separator of the browser's language, as the desktop takes its locale's (the
   // calculation reads '.' whatever it is), and its digit-group separator, '' where it has none.
@@ -22,6 +40,19 @@
     }
   }
 
+  // A text for the address, readable in any browser's language: its decimal separator '.',
+  // which the calculation reads whatever the separator.
+  function plain(text, separator) {
+    return separator === '.' ? text : text.split(separator).join('.');
+  }
+
+  // A link's values by parameter name in any case (?CT=103); of a name given twice, the last.
+  function linkValues() {
+    const values = {};
+    for (const [name, value] of new URLSearchParams(location.search)) values[name.toLowerCase()] = value;
+    return values;
+  }
+
   // The circuit's hint of each box, with what the box takes still read after it, as the
   // window's accessible descriptions say it.
   function showHints(hints) {
@@ -33,12 +64,20 @@
   }
 
   // As the window's balloon does: the warnings of the first box that was likely misread,
-  // beside it, until the next keystroke or click elsewhere.
+  // beside it, until the next keystroke or click elsewhere. All of them are also kept for the
+  // printout, which has no balloons.
   function showWarnings(warnings, first) {
+    const printed = element('derived-warnings');
+    printed.textContent = '';
     for (const name of ['CT', 'RT', 'RD']) {
       const balloon = element(name + '-warning');
       balloon.textContent = name === first ? warnings[name] : '';
       balloon.hidden = name !== first;
+      for (const line of warnings[name].split('\n').filter(Boolean)) {
+        const item = document.createElement('li');
+        item.textContent = line;
+        printed.appendChild(item);
+      }
     }
     return first ? warnings[first] : '';
   }
@@ -49,30 +88,40 @@
 
   // A hint, as WCAG 1.4.13 asks: it stays while the pointer moves from its box onto it (it lets
   // the pointer through, so the page tracks where the pointer is), and Escape hides it without
-  // moving the focus, until the pointer or the focus leaves the box.
+  // moving the focus, until the pointer or the focus leaves the box or the box is focused anew.
+  // While the pointer is on one hint, the boxes under it open none of their own.
   function keepHints() {
-    // Each hint the pointer showed, with the area of its box and itself, while the pointer is
-    // in that area.
+    // Each hint the pointer showed, with its box, while the pointer is on one or the other.
     const held = new Map();
+    // Where the pointer keeps a hint: its box, and the hint itself while it shows.
+    const within = (event, box, hint) => [box, hint].some((e) => {
+      const r = e.getBoundingClientRect();
+      return r.width > 0 && event.clientX >= r.left && event.clientX <= r.right &&
+        event.clientY >= r.top && event.clientY <= r.bottom;
+    });
+    const holding = () => document.documentElement.classList.toggle('hint-held',
+      [...held.keys()].some((hint) => hint.classList.contains('held')));
     for (const name of boxes) {
       const box = element(name);
       const hint = element(name + '-hint');
-      box.addEventListener('pointerenter', () => {
-        const b = box.getBoundingClientRect();
-        const h = hint.getBoundingClientRect();
-        held.set(hint, { left: Math.min(b.left, h.left), right: Math.max(b.right, h.right),
-          top: Math.min(b.top, h.top), bottom: Math.max(b.bottom, h.bottom) });
+      box.addEventListener('pointerenter', (event) => {
+        // A box under another's hint, which the pointer is on, opens none.
+        if ([...held].some(([other, otherBox]) => other !== hint && other.classList.contains('held') &&
+          within(event, otherBox, other))) return;
+        held.set(hint, box);
       });
       box.addEventListener('pointerleave', () => hint.classList.remove('dismissed'));
+      box.addEventListener('focus', () => hint.classList.remove('dismissed'));
       box.addEventListener('focusout', () => hint.classList.remove('dismissed'));
     }
     document.addEventListener('pointermove', (event) => {
-      for (const [hint, area] of held) {
-        const inside = event.clientX >= area.left && event.clientX <= area.right &&
-          event.clientY >= area.top && event.clientY <= area.bottom;
-        hint.classList.toggle('held', inside);
+      for (const [hint, box] of held) {
+        const inside = within(event, box, hint);
+        // Only a hint that shows is held: one hidden by Escape is not.
+        hint.classList.toggle('held', inside && !hint.classList.contains('dismissed'));
         if (!inside) held.delete(hint);
       }
+      holding();
     });
     document.addEventListener('keydown', (event) => {
       if (event.key !== 'Escape') return;
@@ -85,7 +134,36 @@
           held.delete(hint);
         }
       }
+      holding();
     });
+  }
+
+  // What the hints of F and T say, in sight: each value in its place, a dash where the
+  // circuit has none; and the waveforms of the circuit.
+  function showDerived(result) {
+    const derived = result.derived;
+    for (const [id, name] of [['derived-output', 'outputFrequency'], ['derived-period', 'period'],
+      ['derived-duty', 'maxDuty'], ['derived-datasheet', 'datasheetFrequency']])
+      element(id).textContent = derived[name] || '—';
+    element('copy-results').disabled = false;
+    element('results-copied').textContent = '';
+    korvaneWaveform.draw(element('calculator-waveform'), result.waveforms);
+    element('calculator-legend').textContent = result.waveforms ? result.waveforms.texts.legend : '';
+  }
+
+  // The results as a person pastes them into a message or a spreadsheet: a name and its value
+  // on each line, tab between.
+  async function copyResults() {
+    const lines = [['CT', element('CT').value], ['RT kΩ', element('RT').value], ['RD Ω', element('RD').value],
+      ['F', element('F').value], ['T', element('T').value]];
+    for (const item of document.querySelectorAll('#derived dl > div'))
+      lines.push([item.querySelector('dt').textContent, item.querySelector('dd').textContent]);
+    try {
+      await navigator.clipboard.writeText(lines.map((line) => line.join('\t')).join('\n') + '\n');
+      element('results-copied').textContent = '已复制';
+    } catch (error) {
+      element('results-copied').textContent = '无法复制';
+    }
   }
 
   function show(result) {
@@ -93,42 +171,35 @@
     element('T').value = result.deadTime;
     showHints(result.hints);
     const warning = showWarnings(result.warnings, result.firstWarned);
+    showDerived(result);
     element('announce').textContent =
       '震荡频率 F：' + result.frequency + '；死区时间 T：' + result.deadTime + (warning ? '\n' + warning : '');
     if (performance.getEntriesByName('korvane-first-result').length === 0)
       performance.mark('korvane-first-result');
   }
 
-  // The link that gives these values again, in any browser's language: its numbers are written
-  // with '.', which the calculation reads whatever the separator.
+  // The link that gives these values again, in any browser's language.
   function remember(ct, rt, rd, separator) {
     const query = new URLSearchParams(location.search);
     for (const name of [...query.keys()]) if (/^(ct|rt|rd)$/i.test(name)) query.delete(name);
-    const plain = (text) => (separator === '.' ? text : text.split(separator).join('.'));
-    for (const [name, value] of [['ct', ct], ['rt', rt], ['rd', rd]]) query.set(name, plain(value));
+    for (const [name, value] of [['ct', ct], ['rt', rt], ['rd', rd]]) query.set(name, plain(value, separator));
     history.replaceState(null, '', '?' + query.toString());
   }
 
-  // A link's values by parameter name in any case (?CT=103); of a name given twice, the last.
-  function linkValues() {
-    const values = {};
-    for (const [name, value] of new URLSearchParams(location.search)) values[name.toLowerCase()] = value;
-    return values;
+  // As soon as the boxes are there, before the module: a link's values in them, the focus in
+  // CT, the hints kept.
+  function prepare() {
+    const link = linkValues();
+    for (const name of ['ct', 'rt', 'rd']) if (name in link) element(name.toUpperCase()).value = link[name];
+    korvaneDesign.fill(link);
+    keepHints();
+    element('CT').focus();
+    element('copy-results').addEventListener('click', copyResults);
+    // The picture is drawn in its own pixels: again when its width changes.
+    const svg = element('calculator-waveform');
+    new ResizeObserver(() => { if (lastResult) korvaneWaveform.draw(svg, lastResult.waveforms); }).observe(svg);
   }
-
-  // Until the calculation has loaded, 计算 and Enter are remembered, and said so; what is typed
-  // stays, and is computed once it has loaded.
-  let compute = null;
-  let asked = false;
-  element('Form1').addEventListener('submit', (event) => {
-    event.preventDefault();
-    if (compute) {
-      compute();
-    } else {
-      asked = true;
-      element('loading').textContent = '正在载入计算……载入后即计算';
-    }
-  });
+  let lastResult = null;
 
   function start(korvane) {
     const form = element('Form1');
@@ -137,7 +208,8 @@
       const ct = element('CT').value;
       const rt = element('RT').value;
       const rd = element('RD').value;
-      show(korvane.calculate(ct, rt, rd, separator, group));
+      lastResult = korvane.calculate(ct, rt, rd, separator, group);
+      show(lastResult);
       remember(ct, rt, rd, separator);
     };
     form.addEventListener('input', hideWarnings);
@@ -147,8 +219,15 @@
     document.addEventListener('keydown', (event) => { if (event.key === 'Escape') hideWarnings(); });
     // The focus leaving for any control but 计算, which shows the warning, ends it too.
     document.addEventListener('focusin', (event) => { if (event.target.id !== 'Command1') hideWarnings(); });
-    element('loading').hidden = true;
     element('loading').textContent = '';
+    for (const id of ['F', 'T']) element(id).removeAttribute('placeholder');
+
+    // No box holds more than any value needs, as in the desktop's window; a link's longer
+    // value is cut as the module cuts a box's text.
+    for (const box of document.querySelectorAll('input.box, input.entry')) {
+      box.maxLength = korvane.maxTextLength();
+      box.value = korvane.boxText(box.value);
+    }
 
     // A row of the design fills the three boxes and computes, as 计算 would.
     korvaneDesign.start(korvane, separator, (row) => {
@@ -159,55 +238,64 @@
       form.scrollIntoView({ block: 'nearest' });
     });
 
-    // No box holds more than any value needs, as in the desktop's window.
-    for (const box of document.querySelectorAll('input.box, input.entry'))
-      box.maxLength = korvane.maxTextLength();
-
-    // A parameter given twice counts with its last value, as an option would on a command line.
     const link = linkValues();
-    const last = (name) => (link[name] || '').slice(0, korvane.maxTextLength());
-    if ('ct' in link || 'rt' in link || 'rd' in link) {
-      element('CT').value = last('ct');
-      element('RT').value = last('rt');
-      element('RD').value = last('rd');
-      compute();
-    } else if (asked) {
-      compute();
-    }
+    if ('ct' in link || 'rt' in link || 'rd' in link || asked) compute();
     performance.mark('korvane-ready');
     document.documentElement.dataset.ready = 'true';
   }
 
-  // The link of the values and targets shown, for an installed page that has no address bar:
-  // the system's sharing where there is one, else the clipboard.
-  element('share').addEventListener('click', async () => {
-    const said = element('share-said');
-    try {
-      if (navigator.share) {
-        await navigator.share({ title: 'Korvane', url: location.href });
-        said.textContent = '';
-      } else {
-        await navigator.clipboard.writeText(location.href);
-        said.textContent = '已复制链接';
-      }
-    } catch (error) {
-      said.textContent = error && error.name === 'AbortError' ? '' : '无法分享';
-    }
-  });
-
-  keepHints();
-  element('CT').focus();
-  createKorvane().then(start, (error) => {
-    element('loading').hidden = true;
-    element('failure').hidden = false;
-    console.error(error);
-  });
-
-  // The worker that keeps the files for offline use starts once the page has loaded, so that its
-  // downloads do not hold up the first result on a slow network.
-  if ('serviceWorker' in navigator) {
+  // A returning visitor's browser looks for a new version when it likes, seconds after the
+  // page has loaded; the page asks at once, so that a new version is in place by the next
+  // reload, and says when it is ready, to be taken with one tap. A first visit registers the
+  // worker once the page has loaded, so that its downloads do not hold up the first result on
+  // a slow network.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    const container = navigator.serviceWorker;
+    const returning = !!container.controller;
+    container.addEventListener('controllerchange', () => {
+      if (!returning) return;
+      element('new-version').hidden = false;
+    });
     const register = () =>
-      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch((error) => console.warn(error));
-    if (document.readyState === 'complete') register(); else window.addEventListener('load', register, { once: true });
+      container.register('sw.js', { updateViaCache: 'none' }).catch((error) => console.warn(error));
+    if (returning) container.ready.then((registration) => registration.update()).catch(() => {});
+    else if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register, { once: true });
   }
+
+  function whenBodyRead(then) {
+    if (document.readyState !== 'loading') then();
+    else document.addEventListener('readystatechange', then, { once: true });
+  }
+
+  whenBodyRead(() => {
+    prepare();
+    // The link of the values and targets shown, for an installed page that has no address
+    // bar: the system's sharing where there is one, else the clipboard.
+    element('share').addEventListener('click', async () => {
+      const said = element('share-said');
+      try {
+        if (navigator.share) {
+          await navigator.share({ title: 'Korvane', url: location.href });
+          said.textContent = '';
+        } else {
+          await navigator.clipboard.writeText(location.href);
+          said.textContent = '已复制链接';
+        }
+      } catch (error) {
+        said.textContent = error && error.name === 'AbortError' ? '' : '无法分享';
+      }
+    });
+    element('take-new-version').addEventListener('click', () => location.reload());
+    keepOffline();
+  });
+  // The module's script comes after the body.
+  document.addEventListener('DOMContentLoaded', () => {
+    createKorvane().then(start, (error) => {
+      element('loading').textContent = '';
+      element('failure').hidden = false;
+      console.error(error);
+    });
+  });
 })();

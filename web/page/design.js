@@ -21,23 +21,60 @@ window.korvaneDesign = (function () {
     fixedCt: 'design-ct', ctTolerance: 'design-ct-tolerance', resistorTolerance: 'design-resistor-tolerance',
   };
 
-  function fillSeries(select, series) {
-    for (const name of series.names) {
+  // The series a link names, by its parameter, until the designer chooses one.
+  const linkedSeries = new Map();
+
+  // A link's targets in the boxes as soon as the page has them, before the module: parameter
+  // names in any case, of a name given twice the last. The series wait for their lists.
+  function fill(link) {
+    for (const [name, id] of linked) {
+      if (!(name in link)) continue;
+      if (element(id).tagName === 'SELECT') linkedSeries.set(name, link[name]);
+      else element(id).value = link[name];
+    }
+    if (link.per === '1') element('design-per-output').checked = true;
+  }
+
+  // A series' list, chosen as the link says in any case (cs=e24); a series it has not is said
+  // beside the list, which keeps the design's own choice, and stays in the address until
+  // another is chosen.
+  function fillSeries(name, select, series) {
+    for (const each of series.names) {
       const option = document.createElement('option');
-      option.value = name;
-      option.textContent = name;
+      option.value = each;
+      option.textContent = each;
       select.appendChild(option);
     }
-    select.value = series.chosen;
+    const asked = linkedSeries.get(name);
+    const named = asked === undefined ? undefined : series.names.find((each) => each.toLowerCase() === asked.toLowerCase());
+    select.value = named || series.chosen;
+    if (named !== undefined || asked === undefined) {
+      linkedSeries.delete(name);
+      return;
+    }
+    const said = document.createElement('span');
+    said.id = select.id + '-unknown';
+    said.className = 'reason unknown-series';
+    said.textContent = `链接中的系列 ${asked} 不在此列（可选 ${series.names.join('、')}），按 ${series.chosen} 列出`;
+    select.insertAdjacentElement('afterend', said);
+    select.setAttribute('aria-describedby', said.id);
+    select.setAttribute('aria-invalid', 'true');
+    select.addEventListener('input', () => {
+      linkedSeries.delete(name);
+      said.remove();
+      select.removeAttribute('aria-describedby');
+      select.removeAttribute('aria-invalid');
+    }, { once: true });
   }
 
   function start(korvane, separator, apply) {
     const defaults = korvane.designDefaults(separator);
-    fillSeries(element('design-capacitor-series'), defaults.capacitorSeries);
-    fillSeries(element('design-resistor-series'), defaults.resistorSeries);
-    element('design-deviation').value = defaults.deviation;
-    element('design-ct-tolerance').value = defaults.ctTolerance;
-    element('design-resistor-tolerance').value = defaults.resistorTolerance;
+    fillSeries('cs', element('design-capacitor-series'), defaults.capacitorSeries);
+    fillSeries('rs', element('design-resistor-series'), defaults.resistorSeries);
+    // The boxes a link left empty take the design's defaults.
+    for (const [id, text] of [['design-deviation', defaults.deviation], ['design-ct-tolerance', defaults.ctTolerance],
+      ['design-resistor-tolerance', defaults.resistorTolerance]])
+      if (element(id).value === '') element(id).value = text;
 
     const body = element('design-list').querySelector('tbody');
     const labels = [...element('design-list').querySelectorAll('thead th')].map((th) => th.textContent);
@@ -110,6 +147,7 @@ window.korvaneDesign = (function () {
 
     function show(answer) {
       const faults = answer.faults;
+      element('design-reason').classList.remove('loading');
       element('design-reason').textContent = faults.map((f) => f.text).join('\n');
       // Targets still to be typed are asked for, not blamed.
       element('design-reason').classList.toggle('to-type', faults.length > 0 && faults.every((f) => f.reading === 'empty'));
@@ -140,19 +178,25 @@ window.korvaneDesign = (function () {
       select(Math.max(kept, rows.length ? 0 : -1), false);
     }
 
-    // The address keeps the targets as typed; the calculator's values stay beside them.
-    // Nothing of the design goes into the address before a target is typed.
+    // The address keeps the targets as typed, their numbers written with '.' so that a link
+    // made in any language lists the same rows in every other; the calculator's values stay
+    // beside them. Nothing of the design goes into the address before a target is typed.
     function remember() {
       const query = new URLSearchParams(location.search);
       const asked = element('design-frequency').value || element('design-dead-time').value;
+      const names = new Set(linked.map(([name]) => name).concat('per'));
+      for (const name of [...query.keys()]) if (names.has(name.toLowerCase())) query.delete(name);
       for (const [name, id] of linked) {
-        const value = element(id).value;
-        if (asked && value) query.set(name, value); else query.delete(name);
+        const box = element(id);
+        const value = linkedSeries.has(name) ? linkedSeries.get(name)
+          : box.tagName === 'SELECT' ? box.value : plain(box.value);
+        if (asked && value) query.set(name, value);
       }
-      if (asked && element('design-per-output').checked) query.set('per', '1'); else query.delete('per');
+      if (asked && element('design-per-output').checked) query.set('per', '1');
       const search = query.toString();
       history.replaceState(null, '', search ? '?' + search : location.pathname);
     }
+    const plain = (text) => (separator === '.' ? text : text.split(separator).join('.'));
 
     // The selected row as a spreadsheet takes it: the columns' names, then its cells.
     async function copySelected() {
@@ -192,15 +236,8 @@ window.korvaneDesign = (function () {
     // The picture is drawn in its own pixels: again when its width changes.
     new ResizeObserver(() => { if (rows[selected]) korvaneWaveform.draw(svg, rows[selected].waveforms); }).observe(svg);
 
-    // A link's targets fill the boxes; the last of a parameter given twice counts.
-    const query = new URLSearchParams(location.search);
-    for (const [name, id] of linked) {
-      const values = query.getAll(name);
-      if (values.length) element(id).value = values.at(-1).slice(0, korvane.maxTextLength());
-    }
-    if (query.get('per') === '1') element('design-per-output').checked = true;
     update();
   }
 
-  return { start };
+  return { fill, start };
 })();

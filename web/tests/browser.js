@@ -78,6 +78,88 @@ async function checkCalculation(page) {
   check('the link gives the values again', await page.evaluate(() => location.search), '?ct=103&rt=10&rd=100');
 }
 
+// Whether an element shows, and the middle of it, where a person aims.
+const shownOn = (page, id) => page.$eval('#' + id, (e) => getComputedStyle(e).display !== 'none');
+const middleOf = (page, id) => page.$eval('#' + id, (e) => {
+  const r = e.getBoundingClientRect();
+  return [r.x + r.width / 2, r.y + r.height / 2];
+});
+
+// What 计算 gives beyond F and T, in sight without a hover: the values the hints of F and T
+// say, a copy of them all, and the circuit's waveforms.
+async function checkDerived(page) {
+  await calculate(page, '103', '10', '100');
+  await page.mouse.move(0, 0);
+  const shown = await page.$$eval('#derived dd', (values) => values.map((dd) =>
+    (dd.getClientRects().length && dd.offsetWidth > 1 ? dd.textContent : '(hidden)')).join(' | '));
+  check('after 计算 the derived values are in sight', shown, '7.32064 kHz | 68.3 μs | 49.0483 % | 13.6986 kHz');
+  const hints = await page.$eval('#F-hint', (h) => h.textContent) + await page.$eval('#T-hint', (h) => h.textContent);
+  checkThat('as the hints of F and T say them', ['每路输出 7.32064 kHz', '振荡周期 68.3 μs', '每路最大占空比 49.0483 %', '13.6986 kHz']
+    .every((said) => hints.includes(said)), hints);
+  const picture = await page.$eval('#calculator-waveform', (svg) => `${svg.querySelectorAll('polyline').length} ${getComputedStyle(svg).visibility}`);
+  check('and the waveforms of the calculator\'s values', picture, '4 visible');
+  await page.click('#copy-results');
+  await page.waitForFunction(() => document.getElementById('results-copied').textContent !== '');
+  check('复制结果 copies the values, a name and a value a line', await page.evaluate(() => navigator.clipboard.readText()),
+    'CT\t103\nRT kΩ\t10\nRD Ω\t100\nF\t14.64 KHZ\nT\t1.3 μs\n每路输出频率\t7.32064 kHz\n振荡周期\t68.3 μs\n' +
+    '每路最大占空比\t49.0483 %\n数据手册近似\t13.6986 kHz\n');
+  check('a circuit that cannot run has none of them', (await calculate(page, '103', '0', '100')) &&
+    await page.$$eval('#derived dd', (values) => values.map((dd) => dd.textContent).join(' ')), '— — — —');
+}
+
+// The hints and warnings stay out of the way: a hint hidden with Escape while the pointer was
+// on it shows again when its box is next focused; the pointer on CT's hint opens no hint of
+// RT's, which lies under it; CT's warning covers none of the design's labels at 1366×768.
+// Placeholders are readable in dark mode, and the deviation's box is named with its unit.
+async function checkPolish(browser, origin) {
+  const page = await openPage(browser, origin + '/');
+  const shown = (id) => shownOn(page, id);
+  const middle = (id) => middleOf(page, id);
+  const [cx, cy] = await middle('CT');
+  await page.mouse.move(cx, cy);
+  const [hx, hy] = await page.$eval('#CT-hint', (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.x + 10, r.bottom - 4];
+  });
+  await page.mouse.move(hx, hy, { steps: 8 });
+  const under = await page.evaluate(([x, y]) => document.elementFromPoint(x, y).id, [hx, hy]);
+  check('the pointer on CT\'s hint keeps it and opens no other', `${await shown('CT-hint')} ${await shown('RT-hint')} ${under}`,
+    'true false RT');
+  await page.keyboard.press('Escape');
+  checkThat('Escape hides the hint under the pointer', !(await shown('CT-hint')));
+  await page.mouse.move(5, 5, { steps: 4 });
+  await page.keyboard.press('Tab');
+  for (let i = 0; i < 40 && (await page.evaluate(() => document.activeElement.id)) !== 'CT'; ++i) await page.keyboard.press('Tab');
+  checkThat('and it shows again at the next focus of its box', await shown('CT-hint'));
+
+  await calculate(page, '4700', '10', '100');
+  await page.mouse.move(0, 0);
+  const covered = await page.evaluate(() => {
+    const w = document.getElementById('CT-warning').getBoundingClientRect();
+    return [...document.querySelectorAll('#design label, #design input, #design select')].filter((e) => {
+      const r = e.getBoundingClientRect();
+      return r.width > 0 && r.left < w.right && r.right > w.left && r.top < w.bottom && r.bottom > w.top;
+    }).map((e) => e.textContent || e.id);
+  });
+  check('at 1366×768 CT\'s warning covers nothing of the design', covered.join(', '), '');
+  const snapshot = await page.accessibility.snapshot({ root: await page.$('#design-deviation'), interestingOnly: false });
+  checkThat('the deviation\'s box is named with its unit', /偏差.*%/.test((snapshot && snapshot.name) || ''), snapshot && snapshot.name);
+  await page.close();
+
+  const dark = await openPage(browser, origin + '/', { scheme: 'dark' });
+  const ratios = await dark.$$eval('[placeholder]', (boxes) => boxes.map((box) => {
+    const rgb = (text) => text.match(/[\d.]+/g).slice(0, 3).map(Number);
+    const luminance = (c) => {
+      const [r, g, b] = c.map((v) => v / 255).map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [a, b] = [luminance(rgb(getComputedStyle(box, '::placeholder').color)), luminance(rgb(getComputedStyle(box).backgroundColor))];
+    return `${box.id} ${((Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)).toFixed(2)}`;
+  }));
+  check('in dark mode every placeholder reads at 4.5:1 or more', ratios.filter((r) => Number(r.split(' ')[1]) < 4.5).join(', '), '');
+  await dark.close();
+}
+
 async function checkHints(page) {
   await calculate(page, '103', '10', '100');
   const snapshot = await page.accessibility.snapshot({ root: await page.$('#CT'), interestingOnly: false });
@@ -348,11 +430,8 @@ async function checkReach(browser, origin, width, height, touch) {
 // hides it and leaves the focus where it was.
 async function checkHintRules(browser, origin) {
   const page = await openPage(browser, origin + '/');
-  const shown = (id) => page.$eval('#' + id, (e) => getComputedStyle(e).display !== 'none');
-  const middle = (id) => page.$eval('#' + id, (e) => {
-    const r = e.getBoundingClientRect();
-    return [r.x + r.width / 2, r.y + r.height / 2];
-  });
+  const shown = (id) => shownOn(page, id);
+  const middle = (id) => middleOf(page, id);
   await page.mouse.click(...(await middle('F')));
   const [bx, by] = await middle('RT');
   await page.mouse.move(bx, by);
@@ -500,6 +579,9 @@ async function checkPrint(browser, origin) {
 async function takeScreenshots(browser, origin) {
   for (const scheme of ['light', 'dark']) {
     const page = await openPage(browser, origin + '/?f=100k&d=500n', { scheme });
+    await calculate(page, '103', '10', '100');
+    await page.mouse.move(0, 0);
+    await page.screenshot({ path: path.join(shots, `web-1366x768-derived-${scheme}.png`) });
     await calculate(page, '4700', '10', '100');
     await page.mouse.move(0, 0);
     await page.screenshot({ path: path.join(shots, `web-1366x768-${scheme}.png`) });
@@ -510,6 +592,10 @@ async function takeScreenshots(browser, origin) {
     await page.screenshot({ path: path.join(shots, `web-390x844-${scheme}.png`) });
     await page.$eval('#design-title', (title) => title.scrollIntoView());
     await page.screenshot({ path: path.join(shots, `web-390x844-design-${scheme}.png`) });
+    // The values a result gives, in sight under the calculator, without a hover.
+    await page.$eval('#F', (box) => box.scrollIntoView({ block: 'start' }));
+    await page.mouse.move(0, 0);
+    await page.screenshot({ path: path.join(shots, `web-390x844-derived-${scheme}.png`) });
     await page.close();
   }
 }
@@ -595,6 +681,7 @@ async function main() {
     await checkLikeTheWindow(page);
     await checkCalculation(page);
     await checkHints(page);
+    await checkDerived(page);
     await checkWarnings(page);
     await checkDesign(page);
     await checkShare(page);
@@ -603,6 +690,7 @@ async function main() {
       await checkReach(browser, origin, width, height, touch);
     await checkAccessibility(browser, origin);
     await checkHintRules(browser, origin);
+    await checkPolish(browser, origin);
     await checkSlowStart(browser, origin);
     await checkZoom(browser, origin);
     await checkPrint(browser, origin);

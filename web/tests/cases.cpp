@@ -70,7 +70,8 @@ std::optional<std::u16string> answer(const std::vector<std::string> &parts) {
                                            .resistorSeries = texts[5],
                                            .ctTolerance = texts[6],
                                            .resistorTolerance = texts[7],
-                                           .fixedCt = texts[8]};
+                                           .fixedCt = texts[8],
+                                           .count = {}};
     return korvane::web::json::Of(korvane::web::DesignOutputs(design, separator));
 }
 

@@ -112,7 +112,12 @@ std::vector<double> doubles() {
     for (int i = 0; i < 600; ++i) {
         const auto digits = static_cast<double>(bits() % 10'000'000);
         const int power = static_cast<int>(bits() % 60) - 30;
-        xs.push_back(digits * std::pow(10.0, power) * (bits() % 2 == 1 ? 1 : -1));
+        // The scale by products of exact doubles, the same in every build: a library's pow
+        // may differ from another's in the last bit.
+        double scale = 1.0;
+        for (int k = 0; k < std::abs(power); ++k)
+            scale *= 10.0;
+        xs.push_back((power < 0 ? digits / scale : digits * scale) * (bits() % 2 == 1 ? 1 : -1));
     }
     return xs;
 }

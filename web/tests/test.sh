@@ -1,7 +1,8 @@
 #!/bin/bash
 # The web page's tests: the web build's conversions of doubles against the desktop's
-# build, the web module's texts against the desktop's calculation, and the page in
-# headless Chromium. The screenshots go into the build folder.
+# build, the web module's texts against the desktop's calculation, the page in headless
+# Chromium, and the visitors' cases and a returning visitor in headless Chromium and Firefox
+# ESR. The screenshots go into the build folder.
 # test.sh <native build> <WebAssembly build> <site>
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,6 +29,9 @@ check_that "the web module answers the cases as the desktop does" \
 
 check_that "the page in headless Chromium" \
     env NODE_PATH="$here/../node_modules" node "$here/browser.js" "$site" "$out" "$wasm/web/pagetexts.txt"
+
+check_that "the visitors' cases: a slow network, links in two languages, a print from a dark system" \
+    env NODE_PATH="$here/../node_modules" KORVANE_SCREENSHOTS="$out" node "$here/visitor.js" "$site"
 
 check_that "a returning visitor gets the new version" \
     env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site"

@@ -1,20 +1,20 @@
-// A returning visitor gets a new version of the site: version 1 is served with file dates 30
-// days old by Python's http.server, which sends no Cache-Control, and visited with a profile
-// kept on disk; then version 2 (a new cache name in sw.js, a mark in the page) is served from
-// the same place and visited again with that profile. The first reload at the latest shows
-// version 2; a worker that filled its new cache from the browser's HTTP cache would go on
-// showing version 1.
+// A returning visitor gets a new version of the site, in Chromium and in Firefox ESR: version 1
+// is served with file dates 30 days old by Python's http.server, which sends Last-Modified and
+// no Cache-Control, and visited with a profile kept on disk; then version 2 (a new cache name in
+// sw.js, a mark in the page) is served from the same place and visited again with that
+// profile. The page says at once that version 2 is ready, one tap shows it, and so does a
+// reload; a worker that filled its new cache from the browser's HTTP cache would go on showing
+// version 1. The test makes none of the browser's checks itself.
 // node update.js <site folder>
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
-const { check, done } = require('./checks.js');
+const { check, checkThat, done } = require('./checks.js');
+const { launch, names, open, ready } = require('./browsers.js');
 
 const [site] = process.argv.slice(2);
-const patience = 120000; // far above anything plausible: only a hang trips it
 // The site as version n in folder: version 2 has a mark in the page and a new cache name.
 function writeVersion(folder, n) {
   fs.rmSync(folder, { recursive: true, force: true });
@@ -51,63 +51,76 @@ function pythonServer(folder, port = '0') {
   });
 }
 
-async function visit(profile, origin, reloads) {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args,
-                                           userDataDir: profile, protocolTimeout: patience, timeout: patience });
-  const versions = [];
+// The version the page shows.
+const versionShown = (page) => page.evaluate(() => {
+  const mark = document.querySelector('meta[name="korvane-test-version"]');
+  return mark ? mark.content : '1';
+});
+
+// A first visit: the page, until its worker keeps it for the next.
+async function firstVisit(name, profile, origin) {
+  const browser = await launch(name, { profile });
   try {
-    const page = await browser.newPage();
-    page.setDefaultTimeout(patience);
-    const versionShown = () => page.evaluate(() => {
-      const mark = document.querySelector('meta[name="korvane-test-version"]');
-      return mark ? mark.content : '1';
-    });
-    await page.goto(origin + '/');
-    await page.waitForSelector('html[data-ready="true"]');
-    // The worker that serves the next visit is in charge: the one that is active and, once
-    // an update has been found, no longer waiting or installing.
-    const settled = () => page.evaluate(async () => {
-      const registration = await navigator.serviceWorker.ready;
-      await registration.update().catch(() => {});
-      for (;;) {
-        if (!registration.installing && !registration.waiting && navigator.serviceWorker.controller) return true;
-        await new Promise((done) => setTimeout(done, 50));
-      }
-    });
-    await settled();
-    versions.push(await versionShown());
-    for (let i = 0; i < reloads; ++i) {
-      await page.reload();
-      await page.waitForSelector('html[data-ready="true"]');
-      await settled();
-      versions.push(await versionShown());
-    }
+    const page = await open(browser, origin + '/');
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller);
+    await page.reload();
+    await ready(page);
+    return `${await versionShown(page)} ${await page.evaluate(() => !!navigator.serviceWorker.controller)}`;
   } finally {
     await browser.close();
   }
-  return versions;
+}
+
+// A returning visit as the visitor makes it, with nothing but the browser's own checks: the
+// page as it opens, then, once it says a new version is ready, a tap on 更新, and a reload.
+async function returningVisit(name, profile, origin) {
+  const browser = await launch(name, { profile });
+  try {
+    const page = await open(browser, origin + '/');
+    const opened = await versionShown(page);
+    const since = Date.now();
+    if (opened === '1') await page.waitForSelector('#new-version:not([hidden])');
+    const said = Date.now() - since;
+    let tapped = opened;
+    if (opened === '1') {
+      const [x, y] = await page.$eval('#take-new-version', (b) => {
+        const r = b.getBoundingClientRect();
+        return [r.x + r.width / 2, r.y + r.height / 2];
+      });
+      await Promise.all([page.waitForNavigation(), page.mouse.click(x, y)]);
+      await ready(page);
+      tapped = await versionShown(page);
+    }
+    await page.reload();
+    await ready(page);
+    console.log(`# ${name}: the new version was said ready ${said} ms after the page had opened`);
+    return `${opened === '1' ? 'said' : 'shown'} ${tapped} ${await versionShown(page)}`;
+  } finally {
+    await browser.close();
+  }
 }
 
 async function main() {
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-update-'));
-  const served = path.join(work, 'site');
-  const profile = path.join(work, 'profile');
-  try {
-    writeVersion(served, 1);
-    let server = await pythonServer(served);
-    check('version 1 shows on the first visits', (await visit(profile, server.origin, 1)).join(' '), '1 1');
-    await server.stop();
-    writeVersion(served, 2);
-    // The same origin, as a returning visitor has it: the same port.
-    server = await pythonServer(served, server.port);
-    check('version 2 shows on the next reload at the latest',
-          (await visit(profile, server.origin, 2)).slice(1).join(' '), '2 2');
-    await server.stop();
-  } finally {
-    fs.rmSync(work, { recursive: true, force: true });
+  for (const name of names) {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-update-'));
+    const served = path.join(work, 'site');
+    const profile = path.join(work, 'profile');
+    try {
+      writeVersion(served, 1);
+      let server = await pythonServer(served);
+      check(`${name}: version 1 shows on the first visit and its reload, from the worker`,
+        await firstVisit(name, profile, server.origin), '1 true');
+      await server.stop();
+      writeVersion(served, 2);
+      // The same origin, as a returning visitor has it: the same port.
+      server = await pythonServer(served, server.port);
+      const met = await returningVisit(name, profile, server.origin);
+      checkThat(`${name}: a returning visitor is told of version 2 at once, and one tap or the next reload shows it`,
+        met === 'said 2 2' || met === 'shown 2 2', met);
+      await server.stop();
+    } finally {
+      fs.rmSync(work, { recursive: true, force: true });
+    }
   }
   done();
 }

@@ -1,0 +1,162 @@
+#include "window/captions.h"
+
+#include "window/fonts.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QtGui/qtguiglobal.h>
+
+#include <system_error>
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+#if QT_CONFIG(fontconfig)
+// The flags a plain-text label draws its text with, through the style, as QLabel does.
+constexpr int captionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextHideMnemonic;
+
+void drawText(QPainter &painter, const QRect &area, const QColor &ink, const QString &text) {
+    painter.setPen(ink);
+    painter.drawText(area, captionFlags, text);
+}
+
+// What Qt's backing store of an X window is made of.
+constexpr QImage::Format surface = QImage::Format_ARGB32_Premultiplied;
+
+// The smallest rectangle of whole window pixels in area that holds every pixel unlike the
+// background.
+QRect lettersIn(const QImage &image, const QRect &area, QColor background, double ratio) {
+    const QRgb plain = background.rgb();
+    const QRect pixels =
+        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect() &
+        image.rect();
+    QRect found;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (line[x] != plain)
+                found |= QRect(x, y, 1, 1);
+    }
+    if (found.isEmpty())
+        return {};
+    return QRectF(QPointF(found.topLeft()) / ratio, QSizeF(found.size()) / ratio).toAlignedRect();
+}
+
+CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor background,
+                    double ratio, int dpi) {
+    QImage image(window * ratio, surface);
+    image.setDevicePixelRatio(ratio);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(background);
+    {
+        QPainter painter(&image);
+        for (const CaptionText &caption : captions) {
+            // A font made on this thread: a font's engines are cached for the thread that
+            // uses it. Each caption is clipped to its label, as the label's own paint is.
+            // A label paints in its own coordinates, moved to its place.
+            painter.setFont(windowFont(caption.face, caption.points));
+            painter.resetTransform();
+            painter.translate(caption.place.topLeft());
+            const QRect own(QPoint(), caption.place.size());
+            painter.setClipRect(own);
+            drawText(painter, own, caption.ink, caption.text);
+        }
+    }
+    std::vector<QRect> letters;
+    letters.reserve(captions.size());
+    for (const CaptionText &caption : captions)
+        letters.push_back(lettersIn(image, caption.place, background, ratio));
+    const int drawnDpi = image.logicalDpiY();
+    return {std::move(image), drawnDpi, std::move(captions), std::move(letters)};
+}
+#endif
+
+} // namespace
+
+CaptionPictures::CaptionPictures([[maybe_unused]] std::vector<CaptionText> captions,
+                                 [[maybe_unused]] QSize window, [[maybe_unused]] QColor background,
+                                 [[maybe_unused]] double ratio, [[maybe_unused]] int dpi) {
+#if QT_CONFIG(fontconfig)
+    // Where fontconfig and FreeType make the glyphs; elsewhere the system draws them, as ever.
+    // The faces are looked up here, once, before a second thread asks for them.
+    (void)windowFont(controls::Face::Song, 12);
+    try {
+        drawing = std::async(std::launch::async, draw, std::move(captions), window, background,
+                             ratio, dpi);
+    } catch (const std::system_error &) {
+        // No thread to be had: the labels draw their own text.
+    }
+#endif
+}
+
+CaptionPictures::~CaptionPictures() {
+    if (drawing.valid())
+        drawing.wait();
+}
+
+const CaptionPicture &CaptionPictures::picture() {
+    if (drawing.valid())
+        drawn = drawing.get();
+    return drawn;
+}
+
+Caption::Caption(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+void Caption::showPicture(CaptionPictures *drawnAhead, std::size_t number) {
+    pictures = drawnAhead;
+    caption = number;
+}
+
+// The picture stands for the label where it was drawn for the very surface the label paints
+// on, at the same place of it, and nothing of the window lies over the caption's letters, which
+// it covers with the background.
+bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown) const {
+    if (shown.image.isNull() || caption >= shown.captions.size())
+        return false;
+    const CaptionText &drawn = shown.captions[caption];
+    const QRect &letters = shown.letters[caption];
+    // A caption shrunk to fit a stand-in font (captionfit.h) is no longer the one drawn ahead.
+    if (letters.isEmpty() || drawn.text != text() || drawn.points != font().pointSizeF() ||
+        drawn.ink != palette().color(foregroundRole()) || drawn.place != geometry())
+        return false;
+    const QPaintDevice *device = painter.paintEngine()->paintDevice();
+    const double ratio = shown.image.devicePixelRatio();
+    if (device->devType() != QInternal::Image ||
+        static_cast<const QImage *>(device)->format() != shown.image.format() ||
+        ratio != devicePixelRatio() || shown.dpi != logicalDpiY())
+        return false;
+    // The window's top left at the surface's, where the picture's is.
+    const QTransform place = painter.deviceTransform();
+    if (place.type() > QTransform::TxScale || place.m11() != ratio || place.m22() != ratio ||
+        place.dx() != pos().x() * ratio || place.dy() != pos().y() * ratio)
+        return false;
+    for (const QObject *child : parentWidget()->children())
+        if (child != this && child->isWidgetType()) {
+            const auto *sibling = static_cast<const QWidget *>(child);
+            if (!sibling->isWindow() && sibling->isVisible() &&
+                sibling->geometry().intersects(letters))
+                return false;
+        }
+    return true;
+}
+
+void Caption::paintEvent(QPaintEvent *event) {
+    const CaptionPicture *drawn = pictures ? &pictures->picture() : nullptr;
+    if (drawn && !drawn->image.isNull()) {
+        QPainter painter(this);
+        if (showsPicture(painter, *drawn)) {
+            const QRect &letters = drawn->letters[caption];
+            const double ratio = drawn->image.devicePixelRatio();
+            const QRectF source(QPointF(letters.topLeft()) * ratio, QSizeF(letters.size()) * ratio);
+            painter.drawImage(QRectF(letters.translated(-pos())), drawn->image, source);
+            return;
+        }
+    }
+    QLabel::paintEvent(event);
+}
+
+} // namespace korvane
