@@ -51,8 +51,8 @@ CalculatorTexts CalculatorOutputs(std::u16string_view ct, std::u16string_view rt
     korvane::CalculatorAnswer answer = Calculate({ct, rt, rd}, separator, groupSeparator);
     const auto warnings = [&answer](Box box) { return std::move(answer.warnings[IndexOf(box)]); };
     const char *first = answer.firstWarned ? HintFieldOf(*answer.firstWarned).name : "";
-    // The values beside the results, from the same steps as the hints that say them.
-    const Circuit circuit = DescribeCircuit(RunOscillatorSteps(ct, rt, rd, separator));
+    // The values beside the results: the circuit the hints are written from.
+    const Circuit &circuit = answer.circuit;
     return {std::move(answer.display.frequency),
             std::move(answer.display.deadTime),
             std::move(answer.hints),
