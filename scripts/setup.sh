@@ -9,12 +9,12 @@ packages="
 cmake g++ make pkg-config locales
 qt6-base-dev qt6-wayland qt6-translations-l10n libxcb1-dev libfontconfig-dev libgtest-dev
 libbenchmark-dev libx11-dev
-fonts-arphic-uming fonts-arphic-ukai fontconfig
+fonts-arphic-uming fonts-arphic-ukai fontconfig fonts-wqy-microhei fonts-dejavu-core
 xvfb xauth openbox xdotool xclip wmctrl x11-utils x11-apps xfonts-base imagemagick weston
 qt6ct
 desktop-file-utils appstream binutils-mingw-w64-x86-64 lintian dpkg-dev file
 clang libclang-rt-14-dev clang-tidy clang-format
-dbus-daemon valgrind at-spi2-core python3-dbus
+dbus-daemon valgrind at-spi2-core python3-dbus python3-pyatspi
 "
 # The Windows build: the cross compilers, the host Qt tools and Qt's source for building Qt
 # for Windows, NSIS for the installer, osslsigncode for signing, and wine, icoutils and

@@ -278,11 +278,20 @@ private slots:
         QList<double> up = numbers(column(5));
         QVERIFY2(std::is_sorted(up.begin(), up.end()), qPrintable(column(5).join(u' ')));
         QCOMPARE(candidates->currentItem()->text(1) + candidates->currentItem()->text(2), chosen);
-        QVERIFY(candidates->accessibleDescription().endsWith(u"频率误差 升序"_s));
+        QVERIFY(candidates->accessibleDescription().contains(u"\n频率误差 升序\n"_s));
+        // The order on the header itself, the first row of the list's cells for a reader.
+        const auto headerName = [candidates](int column) {
+            return QAccessible::queryAccessibleInterface(candidates)
+                ->child(column)
+                ->text(QAccessible::Name);
+        };
+        QCOMPARE(headerName(5), u"频率误差，升序"_s);
+        QCOMPARE(headerName(4), u"T"_s);
         clickHeader(5);
         QList<double> down = numbers(column(5));
         QVERIFY(std::is_sorted(down.rbegin(), down.rend()));
-        QVERIFY(candidates->accessibleDescription().endsWith(u"频率误差 降序"_s));
+        QVERIFY(candidates->accessibleDescription().contains(u"\n频率误差 降序\n"_s));
+        QCOMPARE(headerName(5), u"频率误差，降序"_s);
         clickHeader(5);
         QCOMPARE(column(0), ranking);
         QCOMPARE(column(5), errors);
@@ -292,7 +301,7 @@ private slots:
             widths.append(candidates->header()->sectionSize(c));
         clickHeader(4);
         clickHeader(4);
-        QVERIFY(candidates->accessibleDescription().endsWith(u"T 降序"_s));
+        QVERIFY(candidates->accessibleDescription().contains(u"\nT 降序\n"_s));
         for (int c = 0; c < candidates->columnCount(); ++c)
             QCOMPARE(candidates->header()->sectionSize(c), widths.at(c));
         QVERIFY(candidates->header()->length() <= candidates->viewport()->width() ||
@@ -362,7 +371,7 @@ private slots:
         QTest::keyClick(sorting, Qt::Key_Down); // from 按推荐顺序, which opening it selects
         QCOMPARE(sorting->activeAction()->text(), u"CT 升序"_s);
         QTest::keyClick(sorting, Qt::Key_Return);
-        QTRY_VERIFY(candidates->accessibleDescription().endsWith(u"CT 升序"_s));
+        QTRY_VERIFY(candidates->accessibleDescription().contains(u"\nCT 升序\n"_s));
     }
 
     // 至少: the dead time is a floor at every corner, the frequency within the bound, the rows
@@ -426,6 +435,34 @@ private slots:
         QVERIFY(!notes->text().contains(u"最接近的组合"_s) && !notes->text().contains(u"已略去"_s));
         QVERIFY(control<QLabel>(window, "spread")->text().contains(u"\nRD 为 0："_s));
         QVERIFY(list(window)->topLevelItem(0)->toolTip(5).startsWith(u"RD 为 0："_s));
+    }
+
+    // What the notes show, a screen reader has: each note's description begins with its text,
+    // the list's with the line over it, and a row with RD 0 carries its note in every cell.
+    void notesExposeTheirTexts() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        const auto description = [&window](const char *name) {
+            return QAccessible::queryAccessibleInterface(control<QWidget>(window, name))
+                ->text(QAccessible::Description);
+        };
+        typeTargets(window, u"100k"_s, u"5u"_s);
+        const QString note = control<QLabel>(window, "noneWithin")->text().remove(u'\n');
+        QVERIFY2(note.contains(u"最接近的组合仍差 -35.781 %"_s), qPrintable(note));
+        QVERIFY(description("noneWithin").remove(u'\n').startsWith(note));
+        QVERIFY(description("candidates").startsWith(note + u'\n'));
+        QVERIFY(description("spread").startsWith(control<QLabel>(window, "spread")->text()));
+        QVERIFY(description("spread").contains(u"振荡频率 "_s));
+        typeTargets(window, u""_s, u"5u"_s);
+        QVERIFY(description("reason").startsWith(u"频率未填写\n"_s));
+        QVERIFY(!description("candidates").contains(u"仍差"_s));
+        typeTargets(window, u"1k"_s, u"0"_s);
+        QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(list(window));
+        const int columns = list(window)->columnCount();
+        for (int column = 0; column < columns; ++column) // the first row, after the headers
+            QVERIFY(tree->child(columns + column)
+                        ->text(QAccessible::Description)
+                        .startsWith(u"RD 为 0："_s));
     }
 
     // The spread of the selected row follows the tolerances, which leave the list and its
@@ -643,7 +680,7 @@ private slots:
                                    u"fixedCt"_s,      u"capacitorSeries"_s, u"ctTolerance"_s,
                                    u"fixedRt"_s,      u"resistorSeries"_s,  u"resistorTolerance"_s,
                                    u"fixedRd"_s,      u"candidates"_s,      u"apply"_s,
-                                   u"closeButton"_s,  u"frequency"_s};
+                                   u"closeButton"_s,  u"waveform"_s,        u"frequency"_s};
         for (const QString &name : order) {
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScopeGuard>
@@ -314,6 +315,34 @@ private slots:
             QTest::keyClick(control<QLineEdit>(form, box), Qt::Key_Return);
         QVERIFY(text(form, "F").isEmpty());
         QVERIFY(text(form, "T").isEmpty());
+    }
+
+    // What the mouse reaches, the keys reach: Enter on a focused button presses it, Shift+F1
+    // shows a box's hint, Shift+F10 opens its menu; Enter in a box still does nothing.
+    void keysReachWhatTheMouseReaches() {
+        Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        typeInputs(form, "103", "10", "100");
+        auto *command1 = control<QPushButton>(form, "Command1");
+        for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            control<QLineEdit>(form, "F")->clear();
+            command1->setFocus();
+            QTest::keyClick(command1, enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTRY_COMPARE(text(form, "F"), QStringLiteral("14.64 KHZ"));
+        }
+        auto *ct = control<QLineEdit>(form, "CT");
+        ct->setFocus();
+        QTest::keyClick(ct, Qt::Key_F1, Qt::ShiftModifier);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), ct->toolTip());
+        QVERIFY(QToolTip::text().startsWith(u"读作 10 nF"_s));
+        QToolTip::hideText();
+        QTest::keyClick(ct, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QCOMPARE(menu->actions().last()->objectName(), u"designAction"_s);
+        menu->close();
     }
 
     void firstClickShowsInvalidTwice() {

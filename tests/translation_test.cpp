@@ -1,5 +1,5 @@
-// Qt's own texts follow the user's locale: the text boxes' context menu, under the locale the
-// test is run in (LC_ALL), which names the texts it expects.
+// Qt's own texts are Chinese under every locale, as the program's are: the text boxes' context
+// menu, under the locale the test is run in (LC_ALL).
 #include "app/translations.h"
 #include "window/form1.h"
 
@@ -15,19 +15,12 @@ class TranslationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void contextMenuSpeaksTheLocalesLanguage() {
-        struct Menu {
-            const char *locale;
-            QStringList actions;
-        };
-        const Menu menus[] = {
-            {"zh_CN",
-             {QString::fromUtf16(u"撤消(&U)"), QString::fromUtf16(u"重做(&R)"),
-              QString::fromUtf16(u"剪切(&T)"), QString::fromUtf16(u"复制(&C)"),
-              QString::fromUtf16(u"粘贴(&P)"), QString::fromUtf16(u"删除"),
-              QString::fromUtf16(u"全选")}},
-            {"en_US", {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}},
-        };
+    void contextMenuIsChineseUnderEveryLocale() {
+        const QStringList chinese = {
+            QString::fromUtf16(u"撤消(&U)"), QString::fromUtf16(u"重做(&R)"),
+            QString::fromUtf16(u"剪切(&T)"), QString::fromUtf16(u"复制(&C)"),
+            QString::fromUtf16(u"粘贴(&P)"), QString::fromUtf16(u"删除"),
+            QString::fromUtf16(u"全选")};
         korvane::translateToolkitTexts(*QCoreApplication::instance());
         korvane::Form1 form;
         auto *box = form.findChild<QLineEdit *>(QStringLiteral("CT"));
@@ -38,13 +31,7 @@ private slots:
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
                 shown.append(action->text().section(u'\t', 0, 0));
-        const QString locale = QLocale().name();
-        for (const Menu &m : menus)
-            if (locale == QLatin1String(m.locale)) {
-                QCOMPARE(shown, m.actions);
-                return;
-            }
-        QFAIL(qPrintable(QStringLiteral("no texts known for the locale ") + locale));
+        QCOMPARE(shown, chinese);
     }
 };
 

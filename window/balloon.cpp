@@ -1,5 +1,7 @@
 #include "window/balloon.h"
 
+#include "window/accessibility.h"
+
 #include <algorithm>
 
 #include <QAccessible>
@@ -37,13 +39,6 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleOfBalloon(const QString &key, QObject *object) {
-    if (key == QLatin1String(Balloon::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new BalloonAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 // The outline: a rectangle under a tip at tipX.
 QPolygon outline(QSize size, int tipX) {
     const int w = size.width(), h = size.height();
@@ -56,11 +51,7 @@ QPolygon outline(QSize size, int tipX) {
 
 Balloon::Balloon(QWidget *owner)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint), label(new QLabel(this)) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleOfBalloon);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installInterface<Balloon, BalloonAccessible>();
     setObjectName(QStringLiteral("Balloon"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -108,6 +99,10 @@ void Balloon::place() {
 void Balloon::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     qApp->installEventFilter(this);
+    // Qt tells assistive technology of no tooltip window's showing, only of the label inside it;
+    // the balloon itself, whose name is its text, is what a reader speaks.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void Balloon::hideEvent(QHideEvent *event) {

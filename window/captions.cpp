@@ -119,7 +119,8 @@ bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown)
         return false;
     const CaptionText &drawn = shown.captions[caption];
     const QRect &letters = shown.letters[caption];
-    if (letters.isEmpty() || drawn.text != text() ||
+    // A caption shrunk to fit a stand-in font (captionfit.h) is no longer the one drawn ahead.
+    if (letters.isEmpty() || drawn.text != text() || drawn.points != font().pointSizeF() ||
         drawn.ink != palette().color(foregroundRole()) || drawn.place != geometry())
         return false;
     const QPaintDevice *device = painter.paintEngine()->paintDevice();

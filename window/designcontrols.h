@@ -34,6 +34,11 @@ inline constexpr const char *openKey = "F8";
 inline constexpr const char16_t *openGuide =
     u" 或右键菜单中的“按目标选元件…”：由想要的频率和死区时间选出标准的 CT、RT、RD";
 
+// The key that brings the calculator forward while this window stays open (the calculator is a
+// tool window, which Alt+Tab passes by), and what the list's guide says of it.
+inline constexpr const char *backKey = "F8";
+inline constexpr const char16_t *backGuide = u"回到计算器，本窗口仍开着"; // after the key
+
 // The controls in tab order; notes take no focus.
 // clang-format off
 inline constexpr Control design[] = {

@@ -3,6 +3,9 @@
 #include "calc/circuit/oscillator.h"
 #include "calc/numbers/locale.h"
 #include "calc/design/series.h"
+#include "window/accessibility.h"
+#include "window/candidatelist.h"
+#include "window/listvoice.h"
 #include "window/pastelimit.h"
 #include "window/waveform.h"
 
@@ -64,7 +67,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     case Kind::Choice:
         return new QComboBox(parent);
     case Kind::List:
-        return new QTreeWidget(parent);
+        return new CandidateList(parent);
     case Kind::Note: {
         auto *note = new QLabel(parent);
         note->setWordWrap(true);
@@ -167,6 +170,7 @@ DesignWindow::DesignWindow(QWidget *parent) : QDialog(parent), separator(LocaleD
     arrange();
     widestList = listWidth();
     connectInputs();
+    reachByKeyboard();
     updateList();
     controls[frequency]->setFocus();
 }
@@ -361,9 +365,9 @@ void DesignWindow::updateList() {
     for (const std::u16string &line : answer.notes)
         notes.append(text(line));
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
-    control<QLabel>(noneWithin)
-        ->setText(
-            notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")));
+    showNote(control<QLabel>(noneWithin),
+             notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")),
+             descriptionOf(noneWithin));
     control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
     // New targets: the list in its ranking again, the best row selected.
     ranked = std::move(answer.rows);
@@ -396,12 +400,13 @@ void DesignWindow::updateSpread() {
 
 void DesignWindow::showReason(const QString &why) {
     control<QLabel>(noneWithin)->hide();
-    control<QLabel>(reason)->setText(why);
+    showNote(control<QLabel>(reason), why, descriptionOf(reason));
     listOrReason->setCurrentWidget(controls[reason]);
     ranked.clear();
     rows.clear();
     control<QTreeWidget>(candidates)->clear();
     updateDetails();
+    voice->changed();
 }
 
 void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
@@ -428,6 +433,7 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
             if (column > 0)
                 item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
             item->setToolTip(column, note);
+            item->setData(column, Qt::AccessibleDescriptionRole, note);
         }
         first = first ? first : item;
         if (before && candidate.ct == kept.ct && candidate.rt == kept.rt && candidate.rd == kept.rd)
@@ -435,18 +441,8 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     }
     listOrReason->setCurrentWidget(list);
     list->setCurrentItem(same ? same : first);
-    // What a screen reader says of the list: its order too.
-    QString description = QString::fromUtf16(design[candidates].description);
-    if (sortColumn >= 0)
-        description += QStringLiteral("\n%1 %2").arg(
-            QString::fromUtf16(columns[sortColumn]),
-            QString::fromUtf16(sortOrder == Qt::AscendingOrder ? ascending : descending));
-    if (description != list->accessibleDescription()) {
-        list->setAccessibleDescription(description);
-        QAccessibleEvent changed(list, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
     updateDetails();
+    voice->changed();
 }
 
 bool DesignWindow::eventFilter(QObject *watched, QEvent *event) {
@@ -524,7 +520,7 @@ void DesignWindow::updateDetails() {
     if (const QString words = picture->description(); !words.isEmpty())
         description += u'\n' + words;
     picture->setAccessibleDescription(description);
-    control<QLabel>(spread)->setText(row ? spreadText(*row) : QString());
+    showNote(control<QLabel>(spread), row ? spreadText(*row) : QString(), descriptionOf(spread));
 }
 
 QString DesignWindow::spreadText(const DesignRow &row) const {

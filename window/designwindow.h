@@ -22,6 +22,8 @@ class QTreeWidget;
 
 namespace korvane {
 
+class ListVoice;
+
 class DesignWindow : public QDialog {
     Q_OBJECT
 
@@ -51,6 +53,8 @@ private:
     void arrange();
     [[nodiscard]] QLabel *labelFor(std::size_t place);
     void connectInputs();
+    // The keys, focus rings and voices that let a keyboard and a screen reader reach it all.
+    void reachByKeyboard();
     void fillChoices();
     // The design's answer for the boxes and choices as they stand.
     [[nodiscard]] DesignAnswer ask() const;
@@ -92,6 +96,7 @@ private:
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     char16_t separator;
     int widestList = 0;
+    ListVoice *voice = nullptr;
 };
 
 } // namespace korvane

@@ -112,6 +112,7 @@ Form1::Form1(QWidget *parent)
     createDesignAction();
     createControls();
     balloon = new Balloon(this);
+    reachByKeyboard();
     showTypingGuides(hintedBoxes());
     connect(control<QPushButton>(command1), &QPushButton::clicked, this, &Form1::command1Click);
     connect(control<QPushButton>(command2), &QPushButton::clicked, this, &Form1::command2Click);
@@ -205,6 +206,7 @@ void Form1::command1Click() {
     control<ResultBox>(t)->showResult(QString::fromStdU16String(answer.display.deadTime));
     showCircuitHints(hintedBoxes(), answer.hints);
     showWarnings(answer);
+    announceResults();
 }
 
 // The balloon points at the first box with a warning and shows that box's warnings; a

@@ -19,6 +19,7 @@ class QLineEdit;
 namespace korvane {
 
 struct CalculatorAnswer;
+class Announcer;
 class CaptionPictures;
 class DesignWindow;
 
@@ -56,6 +57,10 @@ private:
     // The design window's row in CT, RT and RD, computed as a click of 计算 computes.
     void calculateChosen(const QString &ctText, const QString &rtText, const QString &rdText);
     void showWarnings(const CalculatorAnswer &answer);
+    // The keys, focus rings and whole captions for the keyboard and screen readers.
+    void reachByKeyboard();
+    // The results, and the balloon's warning, said to a screen reader after each calculation.
+    void announceResults();
 
     // The control at that place of the table, as the class its kind makes.
     template <typename W> [[nodiscard]] W *control(std::size_t place) const {
@@ -69,6 +74,7 @@ private:
     DesignWindow *designWindow = nullptr;
     // Points at the first box that was likely misread, after a click of 计算.
     Balloon *balloon = nullptr;
+    Announcer *announcer = nullptr;
 };
 
 } // namespace korvane

@@ -33,6 +33,12 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvane.org/")
 set(CPACK_PACKAGE_DESCRIPTION "Korvane computes the oscillator frequency and the dead time of an
 SG3525A pulse-width-modulation controller from its timing capacitor (as a
-capacitor code such as 103), its timing resistor in kilo-ohms and its
-discharge resistor in ohms. One small window with Simplified Chinese texts.")
+capacitor code such as 103, or a value such as 4n7), its timing resistor in
+kilo-ohms and its discharge resistor in ohms, and warns of values most likely
+mistyped. Its design window works the other way round: from the frequency and
+the dead time wanted it lists standard E-series parts, best first, with the
+spread their tolerances allow and the waveforms, and puts the chosen row into
+the calculator. The same answers come on the command line (korvane --calc,
+korvane --design). Simplified Chinese texts; usable by keyboard alone and with
+a screen reader.")
 include(CPack)

@@ -23,15 +23,14 @@ foreach(entry ${korvane_qt_plugins})
     endif()
 endforeach()
 
-# Qt's own texts (the text boxes' menus) in the two languages the program speaks: the .qm
-# files are the same on every platform, so a cross build takes the host's. Found through a
-# qt.conf beside the program.
+# Qt's own texts (the text boxes' menus) in Chinese, which the program speaks under every
+# locale: the .qm file is the same on every platform, so a cross build takes the host's. Found
+# through a qt.conf beside the program.
 find_path(KORVANE_QT_TRANSLATIONS qtbase_zh_CN.qm
     PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
     NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
 if(KORVANE_QT_TRANSLATIONS)
-    install(FILES ${KORVANE_QT_TRANSLATIONS}/qtbase_zh_CN.qm ${KORVANE_QT_TRANSLATIONS}/qtbase_en.qm
-            DESTINATION ${KORVANE_BINDIR}/translations)
+    install(FILES ${KORVANE_QT_TRANSLATIONS}/qtbase_zh_CN.qm DESTINATION ${KORVANE_BINDIR}/translations)
     file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
     install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION ${KORVANE_BINDIR})
 endif()

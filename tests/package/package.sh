@@ -16,6 +16,7 @@ DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 share="$work/root/usr/share"
 check_quietly "desktop entry is valid" desktop-file-validate "$share/applications/$app.desktop"
 check_quietly "AppStream metadata is valid" appstreamcli validate --no-net "$share/metainfo/$app.metainfo.xml"
+check_quietly "metainfo tells of the design window" contains "$share/metainfo/$app.metainfo.xml" '“按目标选元件”窗口'
 check_quietly "metainfo names release 1.00" contains "$share/metainfo/$app.metainfo.xml" 'release version="1.00"'
 check_quietly "desktop entry names the icon" contains "$share/applications/$app.desktop" "Icon=$app"
 for size in 16 22 24 32 48 64 128 256; do
@@ -31,6 +32,7 @@ dpkg-deb --info "$deb" >"$work/info"
 dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/contents"
 check_quietly "package version 1.00" contains "$work/info" "Version: 1.00"
 check_quietly "package depends on Qt" contains "$work/info" "libqt6widgets6"
+check_quietly "package description tells of the design window" contains "$work/info" "Its design window works the other way round"
 check_quietly "package depends on the fonts" contains "$work/info" "fonts-arphic-uming, fonts-arphic-ukai"
 check_quietly "package recommends Wayland and Qt's translations" \
     contains "$work/info" "Recommends: qt6-wayland, qt6-translations-l10n"

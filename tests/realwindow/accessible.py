@@ -10,6 +10,9 @@ Usage: accessible.py PID tooltip       the text of the tooltip showing, or nothi
                                        "x y width height" on the screen of the showing
                                        control of that role and name, or nothing
        accessible.py PID roles         the role and name of each showing control, a line each
+       accessible.py PID about ROLE NAME
+                                       the description of the showing control of that role
+                                       and name, then "focusable" where it can take the focus
 Waits for the program to appear on the bus; the bound only guards against a hang."""
 import re
 import sys
@@ -20,6 +23,7 @@ import dbus
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 COMPONENT = "org.a11y.atspi.Component"
 SCREEN_COORDINATES = 0
+STATE_FOCUSABLE = 11
 STATE_SHOWING = 25
 
 
@@ -37,10 +41,13 @@ class Node:
     def role(self):
         return str(self.accessible.GetRoleName())
 
-    def showing(self):
+    def has(self, state):
         low, high = self.accessible.GetState()
         states = int(low) | int(high) << 32
-        return bool(states >> STATE_SHOWING & 1)
+        return bool(states >> state & 1)
+
+    def showing(self):
+        return self.has(STATE_SHOWING)
 
     def extents(self):
         component = dbus.Interface(self.accessible, COMPONENT)
@@ -88,6 +95,14 @@ def main():
         for node in app.descendants():
             if node.role() == role and node.get("Name") == name and node.showing():
                 print(*node.extents())
+                break
+    elif what == "about":
+        role, name = sys.argv[3], sys.argv[4]
+        for node in app.descendants():
+            if node.role() == role and node.get("Name") == name and node.showing():
+                print(node.get("Description"))
+                if node.has(STATE_FOCUSABLE):
+                    print("focusable")
                 break
     elif what == "roles":
         for node in app.descendants():

@@ -37,9 +37,9 @@ python3 "$(dirname "$0")/../realwindow/winetrace.py" "$deploy" "$work"/run-*.log
 check "every deployed file is opened by the program" \
     "$(comm -23 "$work/deployed" <(sort "$work/opened") | tr '\n' ' ')" ""
 check "no DLL loaded from outside the folder and Windows" "$(grep -c . "$work/elsewhere" || true)" 0
-check "Qt's Chinese texts read in Chinese, its English ones in English" \
+check "Qt's texts read in Chinese under a Chinese and an English locale" \
     "$(grep -c -F 'translations\\qtbase_zh_CN.qm' "$work/run-zh_CN.UTF-8.log" >/dev/null && echo zh),$(
-       grep -c -F 'translations\\qtbase_en.qm' "$work/run-en_US.UTF-8.log" >/dev/null && echo en)" zh,en
+       grep -c -F 'translations\\qtbase_zh_CN.qm' "$work/run-en_US.UTF-8.log" >/dev/null && echo zh)" zh,zh
 check "the platform and style plugins loaded" \
     "$(grep -h -c -E '"[^"]*/(platforms/qwindows|styles/qwindowsvistastyle)\.dll" loaded library' \
         "$work"/run-*.log | paste -sd,)" 2,2

@@ -1,0 +1,71 @@
+// The calculator for a keyboard and a screen reader: Enter on a focused button, a box's hint and
+// menu by key, the focus plainly drawn, captions whole in any font, and the results spoken.
+#include "window/form1.h"
+
+#include "window/accessibility.h"
+#include "window/announcer.h"
+#include "window/captionfit.h"
+#include "window/focusring.h"
+#include "window/keys.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace korvane {
+
+namespace {
+
+using namespace controls;
+
+// The room between a label's caption and the box beside it.
+constexpr int gap = 2;
+
+// The pixels a label's caption may take: its own box, short of the box it names (where the
+// two overlap) and of the window's edge.
+int roomOf(std::size_t label) {
+    const Control &c = form1[label];
+    int right = std::min(c.left + c.width, clientWidth);
+    if (c.buddy)
+        right = std::min(right, form1[place(c.buddy)].left);
+    return (right - c.left) / twipsPerPixel - gap;
+}
+
+} // namespace
+
+void Form1::reachByKeyboard() {
+    // Before the design window's controls are made, whose interfaces Qt makes as they are named.
+    installAccessibleInterfaces();
+    announcer = new Announcer(this);
+    for (std::size_t i = 0; i < std::size(form1); ++i) {
+        QWidget *widget = controls[i];
+        switch (form1[i].kind) {
+        case Kind::TextBox:
+        case Kind::ResultBox:
+            hintOnShiftF1(widget);
+            menuOnShiftF10(widget);
+            ringFocus(widget);
+            break;
+        case Kind::Button:
+            pressOnEnter(static_cast<QPushButton *>(widget));
+            ringFocus(widget);
+            break;
+        case Kind::Label:
+            fitCaption(static_cast<QLabel *>(widget), roomOf(i));
+            break;
+        }
+    }
+}
+
+void Form1::announceResults() {
+    const auto said = [this](const char *label, const char *box) {
+        return control<QLabel>(place(label))->text() + u' ' +
+               control<QLineEdit>(place(box))->text();
+    };
+    QString text = said("Label4", "F") + QStringLiteral("，") + said("Label5", "T");
+    if (balloon->isVisible())
+        text += QStringLiteral("。") + balloon->text();
+    announcer->announce(text);
+}
+
+} // namespace korvane

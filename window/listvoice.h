@@ -1,0 +1,43 @@
+// What a screen reader hears of the design window's list: its description (the line over the
+// list, what the list is, its order and the way back to the calculator), its headers' order, and
+// once typing pauses, its size and best row or the reason in its place.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QStackedWidget;
+class QTreeWidget;
+
+namespace korvane {
+
+class Announcer;
+
+class ListVoice : public QObject {
+    Q_OBJECT
+
+public:
+    struct Parts {
+        QTreeWidget *list;
+        QLabel *note;          // the line over the list
+        QLabel *reason;        // what stands in the list's place
+        QStackedWidget *where; // which of the two shows
+        QString guide;         // what the list is and how it is used
+    };
+    ListVoice(Parts parts, QWidget *window);
+
+    // After each refill or sort of the list, or a reason in its place. The first, as the window
+    // opens, is not announced: nothing has been typed yet.
+    void changed();
+
+private:
+    [[nodiscard]] QString orderText() const;
+    [[nodiscard]] QString summary() const;
+
+    Parts parts;
+    Announcer *announcer;
+    bool opened = false;
+};
+
+} // namespace korvane
