@@ -3,7 +3,7 @@
 #include "app/json.h"
 #include "app/say.h"
 #include "app/usage.h"
-#include "calc/circuit/calculator.h"
+#include "calc/answers/calculator.h"
 #include "calc/numbers/locale.h"
 #include "calc/numbers/numbertext.h"
 #include "calc/sentences/misreadingtext.h"

@@ -2,8 +2,8 @@
 // as JSON numbers, the same text in every locale.
 #pragma once
 
-#include "calc/circuit/calculator.h"
-#include "calc/design/designanswer.h"
+#include "calc/answers/calculator.h"
+#include "calc/answers/designanswer.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 // Time of one calculation, as a click of "计算" runs it, for inputs of each kind, and of all
 // that a click computes.
-#include "calc/circuit/calculator.h"
+#include "calc/answers/calculator.h"
 #include "calc/circuit/circuit.h"
 #include "calc/sentences/hinttext.h"
 #include "calc/circuit/oscillator.h"

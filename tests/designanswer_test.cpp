@@ -1,6 +1,6 @@
 // The design's one answer, as every face takes it: every fault at its box, a list with its lines
 // over it, and each row's texts, note, spread and waveforms.
-#include "calc/design/designanswer.h"
+#include "calc/answers/designanswer.h"
 
 #include "utf8.h"
 

@@ -9,7 +9,7 @@
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
-#include "calc/design/designanswer.h"
+#include "calc/answers/designanswer.h"
 #include "calc/sentences/designtext.h"
 
 #include <QAccessible>
@@ -447,9 +447,10 @@ private slots:
                 ->text(QAccessible::Description);
         };
         typeTargets(window, u"100k"_s, u"5u"_s);
-        const QString note = control<QLabel>(window, "noneWithin")->text().remove(u'\n');
+        const QString note = control<QLabel>(window, "noneWithin")->text();
         QVERIFY2(note.contains(u"最接近的组合仍差 -35.781 %"_s), qPrintable(note));
-        QVERIFY(description("noneWithin").remove(u'\n').startsWith(note));
+        QVERIFY(description("noneWithin").startsWith(note));
+        // Each line of the note a line of the list's description, none run into the next.
         QVERIFY(description("candidates").startsWith(note + u'\n'));
         QVERIFY(description("spread").startsWith(control<QLabel>(window, "spread")->text()));
         QVERIFY(description("spread").contains(u"振荡频率 "_s));

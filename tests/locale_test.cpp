@@ -1,6 +1,6 @@
 // The three-text ComputeOscillator takes its decimal separator from the C library's locale,
 // as the program's start sets it. Run in a comma locale (de_DE.UTF-8, made by the build).
-#include "calc/circuit/calculator.h"
+#include "calc/answers/calculator.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/numbers/locale.h"
 

@@ -1,6 +1,6 @@
 #include "web/outputs.h"
 
-#include "calc/circuit/calculator.h"
+#include "calc/answers/calculator.h"
 #include "calc/circuit/circuit.h"
 #include "calc/circuit/timeline.h"
 #include "calc/numbers/numbertext.h"

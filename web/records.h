@@ -4,7 +4,7 @@
 // calc's own: a field added there is named here once, and the page has it.
 #pragma once
 
-#include "calc/design/designanswer.h"
+#include "calc/answers/designanswer.h"
 #include "calc/sentences/hinttext.h"
 
 #include <cstddef>
@@ -98,7 +98,7 @@ KORVANE_FIELDS(BoxWarnings, CT, RT, RD);
 KORVANE_FIELDS(DerivedTexts, outputFrequency, period, maxDuty, datasheetFrequency);
 KORVANE_FIELDS(CalculatorTexts, frequency, deadTime, hints, warnings, firstWarned, derived,
                waveforms);
-// The design's own records (calc/design/designanswer.h), as they are.
+// The design's own records (calc/answers/designanswer.h), as they are.
 KORVANE_FIELDS(DesignFault, box, reading, text);
 KORVANE_FIELDS(DesignCandidate, ct, rt, rd, frequencyText, deadTimeText, capacitance,
                timingResistance, dischargeResistance, frequency, deadTime, frequencyError,

@@ -3,7 +3,7 @@
 // a picture of its waveforms; the row goes into the calculator on request.
 #pragma once
 
-#include "calc/design/designanswer.h"
+#include "calc/answers/designanswer.h"
 #include "window/designcontrols.h"
 
 #include <QDialog>

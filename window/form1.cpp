@@ -1,6 +1,6 @@
 #include "window/form1.h"
 
-#include "calc/circuit/calculator.h"
+#include "calc/answers/calculator.h"
 #include "calc/numbers/locale.h"
 #include "window/captions.h"
 #include "window/designcontrols.h"

@@ -42,8 +42,9 @@ QString ListVoice::summary() const {
     if (parts.where->currentWidget() == parts.reason)
         return parts.reason->text();
     QStringList said;
-    if (!parts.note->isHidden() && !parts.note->text().isEmpty())
-        said.append(parts.note->text().remove(u'\n'));
+    // The note's lines are sentences of their own, said one after another.
+    if (!parts.note->isHidden())
+        said.append(parts.note->text().split(u'\n', Qt::SkipEmptyParts));
     const int count = parts.list->topLevelItemCount();
     QString size =
         QStringLiteral("%1 %2 行").arg(words(design[place("candidates")].caption)).arg(count);
@@ -77,8 +78,8 @@ void ListVoice::changed() {
                         order.isEmpty() ? QVariant() : QVariant(order));
     }
     QStringList description;
-    if (!parts.note->isHidden() && !parts.note->text().isEmpty())
-        description.append(parts.note->text().remove(u'\n'));
+    if (!parts.note->isHidden())
+        description.append(parts.note->text().split(u'\n', Qt::SkipEmptyParts));
     description.append(parts.guide);
     if (sorted >= 0)
         description.append(header->text(sorted) + u' ' + orderText());

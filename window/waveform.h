@@ -2,7 +2,7 @@
 // and the outputs A and B, drawn to the device pixel at any scale in the desktop's colours.
 #pragma once
 
-#include "calc/design/designanswer.h"
+#include "calc/answers/designanswer.h"
 
 #include <QColor>
 #include <QWidget>

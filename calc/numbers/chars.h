@@ -1,8 +1,10 @@
 // Cutting texts to a number of characters, counted as UTF-16 code units, trimming blanks,
-// telling digits and folding the full-width forms of Chinese input methods.
+// telling digits, folding the full-width forms of Chinese input methods, and joining pieces.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -74,6 +76,14 @@ inline char16_t AsciiForm(char16_t c) {
     default:
         return c;
     }
+}
+
+// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
+inline std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
+    std::u16string text;
+    for (const std::u16string_view piece : pieces)
+        text.append(piece);
+    return text;
 }
 
 } // namespace korvane

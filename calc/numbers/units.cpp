@@ -1,7 +1,7 @@
 #include "calc/numbers/units.h"
 
+#include "calc/numbers/chars.h"
 #include "calc/numbers/numbertext.h"
-#include "calc/sentences/sentence.h"
 
 #include <cmath>
 #include <span>

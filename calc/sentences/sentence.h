@@ -1,6 +1,8 @@
 // What every unit that writes the program's Chinese sentences builds them from: the boxes'
-// names and the joining of pieces.
+// names, the formulas' texts, and Join (calc/numbers/chars.h).
 #pragma once
+
+#include "calc/numbers/chars.h"
 
 #include <array>
 #include <initializer_list>
@@ -11,14 +13,6 @@ namespace korvane {
 
 // The names of the boxes 0, 1 and 2, as the labels and the hints call them.
 inline constexpr std::array<std::u16string_view, 3> BoxNames = {u"CT", u"RT", u"RD"};
-
-// The pieces one after another. (GCC 12 warns falsely on a literal + std::u16string.)
-inline std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
-    std::u16string text;
-    for (const std::u16string_view piece : pieces)
-        text.append(piece);
-    return text;
-}
 
 // The formulas as the sentences name them, their weights written from the constants the
 // arithmetic takes: "f = 1 / (CT · (0.67 · RT + 1.3 · RD))", the datasheets' approximation

@@ -86,7 +86,11 @@ xdotool key Escape
 
 # The design window: the line over the list for 100k / 5 μs, announced once typing pauses, with
 # the list's size and best row; no refill takes the reader's focus from the boxes.
-note=$("$korvane" --design --frequency 100k --dead-time 5u | sed -n '1s/^# //p')
+# The lines over the list are the '#' lines after the question and before the columns' names;
+# a reader hears them one sentence after another, and the first begins each description.
+notes=$("$korvane" --design --frequency 100k --dead-time 5u | sed -n '2,$s/^# //p' | grep -v '^CT'$'\t')
+note=$(head -1 <<<"$notes")
+said_notes=$(awk 'NR > 1 { printf "。" } { printf "%s", $0 }' <<<"$notes")
 best=$("$korvane" --design --frequency 100k --dead-time 5u | grep -v '^#' | head -1 | cut -f1-5)
 IFS=$'\t' read -r b_ct b_rt b_rd b_f b_t <<<"$best"
 xdotool key F8
@@ -97,7 +101,7 @@ set_mark
 xdotool type --delay 20 100k
 xdotool key Tab Tab
 xdotool type --delay 20 5u
-wait_announced "the line over the list is announced with the list" "${note}。候选组合 10 行。第一行 CT $b_ct"
+wait_announced "the lines over the list are announced with the list" "${said_notes}。候选组合 10 行。第一行 CT $b_ct"
 check_that "the best row's parts and results are announced" \
     grep -qF "，RT/kΩ $b_rt，RD/Ω $b_rd，F $b_f，T $b_t" <<<"$(announcements)"
 check "one announcement for the typing" "$(announcements | wc -l)" 1
@@ -121,7 +125,7 @@ check "the reason exposes its text" "$(accessible about label 无法选出 | sed
 # Enter applies the best row (in a box Enter presses 代入计算器, the design window's default);
 # the calculator's results are announced.
 xdotool type --delay 20 100k
-wait_announced "the list is back" "${note}"
+wait_announced "the list is back" "${said_notes}"
 set_mark
 xdotool key Return
 wait_announced "applying a row announces its results" "震荡频率 F $b_f，死区时间 T $b_t"

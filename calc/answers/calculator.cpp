@@ -1,4 +1,4 @@
-#include "calc/circuit/calculator.h"
+#include "calc/answers/calculator.h"
 
 #include "calc/circuit/circuit.h"
 #include "calc/sentences/misreadingtext.h"

@@ -1,4 +1,4 @@
-#include "calc/design/designanswer.h"
+#include "calc/answers/designanswer.h"
 
 #include "calc/circuit/steps.h"
 #include "calc/design/series.h"
