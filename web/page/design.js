@@ -43,6 +43,10 @@ window.korvaneDesign = (function () {
       else box.value = link[name];
     }
     if (link.per === '1') element('design-per-output').checked = true;
+    // A link with both targets is answered with a list: its room is kept while the module
+    // loads, so that the page does not grow under the visitor when it comes.
+    if (element('design-frequency').value && element('design-dead-time').value)
+      element('design-reason').classList.add('list-to-come');
   }
 
   // A series' list, chosen as the link says in any case (cs=e24); a series it has not is said

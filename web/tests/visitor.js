@@ -28,18 +28,21 @@ async function typeOver(page, id, text) {
 const rowCells = (page) => page.$$eval('#design-list tbody tr', (rows) =>
   rows.map((row) => [...row.cells].slice(0, 3).map((cell) => cell.textContent).join(' ')));
 
-// Where every element that shows is, by its place in the page.
-const places = (page) => page.evaluate(() => {
-  // The series' options come with the module: counted, they would shift every later element's
-  // number and pair elements that are not the same.
-  const all = [...document.querySelectorAll('body *')].filter((e) => e.tagName !== 'OPTION');
-  const found = {};
-  all.forEach((e, i) => {
+// Where every element that shows is, held in the page by the element itself: the module adds
+// elements (the hints' lines, the waveforms' drawings, the series' options), so an element's
+// number in the page is not the same element before and after it has loaded.
+const places = (page) => page.evaluateHandle(() => {
+  const found = new Map();
+  for (const e of document.querySelectorAll('body *')) {
     const r = e.getBoundingClientRect();
-    if (e.getClientRects().length) found[`${i} ${e.tagName}${e.id ? '#' + e.id : ''}`] = [r.left + scrollX, r.top + scrollY];
-  });
+    if (e.getClientRects().length) found.set(e, [r.left + scrollX, r.top + scrollY]);
+  }
   return found;
 });
+// The elements there before and after that moved, each named by its tag, id and text.
+const movedBetween = (page, before, after) => page.evaluate((before, after) => [...before].filter(([e, [x, y]]) =>
+  after.has(e) && (Math.abs(after.get(e)[0] - x) > 0.5 || Math.abs(after.get(e)[1] - y) > 0.5))
+  .map(([e]) => `${e.tagName}${e.id ? '#' + e.id : ''} "${e.textContent.trim().slice(0, 20)}"`), before, after);
 
 // A first visit on the slow network with the module held back until the test lets it come:
 // what the page shows meanwhile, a press then, and what the press gives once it has loaded.
@@ -82,9 +85,7 @@ async function checkWhileLoading(name) {
     check(`${name}: the link's design lists, with its series in any case`,
       `${(await rowCells(page)).length} ${await value(page, 'design-resistor-series')}`, '10 E24');
     const after = await places(page);
-    const moved = Object.keys(before).filter((key) => key in after &&
-      (Math.abs(before[key][0] - after[key][0]) > 0.5 || Math.abs(before[key][1] - after[key][1]) > 0.5));
-    check(`${name}: nothing moved when loading ended`, moved.join(', '), '');
+    check(`${name}: nothing moved when loading ended`, (await movedBetween(page, before, after)).join(', '), '');
   } finally {
     release();
     await browser.close();
