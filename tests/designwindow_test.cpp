@@ -567,6 +567,34 @@ private slots:
     }
 
     // Escape closes the design window and nothing else; the calculator goes on.
+    // The focus ring only adds to the list: with the keyboard in it, a row other than the
+    // current one is painted exactly as without (the ring once hid every row).
+    void theFocusedListStillShowsItsRows() {
+        Form1 form;
+        form.show();
+        DesignWindow &window = *openDesign(form);
+        window.activateWindow();
+        QVERIFY(becomesActive(&window));
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        QTreeWidget *rows = list(window);
+        QVERIFY(rows->topLevelItemCount() > 1);
+        const QRect second = rows->visualItemRect(rows->topLevelItem(1));
+        control<QLineEdit>(window, "frequency")->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return !rows->hasFocus(); }));
+        const QImage unfocused = rows->viewport()->grab(second).toImage();
+        rows->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return rows->hasFocus(); }));
+        const QImage focused = rows->viewport()->grab(second).toImage();
+        QCOMPARE(focused, unfocused);
+        // and that row has its letters: more than the one colour of an empty row
+        const QRgb ground = unfocused.pixel(0, 0);
+        bool inked = false;
+        for (int y = 0; y < unfocused.height() && !inked; ++y)
+            for (int x = 0; x < unfocused.width() && !inked; ++x)
+                inked = unfocused.pixel(x, y) != ground;
+        QVERIFY(inked);
+    }
+
     void escapeClosesOnlyTheDesignWindow() {
         Form1 form;
         form.show();

@@ -1,6 +1,7 @@
 #include "window/focusring.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
@@ -46,9 +47,14 @@ public:
             painted->update();
             return false;
         }
-        if (watched != painted || event->type() != QEvent::Paint || !focused->hasFocus())
+        if (forwarding || watched != painted || event->type() != QEvent::Paint ||
+            !focused->hasFocus())
             return false;
-        static_cast<QObject *>(painted)->event(event);
+        // The paint goes through every other filter too: a list's rows are painted by its
+        // scroll area's filter on the viewport, not by the viewport itself.
+        forwarding = true;
+        QCoreApplication::sendEvent(painted, event);
+        forwarding = false;
         const QRect around = place();
         if (around.isValid())
             drawRing(painted, around, ringColour(focused));
@@ -68,6 +74,7 @@ private:
     }
 
     QWidget *painted, *focused;
+    bool forwarding = false;
 };
 
 } // namespace
