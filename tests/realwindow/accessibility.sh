@@ -48,6 +48,13 @@ form=$window
 xsession_track $!
 listening() { grep -qx ready "$log"; }
 wait_for 200 listening || failed "the listener starts"
+# The program learns of a new listener from the registry a moment later, and until then sends
+# no events: move the focus away and back (ending in CT) until a focus event is heard.
+focus_heard() {
+    xdotool key Tab shift+Tab
+    grep -qE $'^(focus:|object:state-changed:focused)\t' "$log"
+}
+wait_for 600 focus_heard || failed "the program's events reach the listener"
 
 # 计算 by Enter with CT 4700: the results and the balloon's warning announced.
 warning='⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7'
