@@ -1,11 +1,14 @@
 #include "window/captions.h"
 
+#include "window/captionfit.h"
 #include "window/fonts.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QtGui/qtguiglobal.h>
 
+#include <cmath>
 #include <system_error>
 #include <utility>
 
@@ -52,6 +55,8 @@ CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor back
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(background);
+    std::vector<double> widths;
+    widths.reserve(captions.size());
     {
         QPainter painter(&image);
         for (const CaptionText &caption : captions) {
@@ -59,6 +64,7 @@ CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor back
             // uses it. Each caption is clipped to its label, as the label's own paint is.
             // A label paints in its own coordinates, moved to its place.
             painter.setFont(windowFont(caption.face, caption.points));
+            widths.push_back(QFontMetricsF(painter.font(), &image).horizontalAdvance(caption.text));
             painter.resetTransform();
             painter.translate(caption.place.topLeft());
             const QRect own(QPoint(), caption.place.size());
@@ -71,7 +77,7 @@ CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor back
     for (const CaptionText &caption : captions)
         letters.push_back(lettersIn(image, caption.place, background, ratio));
     const int drawnDpi = image.logicalDpiY();
-    return {std::move(image), drawnDpi, std::move(captions), std::move(letters)};
+    return {std::move(image), drawnDpi, std::move(captions), std::move(letters), std::move(widths)};
 }
 #endif
 
@@ -144,8 +150,17 @@ bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown)
     return true;
 }
 
+void Caption::fitWithin(int within) {
+    room = within;
+}
+
 void Caption::paintEvent(QPaintEvent *event) {
     const CaptionPicture *drawn = pictures ? &pictures->picture() : nullptr;
+    if (const int within = std::exchange(room, 0); within > 0) {
+        const bool measured = drawn != nullptr && !drawn->image.isNull();
+        if (!measured || std::ceil(drawn->widths[caption]) > within)
+            fitCaption(this, within);
+    }
     if (drawn && !drawn->image.isNull()) {
         QPainter painter(this);
         if (showsPicture(painter, *drawn)) {

@@ -35,6 +35,7 @@ struct CaptionPicture {
     int dpi = 0;
     std::vector<CaptionText> captions;
     std::vector<QRect> letters;
+    std::vector<double> widths; // each caption's width as its label lays it out, measured there
 };
 
 // The captions of a window, drawn by a thread of their own from construction on.
@@ -65,6 +66,10 @@ public:
 
     // The caption of that number in the pictures drawn ahead, which outlive the label.
     void showPicture(CaptionPictures *drawnAhead, std::size_t number);
+    // Made smaller, at the first paint, where a stand-in font makes it wider than within
+    // (captionfit.h). Where the caption was drawn ahead, the drawing thread measured it, so
+    // the window's thread loads no font of its own for the check.
+    void fitWithin(int within);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -74,6 +79,7 @@ private:
 
     CaptionPictures *pictures = nullptr;
     std::size_t caption = 0;
+    int room = 0; // to fit within at the first paint; 0 once fitted
 };
 
 } // namespace korvane

@@ -4,7 +4,7 @@
 
 #include "window/accessibility.h"
 #include "window/announcer.h"
-#include "window/captionfit.h"
+#include "window/captions.h"
 #include "window/focusring.h"
 #include "window/keys.h"
 
@@ -51,7 +51,7 @@ void Form1::reachByKeyboard() {
             ringFocus(widget);
             break;
         case Kind::Label:
-            fitCaption(static_cast<QLabel *>(widget), roomOf(i));
+            static_cast<Caption *>(widget)->fitWithin(roomOf(i));
             break;
         }
     }
