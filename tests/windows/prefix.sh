@@ -7,5 +7,9 @@ clean=$(realpath -m "$1")
 rm -rf "$clean"
 bash "$(dirname "$0")/wine.sh" "$clean" wineboot --init >/dev/null 2>&1 || true
 WINEPREFIX="$clean" wineserver -w
-test -f "$clean/korvane-ready" && test -d "$clean/drive_c/windows" || { echo "no wine prefix made in $clean"; exit 1; }
+test -f "$clean/korvane-ready" && test -d "$clean/drive_c/windows" || {
+    echo "no wine prefix made in $clean; wine said:"
+    cat "$clean.log" 2>/dev/null
+    exit 1
+}
 echo "ok - clean wine prefix in $clean"

@@ -17,9 +17,21 @@ if [ ! -f "$WINEPREFIX/korvane-ready" ]; then
     exec 8>"$WINEPREFIX.lock"
     flock 8
     if [ ! -f "$WINEPREFIX/korvane-ready" ]; then
-        rm -rf "$WINEPREFIX"
-        "$wine" wineboot --init >/dev/null 2>&1
-        wineserver -w
+        # A wine that starts while others start on a busy machine now and then dies at once,
+        # before it has made anything; a second or third try then succeeds. wine's messages
+        # are kept beside the prefix, so that a prefix that could not be made says why.
+        log=$WINEPREFIX.log
+        : >"$log"
+        for try in 1 2 3; do
+            rm -rf "$WINEPREFIX"
+            echo "wineboot, try $try" >>"$log"
+            if "$wine" wineboot --init >>"$log" 2>&1 && wineserver -w &&
+                test -d "$WINEPREFIX/drive_c/windows"; then
+                break
+            fi
+            wineserver -k 2>/dev/null || true
+            [ "$try" -lt 3 ] || { cat "$log" >&2; exit 1; }
+        done
         # wine links the user's Desktop, Documents and the like to the home folder; in a
         # prefix of the tests they are folders of the prefix, so that nothing lands at home.
         for link in "$WINEPREFIX"/drive_c/users/*/*; do
