@@ -17,9 +17,12 @@ if [ ! -f "$WINEPREFIX/korvane-ready" ]; then
     exec 8>"$WINEPREFIX.lock"
     flock 8
     if [ ! -f "$WINEPREFIX/korvane-ready" ]; then
-        # A wine that starts while others start on a busy machine now and then dies at once,
-        # before it has made anything; a second or third try then succeeds. wine's messages
-        # are kept beside the prefix, so that a prefix that could not be made says why.
+        # On a busy two-core machine a first wine start once ended within a tenth of a second,
+        # leaving no prefix, while two other prefixes were being made beside it. So prefixes
+        # side by side are made one at a time, a start that made nothing is tried again, and
+        # wine's messages are kept beside the prefix, so that one that cannot be made says why.
+        exec 6>"$(dirname "$WINEPREFIX")/wineboot.lock"
+        flock 6
         log=$WINEPREFIX.log
         : >"$log"
         for try in 1 2 3; do
@@ -32,6 +35,7 @@ if [ ! -f "$WINEPREFIX/korvane-ready" ]; then
             wineserver -k 2>/dev/null || true
             [ "$try" -lt 3 ] || { cat "$log" >&2; exit 1; }
         done
+        exec 6>&-
         # wine links the user's Desktop, Documents and the like to the home folder; in a
         # prefix of the tests they are folders of the prefix, so that nothing lands at home.
         for link in "$WINEPREFIX"/drive_c/users/*/*; do
