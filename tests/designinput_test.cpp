@@ -26,7 +26,8 @@ struct Case {
 void expectReadings(InputReading (*read)(std::u16string_view, char16_t),
                     std::span<const Case> cases) {
     for (const Case &c : cases) {
-        SCOPED_TRACE("'" + utf8(c.text) + "'");
+        // Quoted by a stream: GCC 12 warns, wrongly, of an overlapping copy in "'" + string.
+        SCOPED_TRACE(testing::Message() << '\'' << utf8(c.text) << '\'');
         const InputReading reading = read(c.text, c.separator);
         EXPECT_EQ(reading.fault, c.fault);
         if (c.fault == InputFault::None) {
