@@ -41,15 +41,20 @@ wait_announced() { # what, name's beginning
     fi
 }
 
-start_program
-wait_until_active
-form=$window
-/usr/bin/python3 "$here/listen.py" "$pid" "$log" &
+# The listener starts first, as a screen reader does. Started after the program, on a loaded
+# machine, it once heard nothing for about 30 s: the program had not yet learnt of it.
+pid_file="$out/accessibility-program.pid"
+: >"$pid_file"
+/usr/bin/python3 "$here/listen.py" "$pid_file" "$log" &
 xsession_track $!
 listening() { grep -qx ready "$log"; }
 wait_for 200 listening || failed "the listener starts"
-# The program learns of a new listener from the registry a moment later, and until then sends
-# no events: move the focus away and back (ending in CT) until a focus event is heard.
+start_program
+echo "$pid" >"$pid_file"
+wait_until_active
+form=$window
+# The focus moved away and back (ending in CT) until a focus event is heard: the program sends
+# its events and the listener writes them down.
 focus_heard() {
     xdotool key Tab shift+Tab
     grep -qE $'^(focus:|object:state-changed:focused)\t' "$log"

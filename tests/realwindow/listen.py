@@ -2,9 +2,10 @@
 """Listens on the accessibility bus as a screen reader does and writes down what one program
 sends: a line for each focus, showing, name, description and text event, tab-separated:
   event  role  name  detail1  description
-Writes "ready" once it listens. Runs until it is stopped.
+Writes "ready" once it listens. Runs until it is stopped. It starts before the program, as a
+screen reader does, and learns the program's process id from PID_FILE once that is written.
 
-Usage: listen.py PID LOG"""
+Usage: listen.py PID_FILE LOG"""
 import sys
 
 import pyatspi
@@ -20,10 +21,18 @@ EVENTS = [
 
 
 def main():
-    pid, path = int(sys.argv[1]), sys.argv[2]
+    pid_file, path = sys.argv[1], sys.argv[2]
     log = open(path, "a", encoding="utf-8", buffering=1)
+    pid = None
 
     def heard(event):
+        nonlocal pid
+        if pid is None:
+            with open(pid_file, encoding="ascii") as file:
+                text = file.read().strip()
+            if not text:
+                return
+            pid = int(text)
         try:
             source = event.source
             if source.get_process_id() != pid:
