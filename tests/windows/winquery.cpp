@@ -99,7 +99,10 @@ BOOL CALLBACK listControl(HWND control, LPARAM) {
         for (bool first = true; item != nullptr; first = false) {
             const auto itemState = SendMessageW(
                 control, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_STATEIMAGEMASK);
-            state += (first ? "" : ",") + std::to_string((itemState & TVIS_STATEIMAGEMASK) >> 12);
+            // Appended apart: GCC 12 warns, wrongly, of an overlapping copy in "," + string.
+            if (!first)
+                state += ',';
+            state += std::to_string((itemState & TVIS_STATEIMAGEMASK) >> 12);
             item = reinterpret_cast<HTREEITEM>(
                 SendMessageW(control, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)));
         }
