@@ -11,6 +11,7 @@
 #include <emscripten/val.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -61,7 +62,9 @@ template <typename Item> val toJs(const std::optional<Item> &item) {
 template <typename Record> val toJs(const Record &record) {
     val object = val::object();
     std::apply(
-        [&](const auto &...fields) { (object.set(fields.name, toJs(record.*fields.member)), ...); },
+        [&](const auto &...fields) {
+            (object.set(fields.name, toJs(std::invoke(fields.member, record))), ...);
+        },
         Fields<Record>::list);
     return object;
 }

@@ -27,6 +27,18 @@ constexpr Field<Record, Member> field(const char *name, Member Record::*member) 
     return {name, member};
 }
 
+// A field the record gives from what it holds: its name on the page and the function that
+// gives it, which the binding and the tests call with std::invoke where they read a member.
+template <typename Record, typename Value> struct Given {
+    const char *name;
+    Value (*member)(const Record &);
+};
+
+template <typename Record, typename Value>
+constexpr Given<Record, Value> given(const char *name, Value (*of)(const Record &)) {
+    return {name, of};
+}
+
 // Fields<Record>::list, a tuple of the record's fields, is given for each record below.
 template <typename Record> struct Fields;
 
@@ -112,7 +124,17 @@ KORVANE_FIELDS(Timeline, charge, deadTime, period, end, tickStep, ticks);
 KORVANE_FIELDS(TimelineTexts, ctVoltage, clock, outputA, outputB, ticks, axis, deadTime, period,
                legend, description);
 KORVANE_FIELDS(Waveforms, timeline, texts);
-KORVANE_FIELDS(DesignRow, parts, texts, fields, note, spread, notes, waveforms);
+// A row gives the page its cells too, in the list's order, as the window shows them.
+inline std::vector<std::u16string> RowCells(const DesignRow &row) {
+    return CandidateCells(row.texts);
+}
+template <> struct Fields<DesignRow> {
+    static constexpr auto list =
+        std::tuple{field("parts", &DesignRow::parts), field("texts", &DesignRow::texts),
+                   given("cells", &RowCells),         field("fields", &DesignRow::fields),
+                   field("note", &DesignRow::note),   field("spread", &DesignRow::spread),
+                   field("notes", &DesignRow::notes), field("waveforms", &DesignRow::waveforms)};
+};
 KORVANE_FIELDS(DesignAnswer, faults, toleranceFaults, question, notes, rows);
 KORVANE_FIELDS(SeriesChoice, names, chosen);
 KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,

@@ -40,12 +40,6 @@
     }
   }
 
-  // A text for the address, readable in any browser's language: its decimal separator '.',
-  // which the calculation reads whatever the separator.
-  function plain(text, separator) {
-    return separator === '.' ? text : text.split(separator).join('.');
-  }
-
   // A link's values by parameter name in any case (?CT=103); of a name given twice, the last.
   function linkValues() {
     const values = {};
@@ -147,8 +141,7 @@
       element(id).textContent = derived[name] || '—';
     element('copy-results').disabled = false;
     element('results-copied').textContent = '';
-    korvaneWaveform.draw(element('calculator-waveform'), result.waveforms);
-    element('calculator-legend').textContent = result.waveforms ? result.waveforms.texts.legend : '';
+    showWaveforms(result.waveforms);
   }
 
   // The results as a person pastes them into a message or a spreadsheet: a name and its value
@@ -182,7 +175,7 @@
   function remember(ct, rt, rd, separator) {
     const query = new URLSearchParams(location.search);
     for (const name of [...query.keys()]) if (/^(ct|rt|rd)$/i.test(name)) query.delete(name);
-    for (const [name, value] of [['ct', ct], ['rt', rt], ['rd', rd]]) query.set(name, plain(value, separator));
+    for (const [name, value] of [['ct', ct], ['rt', rt], ['rd', rd]]) query.set(name, korvaneDesign.plain(value, separator));
     history.replaceState(null, '', '?' + query.toString());
   }
 
@@ -195,11 +188,9 @@
     keepHints();
     element('CT').focus();
     element('copy-results').addEventListener('click', copyResults);
-    // The picture is drawn in its own pixels: again when its width changes.
-    const svg = element('calculator-waveform');
-    new ResizeObserver(() => { if (lastResult) korvaneWaveform.draw(svg, lastResult.waveforms); }).observe(svg);
+    showWaveforms = korvaneWaveform.picture(element('calculator-waveform'), element('calculator-legend'));
   }
-  let lastResult = null;
+  let showWaveforms = null;
 
   function start(korvane) {
     const form = element('Form1');
@@ -208,8 +199,7 @@
       const ct = element('CT').value;
       const rt = element('RT').value;
       const rd = element('RD').value;
-      lastResult = korvane.calculate(ct, rt, rd, separator, group);
-      show(lastResult);
+      show(korvane.calculate(ct, rt, rd, separator, group));
       remember(ct, rt, rd, separator);
     };
     form.addEventListener('input', hideWarnings);

@@ -6,15 +6,12 @@
 
 window.korvaneDesign = (function () {
   const element = (id) => document.getElementById(id);
-  // The list's columns: the name of each text in a row's texts, and its cell's class.
-  const columns = [['ctValue', 'ct'], ['rt', 'rt'], ['rd', 'rd'], ['frequency', 'frequency'],
-    ['deadTime', 'dead-time'], ['frequencyError', 'error'], ['worstError', 'worst'],
-    ['deadTimeRange', 'dead-time-range'], ['outputFrequency', 'output'], ['maxDuty', 'duty'],
-    ['datasheetFrequency', 'datasheet']];
-  // A cell's text: the datasheets' frequency says where it lies outside the spread, as the
-  // window's does.
-  const cellText = (texts, name) => (name === 'datasheetFrequency' && texts.datasheetOutside === '是'
-    ? texts[name] + '（误差外）' : texts[name]);
+  // The class of each cell of a row, in the order of the cells the module gives.
+  const columns = ['ct', 'rt', 'rd', 'frequency', 'dead-time', 'error', 'worst', 'dead-time-range', 'output',
+    'duty', 'datasheet'];
+  // A text for the address, readable in any browser's language: its decimal separator '.',
+  // which the calculation reads whatever the separator.
+  const plain = (text, separator) => (separator === '.' ? text : text.split(separator).join('.'));
   // The targets in the page's address, so that a design can be shared and survives a reload:
   // the parameter and the box or choice it fills.
   const linked = [['f', 'design-frequency'], ['d', 'design-dead-time'], ['dev', 'design-deviation'],
@@ -93,7 +90,7 @@ window.korvaneDesign = (function () {
 
     const body = element('design-list').querySelector('tbody');
     const labels = [...element('design-list').querySelectorAll('thead th')].map((th) => th.textContent);
-    const svg = element('design-waveform');
+    const showWaveforms = korvaneWaveform.picture(element('design-waveform'), element('design-legend'));
     let rows = [];
     let selected = -1;
 
@@ -151,17 +148,15 @@ window.korvaneDesign = (function () {
       }
       element('design-apply').disabled = !row;
       element('design-copy').disabled = !row;
-      korvaneWaveform.draw(svg, row ? row.waveforms : null);
-      element('design-legend').textContent = row && row.waveforms ? row.waveforms.texts.legend : '';
+      showWaveforms(row ? row.waveforms : null);
       if (row && focus) body.rows[index].focus();
     }
 
     // A row as a screen reader says it: each cell after its column's name, the unit after the
     // number ("RT/kΩ" says "RT 4.3 kΩ").
     function spoken(row) {
-      return columns.map(([name], i) => {
+      return row.cells.map((text, i) => {
         const [title, unit] = labels[i].split('/');
-        const text = cellText(row.texts, name);
         return unit ? `${title} ${text} ${unit}` : `${title} ${text}`;
       }).join('，');
     }
@@ -181,11 +176,11 @@ window.korvaneDesign = (function () {
       body.textContent = '';
       for (const row of rows) {
         const tr = body.insertRow();
-        columns.forEach(([name, className], i) => {
+        columns.forEach((className, i) => {
           const cell = tr.insertCell();
           cell.className = className;
           cell.dataset.label = labels[i];
-          cell.textContent = cellText(row.texts, name);
+          cell.textContent = row.cells[i];
         });
         tr.setAttribute('aria-label', spoken(row));
       }
@@ -207,14 +202,13 @@ window.korvaneDesign = (function () {
       for (const [name, id] of linked) {
         const box = element(id);
         const value = linkedSeries.has(name) ? linkedSeries.get(name)
-          : box.tagName === 'SELECT' ? box.value : plain(box.value);
+          : box.tagName === 'SELECT' ? box.value : plain(box.value, separator);
         if (asked && value) query.set(name, value);
       }
       if (asked && element('design-per-output').checked) query.set('per', '1');
       const search = query.toString();
       history.replaceState(null, '', search ? '?' + search : location.pathname);
     }
-    const plain = (text) => (separator === '.' ? text : text.split(separator).join('.'));
 
     // The selected row as a spreadsheet takes it: the columns' names, then its cells.
     async function copySelected() {
@@ -242,7 +236,6 @@ window.korvaneDesign = (function () {
     const applySelected = () => { if (rows[selected]) apply(rows[selected].parts); };
 
     element('DesignForm').addEventListener('input', update);
-    element('DesignForm').addEventListener('submit', (event) => event.preventDefault());
     body.addEventListener('click', (event) => {
       const tr = event.target.closest('tr');
       if (tr) select(tr.sectionRowIndex, true);
@@ -260,11 +253,9 @@ window.korvaneDesign = (function () {
     });
     element('design-apply').addEventListener('click', applySelected);
     element('design-copy').addEventListener('click', copySelected);
-    // The picture is drawn in its own pixels: again when its width changes.
-    new ResizeObserver(() => { if (rows[selected]) korvaneWaveform.draw(svg, rows[selected].waveforms); }).observe(svg);
 
     update();
   }
 
-  return { fill, start };
+  return { fill, start, plain };
 })();

@@ -86,5 +86,17 @@ window.korvaneWaveform = (function () {
     add(svg, 'text', { class: 'mark-text', x: x(period) + 4, y: rows.ct.high - 4 }, texts.deadTime);
   }
 
-  return { draw };
+  // A picture with its legend line: the function that shows waveforms in it (none: an empty
+  // picture). It keeps what it shows, to draw it again in its own pixels when its width changes.
+  function picture(svg, legend) {
+    let shown = null;
+    new ResizeObserver(() => { if (shown) draw(svg, shown); }).observe(svg);
+    return (waveforms) => {
+      shown = waveforms;
+      draw(svg, waveforms);
+      legend.textContent = waveforms ? waveforms.texts.legend : '';
+    };
+  }
+
+  return { picture };
 })();

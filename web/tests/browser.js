@@ -7,13 +7,11 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 const { serve } = require('./server.js');
 const { check, checkThat, done } = require('./checks.js');
+const { launch, open, patience, ready } = require('./browsers.js');
 
 const [site, shots, windowTextsFile] = process.argv.slice(2);
-// Far above anything plausible: only a hang trips it.
-const patience = 120000;
 const value = (page, id) => page.$eval('#' + id, (box) => box.value);
 
 // Types into the three boxes (replacing what they hold) and clicks 计算.
@@ -24,10 +22,6 @@ async function calculate(page, ct, rt, rd) {
   }
   await page.click('#Command1');
   return [await value(page, 'F'), await value(page, 'T')];
-}
-
-async function ready(page) {
-  await page.waitForSelector('html[data-ready="true"]', { timeout: patience });
 }
 
 // What the window's control table says, as the site's build wrote it for the page (web/
@@ -112,7 +106,7 @@ async function checkDerived(page) {
 // RT's, which lies under it; CT's warning covers none of the design's labels at 1366×768.
 // Placeholders are readable in dark mode, and the deviation's box is named with its unit.
 async function checkPolish(browser, origin) {
-  const page = await openPage(browser, origin + '/');
+  const page = await open(browser, origin + '/');
   const shown = (id) => shownOn(page, id);
   const middle = (id) => middleOf(page, id);
   const [cx, cy] = await middle('CT');
@@ -146,7 +140,7 @@ async function checkPolish(browser, origin) {
   checkThat('the deviation\'s box is named with its unit', /偏差.*%/.test((snapshot && snapshot.name) || ''), snapshot && snapshot.name);
   await page.close();
 
-  const dark = await openPage(browser, origin + '/', { scheme: 'dark' });
+  const dark = await open(browser, origin + '/', { scheme: 'dark' });
   const ratios = await dark.$$eval('[placeholder]', (boxes) => boxes.map((box) => {
     const rgb = (text) => text.match(/[\d.]+/g).slice(0, 3).map(Number);
     const luminance = (c) => {
@@ -395,23 +389,11 @@ async function checkCommaLanguage(browser, origin) {
   await chinese.close();
 }
 
-// A new page of the browser (or of a context), at a size, with a finger where touch is set,
-// opened at a path of the site once the calculation is ready.
-async function openPage(owner, url, { width = 1366, height = 768, touch = false, scheme } = {}) {
-  const page = await owner.newPage();
-  page.setDefaultTimeout(patience);
-  if (scheme) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
-  await page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
-  await page.goto(url);
-  await ready(page);
-  return page;
-}
-
 // Nothing covers what a person reaches for: at each size, with the mouse or a finger, after
 // typing into a box, a click or tap at the middle of every other box and of 计算 lands there,
 // whatever hint or warning shows; and 计算 computes with RD's hint open.
 async function checkReach(browser, origin, width, height, touch) {
-  const page = await openPage(browser, origin + '/', { width, height, touch });
+  const page = await open(browser, origin + '/', { width, height, touch });
   const size = `${width}×${height}${touch ? ' (touch)' : ''}`;
   const press = async (id) => {
     await page.$eval('#' + id, (e) => e.scrollIntoView({ block: 'center' }));
@@ -448,7 +430,7 @@ async function checkReach(browser, origin, width, height, touch) {
 // A hint as WCAG 1.4.13 asks: the pointer moves from the box onto the hint and it stays; Escape
 // hides it and leaves the focus where it was.
 async function checkHintRules(browser, origin) {
-  const page = await openPage(browser, origin + '/');
+  const page = await open(browser, origin + '/');
   const shown = (id) => shownOn(page, id);
   const middle = (id) => middleOf(page, id);
   await page.mouse.click(...(await middle('F')));
@@ -521,7 +503,7 @@ async function checkSlowStart(browser, origin) {
 // scroll sideways, and every "误差 ±" and "偏差 ±" stays on the line of its box.
 async function checkZoom(browser, origin) {
   for (const [width, height, touch] of [[195, 422, true], [683, 384, false]]) {
-    const page = await openPage(browser, origin + '/?ct=4700&rt=10&rd=100&f=100k&d=500n', { width, height, touch });
+    const page = await open(browser, origin + '/?ct=4700&rt=10&rd=100&f=100k&d=500n', { width, height, touch });
     check(`at ${width} CSS pixels (200 % zoom) the page is as wide as the screen`,
           await page.evaluate(() => document.documentElement.scrollWidth), width);
     const apart = await page.$$eval('.pair label', (labels) => labels.filter((label) => {
@@ -571,7 +553,7 @@ async function checkFetchedOnce(browser) {
 
 // Printed: one A4 page, no buttons, the selected design row in black on white and no other row.
 async function checkPrint(browser, origin) {
-  const page = await openPage(browser, origin + '/?ct=103&rt=10&rd=100&f=100k&d=500n');
+  const page = await open(browser, origin + '/?ct=103&rt=10&rd=100&f=100k&d=500n');
   await page.emulateMediaType('print');
   const printed = await page.evaluate(() => {
     const shown = (e) => getComputedStyle(e).display !== 'none';
@@ -597,7 +579,7 @@ async function checkPrint(browser, origin) {
 // the design's list, a phone's with the warning and with the list.
 async function takeScreenshots(browser, origin) {
   for (const scheme of ['light', 'dark']) {
-    const page = await openPage(browser, origin + '/?f=100k&d=500n', { scheme });
+    const page = await open(browser, origin + '/?f=100k&d=500n', { scheme });
     await calculate(page, '103', '10', '100');
     await page.mouse.move(0, 0);
     await page.screenshot({ path: path.join(shots, `web-1366x768-derived-${scheme}.png`) });
@@ -657,13 +639,7 @@ async function main() {
   const server = await serve(site);
   const origin = server.origin;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true, args, userDataDir: profile,
-    protocolTimeout: patience, timeout: patience,
-  });
+  const browser = await launch('chromium', { profile });
   try {
     // The page's copy button writes to the clipboard, which the test reads back.
     await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);

@@ -40,11 +40,13 @@ async function ready(page) {
   await page.waitForSelector('html[data-ready="true"]', { timeout: patience });
 }
 
-// A new page of the browser at a size, opened at url once the calculation is ready.
-async function open(browser, url, { width = 1366, height = 768 } = {}) {
-  const page = await browser.newPage();
+// A new page of the browser (or of a context), at a size, with a finger where touch is set and
+// in a light or dark scheme where one is given, opened at url once the calculation is ready.
+async function open(owner, url, { width = 1366, height = 768, touch = false, scheme } = {}) {
+  const page = await owner.newPage();
   page.setDefaultTimeout(patience);
-  await page.setViewport({ width, height });
+  if (scheme) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  await page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
   await page.goto(url);
   await ready(page);
   return page;

@@ -5,6 +5,7 @@
 #include "json.h"
 #include "web/records.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -45,7 +46,7 @@ template <typename Record> std::u16string Of(const Record &record) {
                   .append(String(std::u16string(
                       fields.name, fields.name + std::char_traits<char>::length(fields.name))))
                   .append(u":")
-                  .append(Of(record.*fields.member))),
+                  .append(Of(std::invoke(fields.member, record)))),
              ...);
         },
         Fields<Record>::list);
