@@ -217,13 +217,11 @@ void DesignWindow::fillChoices() {
     for (const DesignFormula f : {DesignFormula::Program, DesignFormula::Datasheet})
         formulas->addItem(text(FormulaName(f)), static_cast<int>(f));
     auto *capacitors = control<QComboBox>(capacitorSeries);
-    for (const CapacitorSeries series :
-         {CapacitorSeries::E6, CapacitorSeries::E12, CapacitorSeries::E24})
+    for (const CapacitorSeries series : AllCapacitorSeries)
         capacitors->addItem(text(NameOf(series)), static_cast<int>(series));
     capacitors->setCurrentIndex(capacitors->findData(static_cast<int>(defaults.capacitorSeries)));
     auto *resistors = control<QComboBox>(resistorSeries);
-    for (const ResistorSeries series :
-         {ResistorSeries::E12, ResistorSeries::E24, ResistorSeries::E96})
+    for (const ResistorSeries series : AllResistorSeries)
         resistors->addItem(text(NameOf(series)), static_cast<int>(series));
     resistors->setCurrentIndex(resistors->findData(static_cast<int>(defaults.resistorSeries)));
 }

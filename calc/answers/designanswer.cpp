@@ -138,19 +138,17 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
 
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
     const DesignTargets targets;
-    const auto seriesOf = [](std::initializer_list<std::u16string_view> names,
-                             std::u16string_view chosen) {
-        return SeriesChoice{{names.begin(), names.end()}, std::u16string(chosen)};
+    const auto seriesOf = [](const auto &all, auto chosen) {
+        SeriesChoice choice{{}, std::u16string(NameOf(chosen))};
+        for (const auto series : all)
+            choice.names.emplace_back(NameOf(series));
+        return choice;
     };
     return {ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
             ToleranceText(DefaultCtTolerance, decimalSeparator),
             ToleranceText(DefaultResistorTolerance, decimalSeparator),
-            seriesOf({NameOf(CapacitorSeries::E6), NameOf(CapacitorSeries::E12),
-                      NameOf(CapacitorSeries::E24)},
-                     NameOf(targets.capacitorSeries)),
-            seriesOf({NameOf(ResistorSeries::E12), NameOf(ResistorSeries::E24),
-                      NameOf(ResistorSeries::E96)},
-                     NameOf(targets.resistorSeries)),
+            seriesOf(AllCapacitorSeries, targets.capacitorSeries),
+            seriesOf(AllResistorSeries, targets.resistorSeries),
             ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator),
             {DesignTableColumns().begin(), DesignTableColumns().end()}};
 }
