@@ -60,14 +60,6 @@ PercentTolerance toleranceOf(std::optional<std::u16string_view> text, PercentTol
     return {reading.value, reading.value};
 }
 
-std::optional<Waveforms> waveformsOf(const DesignCandidate &c, char16_t separator) {
-    const std::optional<Timeline> timeline =
-        TimelineOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance));
-    if (!timeline)
-        return std::nullopt;
-    return Waveforms{*timeline, TimelineTextsOf(*timeline, separator)};
-}
-
 struct Tolerances {
     PercentTolerance ct, resistors;
 };
@@ -84,7 +76,8 @@ DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &toler
     if (detail == RowDetail::Listed)
         return row;
     row.notes = CandidateNotes(c, separator);
-    row.waveforms = waveformsOf(c, separator);
+    row.waveforms = WaveformsOf(c.capacitance, c.timingResistance,
+                                WeightedDischarge(c.dischargeResistance), separator);
     if (tolerances)
         if (const std::optional<Spread> spread =
                 SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
@@ -94,6 +87,13 @@ DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &toler
 }
 
 } // namespace
+
+std::optional<Waveforms> WaveformsOf(double C, double R, double W, char16_t decimalSeparator) {
+    const std::optional<Timeline> timeline = TimelineOf(C, R, W);
+    if (!timeline)
+        return std::nullopt;
+    return Waveforms{*timeline, TimelineTextsOf(*timeline, decimalSeparator)};
+}
 
 DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparator,
                           RowDetail detail) {
