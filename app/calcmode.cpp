@@ -6,6 +6,7 @@
 #include "calc/answers/calculator.h"
 #include "calc/numbers/locale.h"
 #include "calc/numbers/numbertext.h"
+#include "calc/sentences/hinttext.h"
 #include "calc/sentences/misreadingtext.h"
 #include "calc/sentences/sentence.h"
 
@@ -45,16 +46,11 @@ CalculatorAnswer answerFor(const CalcInput &input, bool json,
 // The hints of the five boxes, each box's name before its first line and the other lines
 // under it: "F   振荡频率 14.6413 kHz".
 QString hintsText(const CircuitHints &hints) {
-    const std::pair<const char *, const std::u16string *> boxes[] = {{"CT", &hints.ct},
-                                                                     {"RT", &hints.rt},
-                                                                     {"RD", &hints.rd},
-                                                                     {"F", &hints.frequency},
-                                                                     {"T", &hints.deadTime}};
     QString text;
-    for (const auto &[name, hint] : boxes) {
-        const QStringList lines = QString::fromStdU16String(*hint).split(u'\n');
+    for (const HintField &box : hintFields) {
+        const QStringList lines = QString::fromStdU16String(hints.*box.member).split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i)
-            text += (i == 0 ? QString::fromLatin1(name) : QString()).leftJustified(4) +
+            text += (i == 0 ? QString::fromLatin1(box.name) : QString()).leftJustified(4) +
                     lines.at(i) + u'\n';
     }
     return text;

@@ -7,8 +7,8 @@
 #include "app/say.h"
 #include "app/usage.h"
 #include "calc/answers/calculator.h"
-#include "calc/circuit/oscillator.h"
 #include "calc/answers/designanswer.h"
+#include "calc/circuit/oscillator.h"
 #include "calc/design/series.h"
 #include "calc/numbers/echo.h"
 #include "calc/numbers/locale.h"
@@ -27,22 +27,6 @@ namespace korvane {
 
 namespace {
 
-QString fromU16(std::u16string_view text) {
-    return FromU16(text);
-}
-
-void out(const QString &text) {
-    SayOut(text);
-}
-
-void err(const QString &text) {
-    SayErr(text);
-}
-
-QString echo(const QString &text) {
-    return EchoArgument(text);
-}
-
 // A minus sign before a digit, or before inf or nan: a negative value, or a value the
 // parser took for options all the same.
 bool looksNegative(const QString &argument) {
@@ -55,16 +39,16 @@ bool looksNegative(const QString &argument) {
 }
 
 // A command line the program cannot use: the reason, and where the usage is told, on stderr.
-int usageError(const QCommandLineParser &, const QString &reason) {
+int usageError(const QString &reason) {
     const QStringList arguments = QCoreApplication::arguments();
     const auto dashes = std::find(arguments.cbegin(), arguments.cend(), QStringLiteral("--"));
-    err(UsageErrorText(reason, std::any_of(arguments.cbegin() + 1, dashes, looksNegative)));
+    SayErr(UsageErrorText(reason, std::any_of(arguments.cbegin() + 1, dashes, looksNegative)));
     return UsageStatus;
 }
 
 // A reason the command line is well formed but cannot be answered, alone on stderr.
 int refusal(const QString &reason) {
-    err(QStringLiteral("korvane: ") + reason + u'\n');
+    SayErr(QStringLiteral("korvane: ") + reason + u'\n');
     return UsageStatus;
 }
 
@@ -102,7 +86,8 @@ std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineP
     const auto named = [&](const DesignFault &fault) {
         const QCommandLineOption *option = optionOf(fault.box, o, parser);
         return QStringLiteral("--%1 “%2”：%3")
-            .arg(option->names().constFirst(), echo(parser.value(*option)), fromU16(fault.text));
+            .arg(option->names().constFirst(), EchoArgument(parser.value(*option)),
+                 FromU16(fault.text));
     };
     if (!answer.faults.empty() && answer.faults.front().reading != InputFault::None)
         return named(answer.faults.front());
@@ -124,20 +109,20 @@ std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineP
 QString rowLine(const DesignRow &row) {
     QStringList fields;
     for (const std::u16string &field : row.fields)
-        fields.append(fromU16(field));
+        fields.append(FromU16(field));
     return fields.join(u'\t') + u'\n';
 }
 
 // The list for people: '#' lines, the question first, then a row a line.
 QString listText(const DesignAnswer &answer) {
-    QString text = QStringLiteral("# ") + fromU16(answer.question) + u'\n';
+    QString text = QStringLiteral("# ") + FromU16(answer.question) + u'\n';
     for (const std::u16string &line : answer.notes)
-        text += QStringLiteral("# ") + fromU16(line) + u'\n';
+        text += QStringLiteral("# ") + FromU16(line) + u'\n';
     // A row's note goes with the other '#' lines, which come before every row: each note once.
     QStringList rowNotes;
     for (const DesignRow &row : answer.rows)
-        if (!row.note.empty() && !rowNotes.contains(fromU16(row.note)))
-            rowNotes.append(fromU16(row.note));
+        if (!row.note.empty() && !rowNotes.contains(FromU16(row.note)))
+            rowNotes.append(FromU16(row.note));
     for (const QString &note : rowNotes)
         text += QStringLiteral("# ") + note + u'\n';
     text += QStringLiteral("# ") + DesignColumns().join(u'\t') + u'\n';
@@ -192,17 +177,17 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
     // The lines print no spread and no waveforms: their rows need not carry them.
     const DesignAnswer answer = AnswerDesign(request, s, json ? RowDetail::All : RowDetail::Listed);
     // A CT given is read as the CT box reads it, and warned about as the box is.
-    const QString ctWarnings = fromU16(CtWarningLines(ct, s));
+    const QString ctWarnings = FromU16(CtWarningLines(ct, s));
     const std::optional<QString> reason = refusalOf(answer, parser, o, seriesRead);
     if (json && seriesRead)
-        out(QString::fromUtf8(
+        SayOut(QString::fromUtf8(
             QJsonDocument(DesignJson(request, answer)).toJson(QJsonDocument::Indented)));
     else if (!reason)
-        out(listText(answer));
+        SayOut(listText(answer));
     if (reason)
         refusal(*reason);
     if (!ctWarnings.isEmpty() && !json)
-        err(ctWarnings + u'\n');
+        SayErr(ctWarnings + u'\n');
     return reason ? UsageStatus : SuccessStatus;
 }
 
@@ -227,40 +212,37 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
     const bool calc = parser.isSet(o.calc);
     const bool design = parser.isSet(o.design);
     if (calc && design)
-        return usageError(parser, QStringLiteral("--calc 和 --design 只能选一个"));
+        return usageError(QStringLiteral("--calc 和 --design 只能选一个"));
     if (parser.isSet(o.json) && !calc && !design)
-        return usageError(parser, QStringLiteral("--json 只与 --calc 或 --design 一起用"));
+        return usageError(QStringLiteral("--json 只与 --calc 或 --design 一起用"));
     if (calc) {
         for (const QCommandLineOption *option : o.ofDesign()) {
             if (parser.isSet(*option))
                 return usageError(
-                    parser,
                     QStringLiteral("--%1 只与 --design 一起用").arg(option->names().constFirst()));
         }
         const CalcChoices choices{parser.isSet(o.explain), parser.isSet(o.json)};
         if (values == QStringList{QStringLiteral("-")}) {
             if (choices.explain)
-                return usageError(parser, QStringLiteral("--explain 不与 --calc - 一起用"));
+                return usageError(QStringLiteral("--explain 不与 --calc - 一起用"));
             return CalcBatch(stdin, choices.json);
         }
         if (values.size() != 3)
             return usageError(
-                parser,
                 QStringLiteral("--calc 需要三个值 CT RT RD，或 - 从标准输入读（得到 %1 个）")
                     .arg(values.size()));
         return CalcMode(values, choices);
     }
     if (parser.isSet(o.explain))
-        return usageError(parser, QStringLiteral("--explain 只与 --calc 一起用"));
+        return usageError(QStringLiteral("--explain 只与 --calc 一起用"));
     if (!values.isEmpty())
-        return usageError(parser, QStringLiteral("多余的参数“%1”").arg(echo(values.front())));
+        return usageError(QStringLiteral("多余的参数“%1”").arg(EchoArgument(values.front())));
     if (!design)
-        return usageError(parser, QStringLiteral("请选 --calc 或 --design"));
+        return usageError(QStringLiteral("请选 --calc 或 --design"));
     if (const auto conflict = conflictOf(parser, o))
-        return usageError(parser, *conflict);
+        return usageError(*conflict);
     if (!parser.isSet(o.frequency) || (!parser.isSet(o.deadTime) && !parser.isSet(o.minDeadTime)))
         return usageError(
-            parser,
             QStringLiteral("--design 须有 --frequency 和 --dead-time（或 --min-dead-time）"));
     return designMode(parser, o);
 }
@@ -284,7 +266,8 @@ const QCommandLineOption *repeatedOption(const QCommandLineParser &parser, const
 QString parseFault(const QCommandLineParser &parser, const Options &o) {
     QStringList unknown;
     for (const QString &name : parser.unknownOptionNames())
-        unknown += echo((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        unknown +=
+            EchoArgument((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     if (!unknown.isEmpty())
         return QStringLiteral("没有这个选项：%1").arg(unknown.join(QStringLiteral("、")));
     // A value missing after an option that takes one, or given to one that takes none.
@@ -311,16 +294,15 @@ int runCommandLineModes(int argc, char *argv[]) {
     for (const QCommandLineOption *option : options.all())
         parser.addOption(*option);
     if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser, parseFault(parser, options));
+        return usageError(parseFault(parser, options));
     if (const QCommandLineOption *repeated = repeatedOption(parser, options))
-        return usageError(parser,
-                          QStringLiteral("--%1 只能给一次").arg(repeated->names().constLast()));
+        return usageError(QStringLiteral("--%1 只能给一次").arg(repeated->names().constLast()));
     if (parser.isSet(options.help)) {
-        out(HelpText(options));
+        SayOut(HelpText(options));
         return SuccessStatus;
     }
     if (parser.isSet(options.version)) {
-        out(VersionText());
+        SayOut(VersionText());
         return SuccessStatus;
     }
     return runMode(parser, options);

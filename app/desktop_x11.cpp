@@ -129,6 +129,14 @@ void sendFrameRequest(xcb_connection_t *x11, xcb_window_t id, const FrameAtoms &
     xcb_flush(x11);
 }
 
+// What the request found for its window, so that reading that window's frame before it shows
+// asks the server no second time.
+struct AskedFrame {
+    xcb_window_t window;
+    std::optional<FrameAtoms> frame;
+};
+std::optional<AskedFrame> asked;
+
 } // namespace
 
 void requestFrameExtents(QWidget *window) {
@@ -136,8 +144,9 @@ void requestFrameExtents(QWidget *window) {
     if (!x11)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    if (const std::optional<FrameAtoms> frame = frameAtoms(x11, id))
-        sendFrameRequest(x11, id, *frame);
+    asked = AskedFrame{id, frameAtoms(x11, id)};
+    if (asked->frame)
+        sendFrameRequest(x11, id, *asked->frame);
 }
 
 std::optional<QMargins> frameExtents(QWidget *window) {
@@ -145,7 +154,8 @@ std::optional<QMargins> frameExtents(QWidget *window) {
     if (!x11)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const std::optional<FrameAtoms> frame = frameAtoms(x11, id);
+    const std::optional<FrameAtoms> frame =
+        asked && asked->window == id ? asked->frame : frameAtoms(x11, id);
     if (!frame)
         return std::nullopt;
     if (auto known = readExtents(x11, id, frame->extents))

@@ -1,7 +1,9 @@
 #include "app/json.h"
 
+#include "app/say.h"
 #include "calc/numbers/chars.h"
 #include "calc/sentences/designtext.h"
+#include "calc/sentences/hinttext.h"
 #include "calc/sentences/misreadingtext.h"
 #include "calc/sentences/sentence.h"
 
@@ -15,17 +17,13 @@ namespace korvane {
 
 namespace {
 
-QString fromU16(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // JSON has no infinity and no NaN: a value that is none is null.
 QJsonValue number(double x) {
     return std::isfinite(x) ? QJsonValue(x) : QJsonValue();
 }
 
 QString boxName(Box box) {
-    return fromU16(BoxNames[IndexOf(box)]);
+    return FromU16(BoxNames[IndexOf(box)]);
 }
 
 // The names by which programs know the faults; each is the code's own name.
@@ -94,7 +92,7 @@ QJsonObject misreadingJson(const Misreading &m) {
                                              : QStringLiteral("note")},
             {QStringLiteral("read"), m.read ? number(*m.read) : QJsonValue()},
             {QStringLiteral("meant"), meant},
-            {QStringLiteral("text"), fromU16(MisreadingText(m, u'.'))}};
+            {QStringLiteral("text"), FromU16(MisreadingText(m, u'.'))}};
 }
 
 QJsonValue faultJson(const Circuit &circuit) {
@@ -106,72 +104,32 @@ QJsonValue faultJson(const Circuit &circuit) {
         {QStringLiteral("box"), fault.box ? QJsonValue(boxName(*fault.box)) : QJsonValue()}};
 }
 
-QJsonObject boxesJson(const std::u16string &ct, const std::u16string &rt, const std::u16string &rd,
-                      const std::u16string &f, const std::u16string &t) {
-    return {{QStringLiteral("CT"), fromU16(ct)},
-            {QStringLiteral("RT"), fromU16(rt)},
-            {QStringLiteral("RD"), fromU16(rd)},
-            {QStringLiteral("F"), fromU16(f)},
-            {QStringLiteral("T"), fromU16(t)}};
+// The hints under their boxes' names.
+QJsonObject hintsJson(const CircuitHints &hints) {
+    QJsonObject object;
+    for (const HintField &box : hintFields)
+        object.insert(QString::fromLatin1(box.name), FromU16(hints.*box.member));
+    return object;
 }
 
 QJsonArray texts(const std::vector<std::u16string> &lines) {
     QJsonArray array;
     for (const std::u16string &line : lines)
-        array.append(fromU16(line));
+        array.append(FromU16(line));
     return array;
 }
 
-QString inputName(DesignInput box) {
-    switch (box) {
-    case DesignInput::Frequency:
-        return QStringLiteral("frequency");
-    case DesignInput::DeadTime:
-        return QStringLiteral("deadTime");
-    case DesignInput::Deviation:
-        return QStringLiteral("deviation");
-    case DesignInput::Count:
-        return QStringLiteral("count");
-    case DesignInput::CtTolerance:
-        return QStringLiteral("ctTolerance");
-    case DesignInput::ResistorTolerance:
-        return QStringLiteral("resistorTolerance");
-    case DesignInput::FixedCt:
-        return QStringLiteral("fixedCt");
-    case DesignInput::MaxFrequencyError:
-        return QStringLiteral("maxFrequencyError");
-    case DesignInput::FixedRt:
-        return QStringLiteral("fixedRt");
-    case DesignInput::FixedRd:
-        return QStringLiteral("fixedRd");
-    }
-    return {};
-}
-
+// None is null: the text read, and the design refused what it says.
 QJsonValue readingName(InputFault fault) {
-    switch (fault) {
-    case InputFault::None:
-        return {}; // the text read, and the design refused what it says
-    case InputFault::Empty:
-        return QStringLiteral("empty");
-    case InputFault::NotANumber:
-        return QStringLiteral("notANumber");
-    case InputFault::WrongUnit:
-        return QStringLiteral("wrongUnit");
-    case InputFault::OutOfRange:
-        return QStringLiteral("outOfRange");
-    case InputFault::NotWhole:
-        return QStringLiteral("notWhole");
-    }
-    return {};
+    return fault == InputFault::None ? QJsonValue() : QJsonValue(FromU16(NameOf(fault)));
 }
 
 QJsonArray faultsJson(const std::vector<DesignFault> &faults) {
     QJsonArray array;
     for (const DesignFault &fault : faults)
-        array.append(QJsonObject{{QStringLiteral("box"), inputName(fault.box)},
+        array.append(QJsonObject{{QStringLiteral("box"), FromU16(NameOf(fault.box))},
                                  {QStringLiteral("reading"), readingName(fault.reading)},
-                                 {QStringLiteral("text"), fromU16(fault.text)}});
+                                 {QStringLiteral("text"), FromU16(fault.text)}});
     return array;
 }
 
@@ -180,31 +138,31 @@ QJsonObject questionJson(const DesignRequest &request) {
     const DesignDefaultTexts defaults = DefaultDesignTexts(u'.');
     const bool atLeast = t.deadTimeMode == DeadTimeMode::AtLeast;
     const auto given = [](std::u16string_view list) {
-        return TrimBlanks(list).empty() ? QJsonValue() : QJsonValue(fromU16(list));
+        return TrimBlanks(list).empty() ? QJsonValue() : QJsonValue(FromU16(list));
     };
     return {
-        {QStringLiteral("frequency"), fromU16(t.frequency)},
+        {QStringLiteral("frequency"), FromU16(t.frequency)},
         {QStringLiteral("frequencyOf"), t.frequencyOf == FrequencyTarget::EachOutput
                                             ? QStringLiteral("eachOutput")
                                             : QStringLiteral("oscillator")},
         {QStringLiteral("deadTimeMode"),
          atLeast ? QStringLiteral("atLeast") : QStringLiteral("target")},
-        {QStringLiteral("deadTime"), fromU16(t.deadTime)},
+        {QStringLiteral("deadTime"), FromU16(t.deadTime)},
         {QStringLiteral("deviation"),
-         atLeast ? QJsonValue() : QJsonValue(fromU16(t.deviation.value_or(defaults.deviation)))},
+         atLeast ? QJsonValue() : QJsonValue(FromU16(t.deviation.value_or(defaults.deviation)))},
         {QStringLiteral("maxFrequencyError"),
-         atLeast ? QJsonValue(fromU16(t.maxFrequencyError.value_or(defaults.maxFrequencyError)))
+         atLeast ? QJsonValue(FromU16(t.maxFrequencyError.value_or(defaults.maxFrequencyError)))
                  : QJsonValue()},
         {QStringLiteral("count"),
-         t.count ? fromU16(*t.count) : QString::number(DesignTargets{}.count)},
+         t.count ? FromU16(*t.count) : QString::number(DesignTargets{}.count)},
         {QStringLiteral("formula"),
-         fromU16(t.formula == DesignFormula::Datasheet ? DatasheetFormula() : ProgramFormula())},
-        {QStringLiteral("capacitorSeries"), fromU16(NameOf(t.capacitorSeries))},
-        {QStringLiteral("resistorSeries"), fromU16(NameOf(t.resistorSeries))},
+         FromU16(t.formula == DesignFormula::Datasheet ? DatasheetFormula() : ProgramFormula())},
+        {QStringLiteral("capacitorSeries"), FromU16(NameOf(t.capacitorSeries))},
+        {QStringLiteral("resistorSeries"), FromU16(NameOf(t.resistorSeries))},
         {QStringLiteral("ctTolerance"),
-         fromU16(request.ctTolerance.value_or(defaults.ctTolerance))},
+         FromU16(request.ctTolerance.value_or(defaults.ctTolerance))},
         {QStringLiteral("resistorTolerance"),
-         fromU16(request.resistorTolerance.value_or(defaults.resistorTolerance))},
+         FromU16(request.resistorTolerance.value_or(defaults.resistorTolerance))},
         {QStringLiteral("fixedCt"), given(t.fixedCt)},
         {QStringLiteral("fixedRt"), given(t.fixedRt)},
         {QStringLiteral("fixedRd"), given(t.fixedRd)}};
@@ -213,11 +171,11 @@ QJsonObject questionJson(const DesignRequest &request) {
 QJsonObject rowJson(const DesignRow &row) {
     const DesignCandidate &c = row.parts;
     const CandidateTexts &t = row.texts;
-    return {{QStringLiteral("ct"), fromU16(c.ct)},
-            {QStringLiteral("rt"), fromU16(c.rt)},
-            {QStringLiteral("rd"), fromU16(c.rd)},
-            {QStringLiteral("F"), fromU16(c.frequencyText)},
-            {QStringLiteral("T"), fromU16(c.deadTimeText)},
+    return {{QStringLiteral("ct"), FromU16(c.ct)},
+            {QStringLiteral("rt"), FromU16(c.rt)},
+            {QStringLiteral("rd"), FromU16(c.rd)},
+            {QStringLiteral("F"), FromU16(c.frequencyText)},
+            {QStringLiteral("T"), FromU16(c.deadTimeText)},
             {QStringLiteral("capacitance"), number(c.capacitance)},
             {QStringLiteral("timingResistance"), number(c.timingResistance)},
             {QStringLiteral("dischargeResistance"), number(c.dischargeResistance)},
@@ -235,7 +193,7 @@ QJsonObject rowJson(const DesignRow &row) {
             {QStringLiteral("worstError"), number(c.worstError)},
             {QStringLiteral("datasheetOutside"), c.datasheetOutside},
             {QStringLiteral("cells"), texts(CandidateCells(t))},
-            {QStringLiteral("note"), row.note.empty() ? QJsonValue() : fromU16(row.note)},
+            {QStringLiteral("note"), row.note.empty() ? QJsonValue() : FromU16(row.note)},
             {QStringLiteral("spread"), texts(row.spread)},
             {QStringLiteral("notes"), texts(row.notes)}};
 }
@@ -247,8 +205,7 @@ QJsonObject CalcJson(const CalcInput &input, const CalculatorAnswer &answer, boo
     const OscillatorSteps &steps = c.steps;
     const bool computed = c.computed;
     // A circuit with a negative part does not run: it has no outputs, as its hints say.
-    const bool runs = computed && c.ranges.ct != RangeCheck::Negative &&
-                      c.ranges.rt != RangeCheck::Negative && c.ranges.rd != RangeCheck::Negative;
+    const bool runs = computed && !AnyNegativePart(c.ranges);
     const auto value = [computed](double x) { return computed ? number(x) : QJsonValue(); };
     const auto reading = [](const BoxReading &r) {
         return r.fault() == Fault::None ? number(r.value) : QJsonValue();
@@ -260,12 +217,12 @@ QJsonObject CalcJson(const CalcInput &input, const CalculatorAnswer &answer, boo
     for (const Misreading &m : answer.misreadings)
         misreadings.append(misreadingJson(m));
     QJsonObject object{
-        {QStringLiteral("ct"), fromU16(input.texts.ct)},
-        {QStringLiteral("rt"), fromU16(input.texts.rt)},
-        {QStringLiteral("rd"), fromU16(input.texts.rd)},
+        {QStringLiteral("ct"), FromU16(input.texts.ct)},
+        {QStringLiteral("rt"), FromU16(input.texts.rt)},
+        {QStringLiteral("rd"), FromU16(input.texts.rd)},
         {QStringLiteral("cut"), cut},
-        {QStringLiteral("F"), fromU16(answer.display.frequency)},
-        {QStringLiteral("T"), fromU16(answer.display.deadTime)},
+        {QStringLiteral("F"), FromU16(answer.display.frequency)},
+        {QStringLiteral("T"), FromU16(answer.display.deadTime)},
         {QStringLiteral("capacitance"), reading(steps.ct)},
         {QStringLiteral("timingResistance"), reading(steps.rt)},
         {QStringLiteral("dischargeResistance"), reading(steps.rd)},
@@ -278,9 +235,7 @@ QJsonObject CalcJson(const CalcInput &input, const CalculatorAnswer &answer, boo
         {QStringLiteral("fault"), faultJson(c)},
         {QStringLiteral("misreadings"), misreadings}};
     if (hints)
-        object.insert(QStringLiteral("hints"),
-                      boxesJson(answer.hints.ct, answer.hints.rt, answer.hints.rd,
-                                answer.hints.frequency, answer.hints.deadTime));
+        object.insert(QStringLiteral("hints"), hintsJson(answer.hints));
     return object;
 }
 

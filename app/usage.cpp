@@ -1,6 +1,7 @@
 #include "app/usage.h"
 
 #include "app/json.h"
+#include "app/say.h"
 #include "calc/design/series.h"
 #include "calc/sentences/designtext.h"
 #include "calc/sentences/hinttext.h"
@@ -10,10 +11,6 @@
 namespace korvane {
 
 namespace {
-
-QString fromU16(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QCommandLineOption valued(const QString &name, const QString &description,
                           const QString &valueName) {
@@ -65,12 +62,12 @@ Options::Options()
       resistorSeries(
           valued(QStringLiteral("r-series"),
                  QStringLiteral("RT 和 RD 的电阻系列：%1，默认 %2")
-                     .arg(ResistorSeriesChoices(), fromU16(NameOf(defaults.resistorSeries))),
+                     .arg(ResistorSeriesChoices(), FromU16(NameOf(defaults.resistorSeries))),
                  QStringLiteral("E.."))),
       capacitorSeries(
           valued(QStringLiteral("c-series"),
                  QStringLiteral("CT 的电容系列：%1，默认 %2")
-                     .arg(CapacitorSeriesChoices(), fromU16(NameOf(defaults.capacitorSeries))),
+                     .arg(CapacitorSeriesChoices(), FromU16(NameOf(defaults.capacitorSeries))),
                  QStringLiteral("E.."))),
       count(valued(
           QStringLiteral("count"),
@@ -145,11 +142,11 @@ QString OptionTerm(const QCommandLineOption &option) {
 }
 
 QString CapacitorSeriesChoices() {
-    return fromU16(SeriesNames(AllCapacitorSeries));
+    return FromU16(SeriesNames(AllCapacitorSeries));
 }
 
 QString ResistorSeriesChoices() {
-    return fromU16(SeriesNames(AllResistorSeries));
+    return FromU16(SeriesNames(AllResistorSeries));
 }
 
 QString Synopsis() {
@@ -178,10 +175,10 @@ QString Description() {
                "CT、RT、RD；"
                "没有这样的组合时，\n"
                "以 # 开头的一行说明，列出死区时间不短于 D 的组合，按最坏频率误差排序。")
-        .arg(CapacitorSeriesChoices(), fromU16(RecommendedRange(Recommended::Ct)),
-             ResistorSeriesChoices(), fromU16(RecommendedRange(Recommended::Rt)),
-             fromU16(RecommendedRange(Recommended::DesignRd)),
-             fromU16(RecommendedRange(Recommended::Frequency)));
+        .arg(CapacitorSeriesChoices(), FromU16(RecommendedRange(Recommended::Ct)),
+             ResistorSeriesChoices(), FromU16(RecommendedRange(Recommended::Rt)),
+             FromU16(RecommendedRange(Recommended::DesignRd)),
+             FromU16(RecommendedRange(Recommended::Frequency)));
 }
 
 QList<Term> Arguments() {
@@ -196,7 +193,7 @@ QList<Term> Arguments() {
 QStringList DesignColumns() {
     QStringList columns;
     for (const std::u16string_view column : DesignTableColumns())
-        columns.append(fromU16(column));
+        columns.append(FromU16(column));
     return columns;
 }
 

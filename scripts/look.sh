@@ -27,14 +27,7 @@ xdotool windowactivate --sync "$window" 2>/dev/null || true
 # The focus stays on 计算, so no text cursor blinks in the picture.
 calculate 103 10 100
 # The picture once both results are painted and nothing moves any more.
-scaled() { # name: the control's place in the picture's pixels
-    local l t w h
-    read -r l t w h < <(control "$1") && echo $((l * scale)) $((t * scale)) $((w * scale)) $((h * scale))
-}
-results_shown() { # png
-    has_ink 1 $(scaled F) "$result_ink" "$1" && has_ink 1 $(scaled T) "$result_ink" "$1"
-}
-shoot_until "$window" "$out/$picture" results_shown ||
+shoot_until "$window" "$out/$picture" results_shown "$scale" ||
     { echo "the results did not show" >&2; exit 1; }
 settled_shot "$window" "$out/$picture"
 # Every size as numbers (width, height, then ARGB pixels), not xprop's picture of it.

@@ -17,6 +17,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 xsession_screen="$((1366 * scale))x$((768 * scale))"
 . "$root/tests/realwindow/program.sh"
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$scale
+# What the pictures' names add for their scale.
+suffix=""
+[ "$scale" = 1 ] || suffix=-scale$scale
 
 # The windows over a window of the program, the window manager's and its popups, one a line.
 covering() { # window
@@ -60,10 +63,7 @@ open_design 500n
 # deviation and the parts' boxes, and its best row into the calculator.
 xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
 if [ "$scale" = 1 ]; then
-    results_shown() { # png
-        has_ink 1 $(control F) "$result_ink" "$1" && has_ink 1 $(control T) "$result_ink" "$1"
-    }
-    shoot_until "$form" "$xsession_dir/results.png" results_shown ||
+    shoot_until "$form" "$xsession_dir/results.png" results_shown "$scale" ||
         { echo "the results did not show" >&2; exit 1; }
     shoot "$design" design-window
     # The design window stays over the calculator, whose window it belongs to: it goes to the
@@ -72,7 +72,7 @@ if [ "$scale" = 1 ]; then
     xdotool windowmove "$form" "$((1366 - 40 - $(geometry_of "$form" | cut -d' ' -f3)))" y
     shoot "$form" korvane-window
 else
-    shoot "$design" "design-window-scale$scale"
+    shoot "$design" "design-window$suffix"
 fi
 window=$form
 close_program
@@ -81,6 +81,6 @@ close_program
 # the list, past the formula, the bound and the parts' boxes.
 open_design 400n
 xdotool key Tab Down Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
-shoot "$design" "design-window-signoff$([ "$scale" = 2 ] && echo -scale2 || true)"
+shoot "$design" "design-window-signoff$suffix"
 window=$form
 close_program

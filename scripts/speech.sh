@@ -65,7 +65,6 @@ step() { # heading [pattern]
 
 start_program "$korvane"
 wait_until_active
-form=$window
 step "the calculator opens"
 type_values 4700 10 100
 step "typing 4700, 10, 100"

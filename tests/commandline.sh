@@ -14,12 +14,18 @@ unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8 LANGUAGE=
 ulimit -c unlimited 2>/dev/null || true
 
-# Runs the program with the variables in environment added; sets status, and out and err,
-# the texts without their last newline.
+# Runs the program with the variables in environment added, and on its stdin the text input
+# and a newline when input is set, else nothing; sets status, and out and err, the texts
+# without their last newline.
 environment=()
 run() {
     status=0
-    env "${environment[@]}" "$korvane" "$@" >"$work/stdout" 2>"$work/stderr" </dev/null ||
+    local from=/dev/null
+    if [ -v input ]; then
+        from=$work/stdin
+        printf '%s\n' "$input" >"$from"
+    fi
+    env "${environment[@]}" "$korvane" "$@" >"$work/stdout" 2>"$work/stderr" <"$from" ||
         status=$?
     out=$(cat "$work/stdout")
     err=$(cat "$work/stderr")
@@ -148,12 +154,14 @@ if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
     while IFS='|' read -r what arguments; do
         read -ra argv <<<"$arguments"
         documents=()
+        input=$'103 10 100\n1.000 4700 x'
         for locale in C.UTF-8 zh_CN.UTF-8 de_DE.UTF-8; do
-            status=0
-            env LOCPATH="$work/locales" LC_ALL=$locale "$korvane" "${argv[@]}" \
-                <<<$'103 10 100\n1.000 4700 x' >"$work/stdout" 2>"$work/stderr" || status=$?
-            documents+=("$status|$(cat "$work/stdout")")
+            environment=(LOCPATH="$work/locales" LC_ALL="$locale")
+            run "${argv[@]}"
+            documents+=("$status|$out")
         done
+        environment=()
+        unset input
         check "--json $what: the same under C, zh_CN and de_DE" \
             "${documents[1]}|${documents[2]}" "${documents[0]}|${documents[0]}"
         check_quietly "--json $what: JSON" python3 -c 'import json, sys
@@ -216,10 +224,7 @@ check "--design --json refused: the fault at its box, and the reason on stderr" 
 batch() { # stdin text, options...
     local input=$1
     shift
-    status=0
-    "$korvane" --calc - "$@" <<<"$input" >"$work/stdout" 2>"$work/stderr" || status=$?
-    out=$(cat "$work/stdout")
-    err=$(cat "$work/stderr")
+    run --calc - "$@"
 }
 batch $'103 10 100\n  4700\t10   100\r\n472 10k 100R\n103 -10 100'
 check "batch: a line each, F and T apart by a tab" "$status|$out" "0|14.64 KHZ	1.3 μs

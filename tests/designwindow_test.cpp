@@ -6,10 +6,10 @@
 #include "window/form1.h"
 #include "window/waveform.h"
 
+#include "calc/answers/designanswer.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
-#include "calc/answers/designanswer.h"
 #include "calc/sentences/designtext.h"
 
 #include <QAccessible>
@@ -507,6 +507,15 @@ private slots:
         // A new target: the best row is selected and drawn.
         control<QLineEdit>(window, "deviation")->setText(u"12"_s);
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(0));
+        // The line counting the rows whose datasheet frequency lies outside follows the
+        // tolerances too: wide ones take every row within.
+        QLabel *notes = control<QLabel>(window, "noneWithin");
+        resistors->setText(u"1"_s);
+        QVERIFY2(notes->text().contains(u"行的数据手册近似式频率在误差范围外"_s),
+                 qPrintable(notes->text()));
+        ct->setText(u"20"_s);
+        resistors->setText(u"5"_s);
+        QVERIFY2(!notes->text().contains(u"误差范围外"_s), qPrintable(notes->text()));
     }
 
     // 代入计算器, a double-click on a row and Enter on the list each put the row into Form1's

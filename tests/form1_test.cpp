@@ -218,16 +218,18 @@ private slots:
             label.setGeometry(shown->geometry());
             const QImage alone = picture(plain);
             // Every pixel of the label that no other control covers.
+            std::vector<QRect> others;
+            for (const Expected &o : table)
+                if (o.name != e.name)
+                    others.push_back(control<QWidget>(form, o.name)->geometry());
             int differ = 0;
             const QRect inWindow = shown->geometry().intersected(form.rect());
             for (int y = 0; y < inWindow.height() * ratio; ++y)
                 for (int x = 0; x < inWindow.width() * ratio; ++x) {
                     const QPoint at = inWindow.topLeft() + QPoint(int(x / ratio), int(y / ratio));
                     const bool covered =
-                        std::any_of(std::begin(table), std::end(table), [&](auto &o) {
-                            return o.name != e.name &&
-                                   control<QWidget>(form, o.name)->geometry().contains(at);
-                        });
+                        std::any_of(others.begin(), others.end(),
+                                    [&](const QRect &r) { return r.contains(at); });
                     const QPoint pixel = inWindow.topLeft() * ratio + QPoint(x, y);
                     differ += !covered && window.pixel(pixel) != alone.pixel(pixel);
                 }

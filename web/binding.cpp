@@ -44,10 +44,10 @@ val toJs(bool b) {
     return val(b);
 }
 val toJs(DesignInput box) {
-    return val(std::u16string(PageName(box)));
+    return val(std::u16string(NameOf(box)));
 }
 val toJs(InputFault fault) {
-    return val(std::u16string(PageName(fault)));
+    return val(std::u16string(NameOf(fault)));
 }
 template <typename Record> val toJs(const Record &record);
 template <typename Item> val toJs(const std::vector<Item> &items) {

@@ -24,8 +24,6 @@ DesignAnswer DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator) 
     if (const auto series = ResistorSeriesNamed(texts.resistorSeries))
         typed.resistorSeries = *series;
     typed.fixedCt = texts.fixedCt;
-    if (!texts.count.empty())
-        typed.count = texts.count;
     DesignRequest request;
     request.targets = typed;
     request.ctTolerance = texts.ctTolerance;

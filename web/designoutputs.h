@@ -17,7 +17,6 @@ struct DesignTexts {
     std::u16string capacitorSeries, resistorSeries; // "E12", "E24"
     std::u16string ctTolerance, resistorTolerance;  // "5", "1"
     std::u16string fixedCt; // the CTs the designer has, "473J", "4n7; 103"; blank: any
-    std::u16string count;   // how many rows, "1000"; blank: the design's own number
     bool atLeast = false;   // the dead time is a floor, with the frequency within the bound
     std::u16string maxFrequencyError; // "10"
     bool datasheet = false;           // the datasheets' formula ranks
@@ -25,8 +24,8 @@ struct DesignTexts {
 };
 
 KORVANE_FIELDS(DesignTexts, frequency, perOutput, deadTime, deviation, capacitorSeries,
-               resistorSeries, ctTolerance, resistorTolerance, fixedCt, count, atLeast,
-               maxFrequencyError, datasheet, fixedRt, fixedRd);
+               resistorSeries, ctTolerance, resistorTolerance, fixedCt, atLeast, maxFrequencyError,
+               datasheet, fixedRt, fixedRd);
 
 // The design's answer for the section's boxes.
 DesignAnswer DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator);

@@ -2,9 +2,9 @@
 
 #include "calc/answers/calculator.h"
 #include "calc/circuit/circuit.h"
-#include "calc/circuit/timeline.h"
 #include "calc/numbers/numbertext.h"
 #include "calc/numbers/units.h"
+#include "calc/sentences/hinttext.h"
 
 #include <cmath>
 #include <utility>
@@ -20,11 +20,9 @@ DerivedTexts derivedOf(const Circuit &circuit, char16_t s) {
     if (!circuit.computed)
         return texts;
     texts.period = WithUnit(circuit.period, Unit::Second, s);
-    const RangeChecks &r = circuit.ranges;
-    if (r.ct != RangeCheck::Negative && r.rt != RangeCheck::Negative &&
-        r.rd != RangeCheck::Negative) {
+    if (!AnyNegativePart(circuit.ranges)) {
         texts.outputFrequency = WithUnit(circuit.outputFrequency, Unit::Hertz, s);
-        texts.maxDuty = SixDigits(circuit.maxDuty * 100.0, s) + u" %";
+        texts.maxDuty = MaxDutyText(circuit.maxDuty, s);
     }
     if (std::isfinite(circuit.datasheetFrequency))
         texts.datasheetFrequency = WithUnit(circuit.datasheetFrequency, Unit::Hertz, s);
@@ -36,11 +34,7 @@ std::optional<Waveforms> waveformsOf(const Circuit &circuit, char16_t s) {
     if (!circuit.computed)
         return std::nullopt;
     const OscillatorSteps &steps = circuit.steps;
-    const std::optional<Timeline> timeline =
-        TimelineOf(steps.capacitance, steps.timingResistance, steps.weightedDischarge);
-    if (!timeline)
-        return std::nullopt;
-    return Waveforms{*timeline, TimelineTextsOf(*timeline, s)};
+    return WaveformsOf(steps.capacitance, steps.timingResistance, steps.weightedDischarge, s);
 }
 
 } // namespace

@@ -1,19 +1,19 @@
 // Writes what the page shows of the calculator's window, from the window's own control table:
 // each control's caption and each box's typing guide, as "name_caption" and "name_guide"
-// lines with a tab before the text, in UTF-8 and escaped for HTML; and how the design's targets
-// may be written, as "name_examples". Of the design window's table the same, as
-// "name_designCaption", "name_designPlaceholder" and "name_designGuide", its list's columns as
-// "columnN_designCaption" and its choices' names as "name_designChoice". The site's build puts
-// them into the page, so that the page and the windows say the same, from one table each.
+// lines with a tab before the text, in UTF-8 and escaped for HTML. Of the design window's
+// table the same, as "name_designCaption", "name_designPlaceholder" and "name_designGuide",
+// its list's columns as "columnN_designCaption" and its choices' names as "name_designChoice".
+// The site's build puts them into the page, so that the page and the windows say the same,
+// from one table each.
 #include "calc/sentences/designtext.h"
 #include "window/controls.h"
 #include "window/designcontrols.h"
 
 #include <cstdio>
 #include <iterator>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -57,7 +57,8 @@ void designTexts() {
         std::printf("%s_designGuide\t%s\n", c.name, htmlText(guide).c_str());
     }
     for (std::size_t i = 0; i < std::size(designcontrols::columns); ++i)
-        std::printf("column%zu_designCaption\t%s\n", i, htmlText(designcontrols::columns[i]).c_str());
+        std::printf("column%zu_designCaption\t%s\n", i,
+                    htmlText(designcontrols::columns[i]).c_str());
     const std::pair<const char *, std::u16string_view> choices[] = {
         {"oscillator", FrequencyName(FrequencyTarget::Oscillator)},
         {"eachOutput", FrequencyName(FrequencyTarget::EachOutput)},
@@ -78,11 +79,6 @@ int main() {
         if (c.description)
             std::printf("%s_guide\t%s\n", c.name, htmlText(c.description).c_str());
     }
-    // How the design's targets may be written, as their reading says it.
-    std::printf("frequency_examples\t%s\n",
-                htmlText(korvane::WritingExamples(korvane::DesignInput::Frequency)).c_str());
-    std::printf("deadTime_examples\t%s\n",
-                htmlText(korvane::WritingExamples(korvane::DesignInput::DeadTime)).c_str());
     designTexts();
     return 0;
 }

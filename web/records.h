@@ -7,8 +7,6 @@
 #include "calc/answers/designanswer.h"
 #include "calc/sentences/hinttext.h"
 
-#include <cstddef>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -86,23 +84,6 @@ struct CalculatorTexts {
     DerivedTexts derived;
     std::optional<Waveforms> waveforms;
 };
-
-// The names the page knows a design's box and a reading's fault by, in the order of their
-// enums.
-inline constexpr const char16_t *boxNames[] = {
-    u"frequency",         u"deadTime", u"deviation",         u"count",   u"ctTolerance",
-    u"resistorTolerance", u"fixedCt",  u"maxFrequencyError", u"fixedRt", u"fixedRd"};
-inline constexpr const char16_t *readingNames[] = {u"none",      u"empty",      u"notANumber",
-                                                   u"wrongUnit", u"outOfRange", u"notWhole"};
-static_assert(std::size(boxNames) == static_cast<std::size_t>(DesignInput::FixedRd) + 1);
-static_assert(std::size(readingNames) == static_cast<std::size_t>(InputFault::NotWhole) + 1);
-
-inline const char16_t *PageName(DesignInput box) {
-    return boxNames[static_cast<std::size_t>(box)];
-}
-inline const char16_t *PageName(InputFault fault) {
-    return readingNames[static_cast<std::size_t>(fault)];
-}
 
 // The hints under their boxes' names, from the one map of the boxes to their hints.
 template <> struct Fields<CircuitHints> { static constexpr auto list = hintFields; };

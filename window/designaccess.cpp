@@ -2,7 +2,6 @@
 // plainly drawn, the picture reachable, the list's voice, and the key back to the calculator.
 #include "window/designwindow.h"
 
-#include "window/accessibility.h"
 #include "window/focusring.h"
 #include "window/keys.h"
 #include "window/listvoice.h"
@@ -18,7 +17,6 @@ namespace korvane {
 using namespace designcontrols;
 
 void DesignWindow::reachByKeyboard() {
-    installAccessibleInterfaces();
     for (std::size_t i = 0; i < std::size(design); ++i) {
         QWidget *widget = controls[i];
         switch (design[i].kind) {

@@ -1,8 +1,8 @@
 #include "window/designwindow.h"
 
 #include "calc/circuit/oscillator.h"
-#include "calc/numbers/locale.h"
 #include "calc/design/series.h"
+#include "calc/numbers/locale.h"
 #include "window/accessibility.h"
 #include "window/candidatelist.h"
 #include "window/listvoice.h"
@@ -160,6 +160,8 @@ QString faultLines(const std::vector<DesignFault> &faults) {
 } // namespace
 
 DesignWindow::DesignWindow(QWidget *parent) : QDialog(parent), separator(LocaleDecimalSeparator()) {
+    // Before its choices, picture and size grip are made: Qt keeps the first interface it makes.
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QString::fromUtf16(title));
     setSizeGripEnabled(true);
@@ -215,13 +217,11 @@ void DesignWindow::fillChoices() {
     for (const DesignFormula f : {DesignFormula::Program, DesignFormula::Datasheet})
         formulas->addItem(text(FormulaName(f)), static_cast<int>(f));
     auto *capacitors = control<QComboBox>(capacitorSeries);
-    for (const CapacitorSeries series :
-         {CapacitorSeries::E6, CapacitorSeries::E12, CapacitorSeries::E24})
+    for (const CapacitorSeries series : AllCapacitorSeries)
         capacitors->addItem(text(NameOf(series)), static_cast<int>(series));
     capacitors->setCurrentIndex(capacitors->findData(static_cast<int>(defaults.capacitorSeries)));
     auto *resistors = control<QComboBox>(resistorSeries);
-    for (const ResistorSeries series :
-         {ResistorSeries::E12, ResistorSeries::E24, ResistorSeries::E96})
+    for (const ResistorSeries series : AllResistorSeries)
         resistors->addItem(text(NameOf(series)), static_cast<int>(series));
     resistors->setCurrentIndex(resistors->findData(static_cast<int>(defaults.resistorSeries)));
 }
@@ -361,33 +361,38 @@ void DesignWindow::updateList() {
         showReason(faultLines(answer.faults));
         return;
     }
-    QStringList notes;
-    for (const std::u16string &line : answer.notes)
-        notes.append(text(line));
-    // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
-    showNote(control<QLabel>(noneWithin),
-             notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")),
-             descriptionOf(noneWithin));
-    control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
+    showListNotes(answer.notes);
     // New targets: the list in its ranking again, the best row selected.
     ranked = std::move(answer.rows);
     control<QTreeWidget>(candidates)->clear();
     sortList(-1, std::nullopt);
 }
 
+void DesignWindow::showListNotes(const std::vector<std::u16string> &lines) {
+    QStringList notes;
+    for (const std::u16string &line : lines)
+        notes.append(text(line));
+    // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
+    showNote(control<QLabel>(noneWithin),
+             notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")),
+             descriptionOf(noneWithin));
+    control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
+}
+
 void DesignWindow::updateSpread() {
     DesignAnswer answer = ask();
     toleranceFaults = std::move(answer.toleranceFaults);
-    // The same targets give the same rows: only what is said under them changes.
-    const auto same = [](const DesignRow &a, const DesignRow &b) {
-        return a.parts.ct == b.parts.ct && a.parts.rt == b.parts.rt && a.parts.rd == b.parts.rd;
-    };
-    for (DesignRow &row : rows)
-        for (DesignRow &fresh : answer.rows)
-            if (same(row, fresh))
-                row = fresh;
+    // The same targets give the same rows in the same ranking; the tolerances change what is
+    // said of them: the corners' cells, the spread and the lines over the list.
+    if (answer.faults.empty())
+        showListNotes(answer.notes);
     ranked = std::move(answer.rows);
-    // The cells of the corners follow the tolerances.
+    // A list sorted by a column of the corners may take a new order; the selection stays.
+    if (sortColumn >= 0 && !ranked.empty()) {
+        sortList(sortColumn, sortOrder);
+        return;
+    }
+    rows = ranked;
     auto *list = control<QTreeWidget>(candidates);
     for (int i = 0; i < list->topLevelItemCount() && static_cast<std::size_t>(i) < rows.size();
          ++i) {

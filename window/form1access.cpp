@@ -2,7 +2,6 @@
 // menu by key, the focus plainly drawn, captions whole in any font, and the results spoken.
 #include "window/form1.h"
 
-#include "window/accessibility.h"
 #include "window/announcer.h"
 #include "window/captions.h"
 #include "window/focusring.h"
@@ -34,8 +33,6 @@ int roomOf(std::size_t label) {
 } // namespace
 
 void Form1::reachByKeyboard() {
-    // Before the design window's controls are made, whose interfaces Qt makes as they are named.
-    installAccessibleInterfaces();
     announcer = new Announcer(this);
     for (std::size_t i = 0; i < std::size(form1); ++i) {
         QWidget *widget = controls[i];

@@ -60,14 +60,6 @@ PercentTolerance toleranceOf(std::optional<std::u16string_view> text, PercentTol
     return {reading.value, reading.value};
 }
 
-std::optional<Waveforms> waveformsOf(const DesignCandidate &c, char16_t separator) {
-    const std::optional<Timeline> timeline =
-        TimelineOf(c.capacitance, c.timingResistance, WeightedDischarge(c.dischargeResistance));
-    if (!timeline)
-        return std::nullopt;
-    return Waveforms{*timeline, TimelineTextsOf(*timeline, separator)};
-}
-
 struct Tolerances {
     PercentTolerance ct, resistors;
 };
@@ -84,7 +76,8 @@ DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &toler
     if (detail == RowDetail::Listed)
         return row;
     row.notes = CandidateNotes(c, separator);
-    row.waveforms = waveformsOf(c, separator);
+    row.waveforms = WaveformsOf(c.capacitance, c.timingResistance,
+                                WeightedDischarge(c.dischargeResistance), separator);
     if (tolerances)
         if (const std::optional<Spread> spread =
                 SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
@@ -94,6 +87,13 @@ DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &toler
 }
 
 } // namespace
+
+std::optional<Waveforms> WaveformsOf(double C, double R, double W, char16_t decimalSeparator) {
+    const std::optional<Timeline> timeline = TimelineOf(C, R, W);
+    if (!timeline)
+        return std::nullopt;
+    return Waveforms{*timeline, TimelineTextsOf(*timeline, decimalSeparator)};
+}
 
 DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparator,
                           RowDetail detail) {
@@ -138,19 +138,17 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
 
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
     const DesignTargets targets;
-    const auto seriesOf = [](std::initializer_list<std::u16string_view> names,
-                             std::u16string_view chosen) {
-        return SeriesChoice{{names.begin(), names.end()}, std::u16string(chosen)};
+    const auto seriesOf = [](const auto &all, auto chosen) {
+        SeriesChoice choice{{}, std::u16string(NameOf(chosen))};
+        for (const auto series : all)
+            choice.names.emplace_back(NameOf(series));
+        return choice;
     };
     return {ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
             ToleranceText(DefaultCtTolerance, decimalSeparator),
             ToleranceText(DefaultResistorTolerance, decimalSeparator),
-            seriesOf({NameOf(CapacitorSeries::E6), NameOf(CapacitorSeries::E12),
-                      NameOf(CapacitorSeries::E24)},
-                     NameOf(targets.capacitorSeries)),
-            seriesOf({NameOf(ResistorSeries::E12), NameOf(ResistorSeries::E24),
-                      NameOf(ResistorSeries::E96)},
-                     NameOf(targets.resistorSeries)),
+            seriesOf(AllCapacitorSeries, targets.capacitorSeries),
+            seriesOf(AllResistorSeries, targets.resistorSeries),
             ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator),
             {DesignTableColumns().begin(), DesignTableColumns().end()}};
 }

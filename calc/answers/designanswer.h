@@ -41,6 +41,10 @@ struct Waveforms {
     TimelineTexts texts;
 };
 
+// The waveforms of a circuit of C farads, R ohms and a weighted discharge of W ohms (1.3 × RD);
+// none where TimelineOf has no picture.
+std::optional<Waveforms> WaveformsOf(double C, double R, double W, char16_t decimalSeparator);
+
 // One candidate of the list and all that is said of it.
 struct DesignRow {
     DesignCandidate parts; // the boxes' texts for the calculator and the values

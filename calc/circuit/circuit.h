@@ -23,6 +23,13 @@ struct RangeChecks {
     bool operator==(const RangeChecks &) const = default;
 };
 
+// A negative part, which no real circuit has: such a circuit does not run, and has no outputs
+// to tell of.
+inline bool AnyNegativePart(const RangeChecks &r) {
+    return r.ct == RangeCheck::Negative || r.rt == RangeCheck::Negative ||
+           r.rd == RangeCheck::Negative;
+}
+
 // A fault at the box it names, or in the arithmetic where box is empty.
 struct CircuitFault {
     Fault reason = Fault::None;

@@ -5,6 +5,8 @@
 
 #include "calc/design/design.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +62,23 @@ enum class DesignInput {
     FixedRt,
     FixedRd,
 };
+
+// The names programs know a target and a reading's fault by, in the order of their enums; each
+// is the code's own name.
+inline constexpr std::array<std::u16string_view, 10> DesignInputNames = {
+    u"frequency",         u"deadTime", u"deviation",         u"count",   u"ctTolerance",
+    u"resistorTolerance", u"fixedCt",  u"maxFrequencyError", u"fixedRt", u"fixedRd"};
+inline constexpr std::array<std::u16string_view, 6> InputFaultNames = {
+    u"none", u"empty", u"notANumber", u"wrongUnit", u"outOfRange", u"notWhole"};
+static_assert(DesignInputNames.size() == static_cast<std::size_t>(DesignInput::FixedRd) + 1);
+static_assert(InputFaultNames.size() == static_cast<std::size_t>(InputFault::NotWhole) + 1);
+
+constexpr std::u16string_view NameOf(DesignInput input) {
+    return DesignInputNames[static_cast<std::size_t>(input)];
+}
+constexpr std::u16string_view NameOf(InputFault fault) {
+    return InputFaultNames[static_cast<std::size_t>(fault)];
+}
 
 // A tolerance in per cent that a spread can take ("5", "±1 %"), the same below and above: a
 // number that is negative, not finite or 100 or more is out of range.

@@ -129,11 +129,6 @@ std::u16string partLines(const RangeChecks &r) {
                  partLine(r.rd, u"RD ", u"电阻", rdRangeText())});
 }
 
-bool anyNegativePart(const RangeChecks &r) {
-    return r.ct == RangeCheck::Negative || r.rt == RangeCheck::Negative ||
-           r.rd == RangeCheck::Negative;
-}
-
 // "（数据手册的测试点 RT 3.6 kΩ、CT 10 nF、RD 0 约为 40 kHz）", with a full stop whatever the
 // locale, as the datasheets print it.
 const std::u16string &testPointText() {
@@ -177,7 +172,7 @@ std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
 
 // The note on a wire link for RD, where the circuit runs with one.
 std::u16string wireLinkLine(const Circuit &circuit) {
-    if (circuit.steps.rd.value != 0.0 || anyNegativePart(circuit.ranges))
+    if (circuit.steps.rd.value != 0.0 || AnyNegativePart(circuit.ranges))
         return {};
     return Join({u"\n注意：", WireLinkText()});
 }
@@ -187,11 +182,11 @@ std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
     std::u16string text =
         Join({u"振荡频率 ", WithUnit(circuit.steps.frequency, Unit::Hertz, separator)});
     // The outputs' frequency tells of a circuit that runs; with a negative part none does.
-    if (!anyNegativePart(r))
+    if (!AnyNegativePart(r))
         text += Join({u"\n每路输出 ", WithUnit(circuit.outputFrequency, Unit::Hertz, separator),
                       u"（两路输出轮流导通，各为振荡频率的一半）"});
     return Join({text, u"\n振荡周期 ", WithUnit(circuit.period, Unit::Second, separator),
-                 anyNegativePart(r) ? std::u16string() : ctSpreadLine(circuit, separator),
+                 AnyNegativePart(r) ? std::u16string() : ctSpreadLine(circuit, separator),
                  datasheetLines(circuit, separator), partLines(r),
                  r.frequency == RangeCheck::Negative
                      ? u"\n注意：振荡频率为负值"
@@ -202,10 +197,10 @@ std::u16string frequencyHint(const Circuit &circuit, char16_t separator) {
 std::u16string deadTimeHint(const Circuit &circuit, char16_t separator) {
     const std::u16string deadTime =
         Join({u"死区时间 ", WithUnit(circuit.steps.deadTime, Unit::Second, separator)});
-    if (anyNegativePart(circuit.ranges))
+    if (AnyNegativePart(circuit.ranges))
         return Join({deadTime, partLines(circuit.ranges)});
-    return Join({deadTime, u"\n每路最大占空比 ", SixDigits(circuit.maxDuty * 100.0, separator),
-                 u" %", wireLinkLine(circuit)});
+    return Join({deadTime, u"\n每路最大占空比 ", MaxDutyText(circuit.maxDuty, separator),
+                 wireLinkLine(circuit)});
 }
 
 std::u16string faultHint(const Circuit &circuit, char16_t separator) {
@@ -216,6 +211,10 @@ std::u16string faultHint(const Circuit &circuit, char16_t separator) {
 }
 
 } // namespace
+
+std::u16string MaxDutyText(double maxDuty, char16_t decimalSeparator) {
+    return SixDigits(maxDuty * 100.0, decimalSeparator) + u" %";
+}
 
 std::u16string_view WireLinkText() {
     return u"RD 为 0：公式给出死区时间 0、每路最大占空比 50 %，但实际死区由芯片自身给 CT 放电的"

@@ -41,6 +41,9 @@ inline constexpr const HintField &HintFieldOf(Box box) {
 
 CircuitHints HintsFor(const Circuit &circuit, char16_t decimalSeparator);
 
+// Each output's largest duty cycle as the hint of T gives it, a fraction in per cent: "41.2 %".
+std::u16string MaxDutyText(double maxDuty, char16_t decimalSeparator);
+
 // What RD = 0 means for a real chip, which the hints, the design's rows and its spread say:
 // the formula's dead time of 0 and duty of 50 % are not what the circuit does.
 std::u16string_view WireLinkText();

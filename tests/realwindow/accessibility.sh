@@ -107,7 +107,6 @@ best=$("$korvane" --design --frequency 100k --dead-time 5u | grep -v '^#' | head
 IFS=$'\t' read -r b_ct b_rt b_rd b_f b_t <<<"$best"
 xdotool key F8
 wait_for 200 design_shown || true
-design_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$design" ]; }
 wait_for 200 design_active || true
 set_mark
 xdotool type --delay 20 100k

@@ -26,7 +26,6 @@ menu_shown() {
     menu=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$form" | head -1) || true
     [ -n "$menu" ]
 }
-design_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$design" ]; }
 
 # Sets at to the screen place "x y width height" of a control the accessibility bus shows.
 shows() { # role, name

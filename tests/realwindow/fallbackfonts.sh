@@ -24,7 +24,6 @@ CONF
 check "the session's fonts are DejaVu and WenQuanYi alone" \
     "$(fc-list : family | grep -vc -e DejaVu -e WenQuanYi || true)" 0
 
-not_lavender='abs(r - 0.753) > 0.1 || abs(g - 0.753) > 0.1 || abs(b - 1) > 0.1'
 start_program
 wait_until_active
 shot="$out/korvane-fallback-fonts.png"

@@ -19,6 +19,12 @@ control() { # name
     return 1
 }
 
+# An area given in the window's own pixels, scaled to the screen's: "left top width height".
+scaled_area() { # scale, left, top, width, height
+    awk -v s="$1" -v l="$2" -v t="$3" -v w="$4" -v h="$5" \
+        'BEGIN { printf "%d %d %d %d\n", l * s, t * s, w * s + 0.999, h * s + 0.999 }'
+}
+
 # The screen point "x y" at the middle of a control, from origin (the client area's top left
 # on the screen, "x,y").
 control_point() { # name
@@ -68,6 +74,7 @@ design_shown() {
     design=$(design_windows | head -1)
     [ -n "$design" ]
 }
+design_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$design" ]; }
 window_or_end() { find_window || ended; }
 
 # Starts the program (the command given, or $korvane) and waits for its window; sets pid,
@@ -159,8 +166,9 @@ copy_focused_box() {
     clipboard || echo "(clipboard empty)"
 }
 
-# The results' red, as an -fx test of a pixel.
+# The results' red, as an -fx test of a pixel; and what is not the window's lavender.
 result_ink='r > 0.63 && g < 0.47 && b < 0.47'
+not_lavender='abs(r - 0.753) > 0.1 || abs(g - 0.753) > 0.1 || abs(b - 1) > 0.1'
 # How many pixels of an area of a picture pass an -fx test.
 ink_count() { # png, left, top, width, height, test
     python3 "$(dirname "${BASH_SOURCE[0]}")/screen.py" count "$@"
@@ -174,6 +182,11 @@ ink_bounds() { # png, left, top, width, height, test
 has_ink() { # min, left, top, width, height, test, png
     local count
     count=$(ink_count "$7" "$2" "$3" "$4" "$5" "$6") && [ "${count:-0}" -ge "$1" ]
+}
+# Whether a picture of the window at a scale shows both results in their red.
+results_shown() { # scale, png
+    has_ink 1 $(scaled_area "$1" $(control F)) "$result_ink" "$2" &&
+        has_ink 1 $(scaled_area "$1" $(control T)) "$result_ink" "$2"
 }
 
 # Takes screenshots of a window into a file until a command, given the file, succeeds; fails

@@ -70,12 +70,6 @@ check "the window, frame included, is centred at scale 2" "$(frame_centred)" yes
 import -window "$window" "$out/korvane-window-scale2.png" || echo "note: no screenshot"
 close_program
 
-# An area given in the window's own pixels, scaled to the screen's: "left top width height".
-scaled_area() { # scale, left, top, width, height
-    awk -v s="$1" -v l="$2" -v t="$3" -v w="$4" -v h="$5" \
-        'BEGIN { printf "%d %d %d %d\n", l * s, t * s, w * s + 0.999, h * s + 0.999 }'
-}
-
 # A result wider than F at its own size is drawn whole at every scale: its red ink stays clear
 # of the edges F clips its text to (one pixel inside the frame, 113 x 41 pixels at 144,152).
 for scale in 1 1.25 1.5 2; do
@@ -133,7 +127,6 @@ label_place() { # name: "left top width height" at scale 1 (the table, in pixels
     Label4) echo 8 160 129 41 ;; Label5) echo 8 208 121 41 ;; *) control "$1" ;;
     esac
 }
-not_lavender='abs(r - 0.753) > 0.1 || abs(g - 0.753) > 0.1 || abs(b - 1) > 0.1'
 declare -A span_at_one
 for scale in 1 0.5 2 3; do
     QT_SCALE_FACTOR=$scale start_program

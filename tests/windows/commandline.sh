@@ -45,10 +45,8 @@ check "an unknown option: the reason and where the usage is, on stderr" "$err" \
 用 korvane --help 查看用法"
 
 # The batch, from a pipe: a line of results for each line of CT RT RD.
-status=0
-printf '103 10 100\r\n4700 10 100\n' | bash "$here/wine.sh" "$prefix" ./korvane.exe --calc - \
-    >"$work/stdout" 2>"$work/stderr" || status=$?
-check "the batch from a pipe" "$status|$(tr -d '\r' <"$work/stdout")" "0|14.64 KHZ	1.3 μs
+run --calc - <<<$'103 10 100\r\n4700 10 100'
+check "the batch from a pipe" "$status|$out" "0|14.64 KHZ	1.3 μs
 3115. KHZ	6.11 ns"
 
 # Output that cannot be written fails with status 1 and a line on stderr: to a full disk, and

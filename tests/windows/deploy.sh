@@ -30,7 +30,7 @@ settle
 
 # Every file the runs opened or loaded in the deploy folder, relative to it, and those they
 # looked for there in vain; from the traces' L"…" paths.
-python3 "$(dirname "$0")/../realwindow/winetrace.py" "$deploy" "$work"/run-*.log \
+python3 "$(dirname "$0")/winetrace.py" "$deploy" "$work"/run-*.log \
     >"$work/opened" 3>"$work/absent" 4>"$work/elsewhere"
 (cd "$deploy" && find . -type f | sed 's|^\./||' | grep -v -x -e LICENSE.txt -e THIRD-PARTY-NOTICES.txt |
     sort) >"$work/deployed"

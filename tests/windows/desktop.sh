@@ -119,7 +119,7 @@ snapshot() {
 reg_values() { # HKCU|HKLM key (with single backslashes)
     local file=$prefix/user.reg
     [ "$1" = HKLM ] && file=$prefix/system.reg
-    python3 "$(dirname "$0")/../realwindow/registry.py" "$file" "$2"
+    python3 "$(dirname "$0")/registry.py" "$file" "$2"
 }
 reg_value() { reg_values "$1" "$2" | sed -n "s/^$3=//p"; } # HKCU|HKLM key name
 

@@ -43,7 +43,7 @@ close_korvane() {
 }
 # Holds when a shortcut holds TEXT (its target, folder and comment are UTF-16 inside).
 lnk_holds() { # shortcut text
-    python3 "$(dirname "$0")/../realwindow/winfiles.py" holds-utf16 "$1" "$2"
+    python3 "$(dirname "$0")/winfiles.py" holds-utf16 "$1" "$2"
 }
 
 snapshot >"$work/before"

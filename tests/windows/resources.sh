@@ -16,11 +16,11 @@ trap 'rm -rf "$work"' EXIT
 # translation, each string prefixed with the block that holds it.
 version_info() { # file [language]
     wrestool -x --raw -t 16 ${2:+-L "$2"} "$1" >"$work/version"
-    python3 "$(dirname "$0")/../realwindow/winfiles.py" version "$work/version"
+    python3 "$(dirname "$0")/winfiles.py" version "$work/version"
 }
 # An application manifest's settings as "name=value" lines, whatever their XML namespace.
 manifest() { # file
-    wrestool -x --raw -t 24 "$1" | python3 "$(dirname "$0")/../realwindow/winfiles.py" manifest
+    wrestool -x --raw -t 24 "$1" | python3 "$(dirname "$0")/winfiles.py" manifest
 }
 
 version_info "$exe" >"$work/version.txt"
@@ -77,7 +77,7 @@ check "installer manifest: no administrator rights asked" \
 # The icon group against the icon file it was made from: the same ten images, the 256-pixel
 # one PNG-compressed.
 describe_group() { # GRPICONDIR/ICONDIR file, entry size -> "w h colours bits bytes" lines
-    python3 "$(dirname "$0")/../realwindow/winfiles.py" icons "$1" "$2"
+    python3 "$(dirname "$0")/winfiles.py" icons "$1" "$2"
 }
 wrestool -x --raw -t 14 "$exe" >"$work/group"
 check "icon group entries match the icon file" "$(describe_group "$work/group" 14)" \

@@ -14,7 +14,7 @@ shots=$5
 
 top=$(basename "$zip" .zip)
 check "the zip is named korvane-<version>-win64.zip" "$top" korvane-1.00-win64
-python3 "$(dirname "$0")/../realwindow/winfiles.py" zip-list "$zip" >"$work/zipped"
+python3 "$(dirname "$0")/winfiles.py" zip-list "$zip" >"$work/zipped"
 check "one folder, $top, holding the deploy folder's files" \
     "$(listing "$deploy" | sed "s| \./| $top/|" | sort -k2 | diff - <(sort -k2 "$work/zipped") || true)" ""
 check "with the licence and the notices" \
@@ -22,7 +22,7 @@ check "with the licence and the notices" \
 
 place="$desktop_dir/绿色 软件/Korvane 计算器"
 mkdir -p "$place"
-python3 "$(dirname "$0")/../realwindow/winfiles.py" unzip "$zip" "$place"
+python3 "$(dirname "$0")/winfiles.py" unzip "$zip" "$place"
 folder="$place/$top"
 
 # The registry as wine keeps it, without the times it stamps on keys and without the devices

@@ -23,10 +23,10 @@ inline std::u16string Of(bool b) {
     return Bool(b);
 }
 inline std::u16string Of(DesignInput box) {
-    return String(PageName(box));
+    return String(NameOf(box));
 }
 inline std::u16string Of(InputFault fault) {
-    return String(PageName(fault));
+    return String(NameOf(fault));
 }
 template <typename Record> std::u16string Of(const Record &record);
 template <typename Item> std::u16string Of(const std::vector<Item> &items) {
