@@ -20,21 +20,35 @@ geometry() { # window
 # Rests the mouse on a box until its hint shows and checks what the hint says and that the
 # screen shows it.
 hover() { # box, expected text
-    xdotool mousemove "$((${origin%,*} + 5))" "$((${origin#*,} + 300))" # off the boxes
-    wait_for 200 no_popup || true
     local before="$xsession_dir/before.png" shot="$out/korvane-tooltip-$1.png"
-    settled_shot root "$before"
-    xdotool mousemove $(control_point "$1")
-    if ! wait_for 200 popup_shown; then
-        failed "the hint of $1 shows"
+    local try text description area=""
+    # What the hint says and where it lies are read, and its picture taken, while it shows. A
+    # hint hides by itself after some seconds, which on a busy machine can pass before all is
+    # read: then it is shown again. Qt shows a box's hint that timed out again only once the
+    # pointer has rested on another box, so it rests on another box's first.
+    for try in 1 2 3; do
+        if [ "$try" -gt 1 ]; then
+            xdotool mousemove $(control_point "$([ "$1" = CT ] && echo RT || echo CT)")
+            wait_for 200 popup_shown || true
+        fi
+        xdotool mousemove "$((${origin%,*} + 5))" "$((${origin#*,} + 300))" # off the boxes
+        wait_for 200 no_popup || true
+        settled_shot root "$before"
+        xdotool mousemove $(control_point "$1")
+        if ! wait_for 200 popup_shown; then
+            failed "the hint of $1 shows"
+            return
+        fi
+        text=$(accessible tooltip) && description=$(accessible description "$1") &&
+            area=$(geometry "$popup") && settled_shot root "$shot" && popup_shown && break
+        area=""
+    done
+    if [ -z "$area" ]; then
+        failed "the hint of $1 stays shown while it is read (tried $try times)"
         return
     fi
     passed "the hint of $1 shows"
 
-    # Read first: the hint hides by itself after some seconds.
-    local text description
-    text=$(accessible tooltip)
-    description=$(accessible description "$1")
     local said=${text//$'\n'/ | } # on one line
     # A screen reader hears the hint first in the box's description, then what the box is for.
     check_that "the hint of $1 reads as the box's description begins ('${description//$'\n'/ | }')" \
@@ -43,9 +57,7 @@ hover() { # box, expected text
 
     # Where X puts the tooltip, the screenshot shows a picture that was not there before, on
     # the screen and with text in it.
-    settled_shot root "$shot" # the tooltip may fade in
-    local area w h x y changed dark
-    area=$(geometry "$popup")
+    local w h x y changed dark
     IFS=x+ read -r w h x y <<<"$area"
     check_that "the hint of $1 lies on the screen ($area)" \
         test "$x" -ge 0 -a "$y" -ge 0 -a "$((x + w))" -le 1024 -a "$((y + h))" -le 768
