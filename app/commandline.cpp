@@ -73,6 +73,18 @@ const QCommandLineOption *optionOf(DesignInput box, const Options &o, const QCom
         return &o.maxFrequencyError;
     case DesignInput::CtTolerance:
         return &o.ctTolerance;
+    case DesignInput::BoardCt:
+        return &o.boardCt;
+    case DesignInput::BoardRt:
+        return &o.boardRt;
+    case DesignInput::BoardRd:
+        return &o.boardRd;
+    case DesignInput::MeasuredFrequency:
+        return &o.measuredFrequency;
+    case DesignInput::MeasuredDeadTime:
+        return &o.measuredDeadTime;
+    case DesignInput::TrimTolerance:
+        return &o.trimTolerance;
     case DesignInput::ResistorTolerance:
         break;
     }
@@ -114,8 +126,10 @@ QString rowLine(const DesignRow &row) {
 }
 
 // The list for people: '#' lines, the question first, then a row a line.
-QString listText(const DesignAnswer &answer) {
+QString listText(const DesignAnswer &answer, bool trim) {
     QString text = QStringLiteral("# ") + FromU16(answer.question) + u'\n';
+    if (!answer.verdictText.empty())
+        text += QStringLiteral("# ") + FromU16(answer.verdictText) + u'\n';
     for (const std::u16string &line : answer.notes)
         text += QStringLiteral("# ") + FromU16(line) + u'\n';
     // A row's note goes with the other '#' lines, which come before every row: each note once.
@@ -125,7 +139,7 @@ QString listText(const DesignAnswer &answer) {
             rowNotes.append(FromU16(row.note));
     for (const QString &note : rowNotes)
         text += QStringLiteral("# ") + note + u'\n';
-    text += QStringLiteral("# ") + DesignColumns().join(u'\t') + u'\n';
+    text += QStringLiteral("# ") + DesignColumns(trim).join(u'\t') + u'\n';
     for (const DesignRow &row : answer.rows)
         text += rowLine(row);
     return text;
@@ -145,7 +159,12 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
                          bound = valueOf(o.maxFrequencyError), ct = valueOf(o.ct),
                          rt = valueOf(o.rt), rd = valueOf(o.rd),
                          ctTolerance = valueOf(o.ctTolerance),
-                         resistorTolerance = valueOf(o.resistorTolerance);
+                         resistorTolerance = valueOf(o.resistorTolerance),
+                         boardCt = valueOf(o.boardCt), boardRt = valueOf(o.boardRt),
+                         boardRd = valueOf(o.boardRd),
+                         measuredFrequency = valueOf(o.measuredFrequency),
+                         measuredDeadTime = valueOf(o.measuredDeadTime),
+                         trimTolerance = valueOf(o.trimTolerance);
     DesignRequest request;
     DesignTargetTexts &texts = request.targets;
     texts.frequency = frequency;
@@ -168,6 +187,16 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
     texts.fixedCt = ct;
     texts.fixedRt = rt;
     texts.fixedRd = rd;
+    if (parser.value(o.rank) == QStringLiteral("frequency"))
+        texts.rank = SignOffRank::Frequency;
+    texts.boardCt = boardCt;
+    texts.boardRt = boardRt;
+    texts.boardRd = boardRd;
+    texts.measuredFrequency = measuredFrequency;
+    texts.measuredDeadTime = measuredDeadTime;
+    texts.trim = parser.isSet(o.trim);
+    if (parser.isSet(o.trimTolerance))
+        texts.trimTolerance = trimTolerance;
     if (parser.isSet(o.ctTolerance))
         request.ctTolerance = ctTolerance;
     if (parser.isSet(o.resistorTolerance))
@@ -183,7 +212,7 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
         SayOut(QString::fromUtf8(
             QJsonDocument(DesignJson(request, answer)).toJson(QJsonDocument::Indented)));
     else if (!reason)
-        SayOut(listText(answer));
+        SayOut(listText(answer, texts.trim));
     if (reason)
         refusal(*reason);
     if (!ctWarnings.isEmpty() && !json)
@@ -203,6 +232,19 @@ std::optional<QString> conflictOf(const QCommandLineParser &parser, const Option
     if (parser.isSet(o.formula) && parser.value(o.formula) != QStringLiteral("program") &&
         parser.value(o.formula) != QStringLiteral("datasheet"))
         return QStringLiteral("--formula 只能是 program 或 datasheet");
+    if (parser.isSet(o.rank) && parser.value(o.rank) != QStringLiteral("dead-time") &&
+        parser.value(o.rank) != QStringLiteral("frequency"))
+        return QStringLiteral("--rank 只能是 dead-time 或 frequency");
+    if (parser.isSet(o.rank) && !parser.isSet(o.minDeadTime))
+        return QStringLiteral("--rank 只与 --min-dead-time 一起用");
+    if (parser.isSet(o.trim) && parser.isSet(o.maxFrequencyError))
+        return QStringLiteral("--max-frequency-error 不与 --trim 一起用：微调后频率误差由调节消除");
+    if (parser.isSet(o.trim) && parser.isSet(o.rank))
+        return QStringLiteral("--rank 不与 --trim 一起用：微调电阻最小的在前");
+    if (parser.isSet(o.trimTolerance) && !parser.isSet(o.trim))
+        return QStringLiteral("--trim-tolerance 只与 --trim 一起用");
+    if (parser.isSet(o.measuredDeadTime) && !parser.isSet(o.measuredFrequency))
+        return QStringLiteral("--measured-dead-time 须与 --measured-frequency 一起用");
     return std::nullopt;
 }
 

@@ -165,7 +165,20 @@ QJsonObject questionJson(const DesignRequest &request) {
          FromU16(request.resistorTolerance.value_or(defaults.resistorTolerance))},
         {QStringLiteral("fixedCt"), given(t.fixedCt)},
         {QStringLiteral("fixedRt"), given(t.fixedRt)},
-        {QStringLiteral("fixedRd"), given(t.fixedRd)}};
+        {QStringLiteral("fixedRd"), given(t.fixedRd)},
+        {QStringLiteral("rank"), atLeast ? QJsonValue(t.rank == SignOffRank::Frequency
+                                                          ? QStringLiteral("frequency")
+                                                          : QStringLiteral("deadTime"))
+                                         : QJsonValue()},
+        {QStringLiteral("boardCt"), given(t.boardCt)},
+        {QStringLiteral("boardRt"), given(t.boardRt)},
+        {QStringLiteral("boardRd"), given(t.boardRd)},
+        {QStringLiteral("measuredFrequency"), given(t.measuredFrequency)},
+        {QStringLiteral("measuredDeadTime"), given(t.measuredDeadTime)},
+        {QStringLiteral("trim"), t.trim},
+        {QStringLiteral("trimTolerance"),
+         t.trim ? QJsonValue(FromU16(t.trimTolerance.value_or(defaults.trimTolerance)))
+                : QJsonValue()}};
 }
 
 QJsonObject rowJson(const DesignRow &row) {
@@ -192,10 +205,28 @@ QJsonObject rowJson(const DesignRow &row) {
             {QStringLiteral("longestDeadTime"), number(c.corners.longestDeadTime)},
             {QStringLiteral("worstError"), number(c.worstError)},
             {QStringLiteral("datasheetOutside"), c.datasheetOutside},
+            {QStringLiteral("cornersOutsideRange"), c.cornersOutsideRange},
+            {QStringLiteral("trimmer"), c.trimmer ? number(*c.trimmer) : QJsonValue()},
+            {QStringLiteral("trimSetting"),
+             c.trimmer ? QJsonValue(QJsonObject{{QStringLiteral("program"), number(c.programSetting)},
+                                                {QStringLiteral("datasheet"),
+                                                 number(c.datasheetSetting)}})
+                       : QJsonValue()},
             {QStringLiteral("cells"), texts(CandidateCells(t))},
             {QStringLiteral("note"), row.note.empty() ? QJsonValue() : FromU16(row.note)},
             {QStringLiteral("spread"), texts(row.spread)},
             {QStringLiteral("notes"), texts(row.notes)}};
+}
+
+// The sign-off's verdict on one circuit given; null for a list.
+QJsonValue verdictJson(const DesignAnswer &answer) {
+    if (!answer.verdict)
+        return {};
+    const Verdict &v = *answer.verdict;
+    return QJsonObject{{QStringLiteral("meets"), v.meets},
+                       {QStringLiteral("deadTimeMargin"), number(v.deadTimeMargin)},
+                       {QStringLiteral("frequencyMargin"), number(v.frequencyMargin)},
+                       {QStringLiteral("text"), FromU16(answer.verdictText)}};
 }
 
 } // namespace
@@ -252,6 +283,13 @@ QJsonObject DesignJson(const DesignRequest &request, const DesignAnswer &answer)
             {QStringLiteral("faults"), faultsJson(answer.faults)},
             {QStringLiteral("toleranceFaults"), faultsJson(answer.toleranceFaults)},
             {QStringLiteral("notes"), texts(answer.notes)},
+            {QStringLiteral("verdict"), verdictJson(answer)},
+            {QStringLiteral("calibration"),
+             request.targets.measuredFrequency.empty()
+                 ? QJsonValue()
+                 : QJsonValue(QJsonObject{
+                       {QStringLiteral("frequencyFactor"), number(answer.calibration.frequency)},
+                       {QStringLiteral("deadTimeFactor"), number(answer.calibration.deadTime)}})},
             {QStringLiteral("rows"), rows}};
 }
 

@@ -106,7 +106,37 @@ Options::Options()
       formula(valued(QStringLiteral("formula"),
                      QStringLiteral("排序、筛选和误差所用的公式：program（本程序公式，默认）或 "
                                     "datasheet（数据手册近似式）"),
-                     QStringLiteral("program|datasheet"))) {}
+                     QStringLiteral("program|datasheet"))),
+      rank(valued(QStringLiteral("rank"),
+                  QStringLiteral("与 --min-dead-time 一起，合格的组合先按什么排：dead-time（最长死区"
+                                 "时间最短的在前，留下的占空比最多，默认）或 frequency（最坏频率误差"
+                                 "最小的在前）"),
+                  QStringLiteral("dead-time|frequency"))),
+      boardCt(valued(QStringLiteral("board-ct"),
+                     QStringLiteral("已搭好并实测的电路的 CT，写法与窗口的 CT 框相同；与 "
+                                    "--board-rt、--board-rd、--measured-frequency 一起校准公式"),
+                     QStringLiteral("CT"))),
+      boardRt(valued(QStringLiteral("board-rt"), QStringLiteral("实测电路的 RT（kΩ）"),
+                     QStringLiteral("RT"))),
+      boardRd(valued(QStringLiteral("board-rd"), QStringLiteral("实测电路的 RD（Ω）"),
+                     QStringLiteral("RD"))),
+      measuredFrequency(valued(
+          QStringLiteral("measured-frequency"),
+          QStringLiteral("实测电路的振荡频率（用 --per-output 时为每路输出的频率），如 93.1k；"
+                         "此后每个频率都乘以 k_f = 实测频率 / 公式的频率"),
+          QStringLiteral("f"))),
+      measuredDeadTime(valued(QStringLiteral("measured-dead-time"),
+                              QStringLiteral("实测电路的死区时间，如 520n；此后每个死区时间都乘以 "
+                                             "k_d = 实测死区时间 / (1.3 · RD · CT)，默认 k_d = 1"),
+                              QStringLiteral("d"))),
+      trim(QStringLiteral("trim"),
+           QStringLiteral("RT 由电阻系列的固定电阻与 100 Ω 到 100 kΩ（1-2-5）的微调电阻串联："
+                          "列出在每个角点、按两个公式（校准后只按校准的公式）都能调到目标的组合，"
+                          "微调电阻最小的在前")),
+      trimTolerance(valued(
+          QStringLiteral("trim-tolerance"),
+          QStringLiteral("与 --trim 一起：微调电阻的误差 ±%，默认 %1").arg(DefaultTrimTolerance),
+          QStringLiteral("P"))) {}
 
 QList<const QCommandLineOption *> Options::all() const {
     return QList<const QCommandLineOption *>{&help, &version, &calc, &explain, &json, &design} +
@@ -125,10 +155,18 @@ QList<const QCommandLineOption *> Options::ofDesign() const {
             &ctTolerance,
             &resistorTolerance,
             &formula,
+            &rank,
             &count,
             &ct,
             &rt,
-            &rd};
+            &rd,
+            &boardCt,
+            &boardRt,
+            &boardRd,
+            &measuredFrequency,
+            &measuredDeadTime,
+            &trim,
+            &trimTolerance};
 }
 
 QString OptionTerm(const QCommandLineOption &option) {
@@ -190,10 +228,13 @@ QList<Term> Arguments() {
          QStringLiteral("与 --calc 一起：从标准输入读，每行一组 CT RT RD，用空格或制表符分隔")}};
 }
 
-QStringList DesignColumns() {
+QStringList DesignColumns(bool trim) {
     QStringList columns;
     for (const std::u16string_view column : DesignTableColumns())
         columns.append(FromU16(column));
+    if (trim)
+        for (const std::u16string_view column : TrimmerTableColumns())
+            columns.append(FromU16(column));
     return columns;
 }
 
@@ -212,6 +253,11 @@ QList<Term> Outputs() {
                         "%1 个字段用制表符分隔：\n%2")
              .arg(DesignColumns().size())
              .arg(DesignColumns().join(QStringLiteral("、")))},
+        {QStringLiteral("--design --trim"),
+         QStringLiteral("RT/kΩ 为固定电阻；最后另有 %1 个字段：%2")
+             .arg(TrimmerTableColumns().size())
+             .arg(QStringList(DesignColumns(true).mid(DesignColumns().size()))
+                      .join(QStringLiteral("、")))},
         {QStringLiteral("--json"),
          QStringLiteral("一个 JSON 文档（--calc - 时每行一个对象），键为 ASCII，数值为 JSON 数字，"
                         "在任何区域设置下都相同；\n--calc 的键：%1；\n"

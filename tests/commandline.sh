@@ -137,7 +137,7 @@ if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
 1,3 μs|⚠ RT 1.000 读作 1；若指 1000，请写 1000"
     comma --design --frequency 100k --dead-time 0,5u --count 1
     check "--design in de_DE" "$status|$(tail -1 <<<"$out")" \
-        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07	90727,6	100208	94491,7	106548	4,43822e-07	5,0045e-07	6,54804	是"
+        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07	90727,6	100208	94491,7	106548	4,43822e-07	5,0045e-07	6,54804	是	否"
 
     # The help's framing is Chinese in every locale, not the toolkit's German; and so is what a
     # usage error says.
@@ -286,10 +286,10 @@ design() { # description, low and high bound of the dead time in s, options...
         "$(grep -n -v '^#' <<<"$listing" | head -1 | cut -d: -f1)" \
         "$(($(grep -c '^#' <<<"$listing") + 1))"
     data=$(grep -v '^#' <<<"$listing")
-    check "$what: fifteen fields a line" "$(awk -F'\t' 'NF != 15' <<<"$data")" ""
+    check "$what: sixteen fields a line" "$(awk -F'\t' 'NF != 16' <<<"$data")" ""
     check "$what: the eighth field is the datasheets' approximation, the numbers follow" \
         "$(tail -c +3 <<<"$header" | cut -f8-)" \
-        "数据手册近似式频率/Hz	频率/Hz	最低频率/Hz	最高频率/Hz	最短死区/s	最长死区/s	最坏频率误差/%	数据手册近似式在误差范围外"
+        "数据手册近似式频率/Hz	频率/Hz	最低频率/Hz	最高频率/Hz	最短死区/s	最长死区/s	最坏频率误差/%	数据手册近似式在误差范围外	角点超出频率范围(是/否)"
     check_that "$what: the question comes first" grep -qE '^# (振荡|每路输出)频率 .*；CT 误差 ' <<<"$(head -1 <<<"$listing")"
     check "$what: each row's frequency lies at or between its corners, the dead time too" \
         "$(awk -F'\t' '$10 > $9 * 1.00001 || $11 < $9 * 0.99999 || $12 > $7 * 1.00001 + 1e-300 || $13 < $7 * 0.99999 || ($15 != "是" && $15 != "否")' <<<"$data")" ""
@@ -344,8 +344,7 @@ check "--ct beyond the range: refused, naming the option" "$status|$err" \
 # A CT given to the design is read as the CT box reads it, and warned about as the box is.
 run --design --frequency 100k --dead-time 500n --ct 1.5 --count 1
 check "--ct 1.5: the CT box's warning on stderr" "$status|$err" \
-    "2|korvane: --frequency “100k”：用此 CT，振荡频率只能在 98.9012 Hz–7.46269 kHz 之内
-⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围"
+    "0|⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围"
 run --design --frequency 1k --dead-time 1u --ct 1.5 --count 1
 check "--ct 1.5 with a list: the list, and the warning on stderr" \
     "$status|$(grep -vc '^#' <<<"$out")|$err" \
@@ -365,8 +364,8 @@ run --design --frequency 100k --min-dead-time 400n --count 3
 check "--min-dead-time: the question" "$status|$(head -1 <<<"$out")" \
     "0|# 振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10% 以内；本程序公式；CT E12、RT 和 RD E24；CT 误差 ±5%、电阻误差 ±1%"
 check "--min-dead-time: the three best and their worst cases" \
-    "$(grep -v '^#' <<<"$out" | cut -f1-3,12-14 | tr '\t' ' ')" "332 4.3 100 4.03475e-07 4.54955e-07 7.00806
-222 6.8 150 4.03474e-07 4.54955e-07 9.78441
+    "$(grep -v '^#' <<<"$out" | cut -f1-3,12-14 | tr '\t' ' ')" "332 4.3 100 4.03475e-07 4.54954e-07 7.00806
+222 6.8 150 4.03475e-07 4.54954e-07 9.78441
 682 2.2 51 4.24015e-07 4.78116e-07 9.97252"
 run --design --frequency 100k --min-dead-time 400n --max-frequency-error 1 --count 2
 check_that "a bound nothing meets: said over the rows that reach the floor" \
@@ -377,7 +376,7 @@ check_that "the tolerances: in the question" grep -q 'CT 误差 ±10%、电阻�
 check "the tolerances: the corners of the best" "$(grep -v '^#' <<<"$out" | awk -F'\t' '{printf "%.4f\n", $13 / $12}')" \
     "$(awk 'BEGIN {printf "%.4f\n", (1.1 * 1.02) / (0.9 * 0.98)}')"
 run --design --frequency 100k --dead-time 500n --formula datasheet --count 1
-check_that "--formula datasheet: the line names it" grep -q '^# 按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序$' <<<"$out"
+check_that "--formula datasheet: the line names it" grep -q '^# 按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序；F 为本程序公式的频率' <<<"$out"
 check "--formula datasheet: the ranked frequency is the datasheets'" \
     "$(grep -v '^#' <<<"$out" | awk -F'\t' '{print ($8 == $9)}')" 1
 run --design --frequency 100k --dead-time 500n --ct "472; 332" --rt "4k7 4.3;3" --rd "82 110" --count 100
@@ -402,7 +401,7 @@ a count of none|--count “0”：数目须在 1 到 1000 之间|--frequency 100
 a deviation below zero|--deviation “-5”：|--frequency 100k --dead-time 500n --deviation -5
 a dead time beyond the period, named|--dead-time “20u”：|--frequency 100k --dead-time 20u
 a count with a fraction|须为整数|--frequency 100k --dead-time 500n --count 1.5
-a series there is not|E12、E24 或 E96|--frequency 100k --dead-time 500n --r-series E7
+a series there is not|E12、E24、E48、E96 或 E192|--frequency 100k --dead-time 500n --r-series E7
 an RT beyond the datasheet, in a list|RT 超出数据手册推荐范围 2 kΩ–150 kΩ（200）|--frequency 100k --dead-time 500n --rt 4.7;200
 an RD that does not read|RD 不是数字|--frequency 100k --dead-time 500n --rd abc
 a tolerance that does not read|--ct-tolerance “x”：CT 误差读不出|--frequency 100k --dead-time 500n --ct-tolerance x

@@ -205,7 +205,8 @@ TEST(DefaultDesignTexts, AsTheBoxesShowThem) {
     EXPECT_EQ(utf8(comma.ctTolerance), "±5%");
     EXPECT_EQ(utf8(comma.resistorTolerance), "±1%");
     EXPECT_EQ(utf8(comma.capacitorSeries.chosen), "E12");
-    EXPECT_EQ(comma.resistorSeries.names.size(), 3U);
+    EXPECT_EQ(comma.resistorSeries.names.size(), 5U);
+    EXPECT_EQ(utf8(comma.trimTolerance), "±20%");
 }
 
 } // namespace

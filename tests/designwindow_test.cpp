@@ -339,10 +339,10 @@ private slots:
         const QString names =
             u"CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\t"
             u"频率/Hz\t最低频率/Hz\t最高频率/Hz\t最短死区/s\t最长死区/s\t"
-            u"最坏频率误差/%\t数据手册近似式在误差范围外"_s;
+            u"最坏频率误差/%\t数据手册近似式在误差范围外\t角点超出频率范围(是/否)"_s;
         QCOMPARE(QApplication::clipboard()->text(),
                  names + u"\n332\t4.3\t120\t99.77 KHZ\t514. ns\t-0.221\t5.148e-07\t89920\t"
-                         u"99779.5\t94087.2\t106092\t4.84169e-07\t5.45945e-07\t6.09196\t是\n"_s);
+                         u"99779.5\t94087.2\t106092\t4.84169e-07\t5.45945e-07\t6.09196\t是\t否\n"_s);
         const QStringList lines = QApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 3);
         // The list's menu, with a right click on a row; its 复制全部 with the keyboard.

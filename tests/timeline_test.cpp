@@ -162,7 +162,7 @@ TEST(CandidateRowTexts, WithACommaTheyAreForm1sInACommaLocale) {
 
 TEST(CandidateRowTexts, TheFrequencyErrorHasItsSignUnlessItRoundsToNone) {
     DesignCandidate c;
-    for (const auto &[error, text] : {std::pair{0.0, "0.000 %"},
+    for (const auto &[error, text] : {std::pair{0.0, "0 %"},
                                       {4.9e-6, "0.000 %"},
                                       {-4.9e-6, "0.000 %"},
                                       {5.1e-6, "+0.001 %"},
@@ -213,9 +213,13 @@ TEST(CandidateRowTexts, WorstCaseAndTheFieldsOfTheExample) {
     EXPECT_EQ(utf8s(DesignTableFields(result.candidates[0], u',')),
               (std::vector<std::string>{"332", "4.3", "100", "100.6 KHZ", "429 ns", "0,641",
                                         "4,29e-07", "91549,9", "100641", "94899,7", "107008",
-                                        "4,03475e-07", "4,54955e-07", "7,00806", "是"}));
+                                        "4,03475e-07", "4,54954e-07", "7,00806", "是", "否"}));
     EXPECT_EQ(DesignTableColumns().size(), DesignTableFields(result.candidates[0], u'.').size());
-    EXPECT_EQ(utf8(DesignTableColumns().back()), "数据手册近似式在误差范围外");
+    EXPECT_EQ(utf8(DesignTableColumns().back()), "角点超出频率范围(是/否)");
+    // The second row's longest dead time is the first's exactly (1.3 · 150 Ω · 2.2 nF and
+    // 1.3 · 100 Ω · 3.3 nF, each at +1 % and +5 %), and written so.
+    EXPECT_EQ(utf8(DesignTableFields(result.candidates[1], u'.')[12]), "4.54954e-07");
+    EXPECT_EQ(utf8(DesignTableFields(result.candidates[1], u'.')[11]), "4.03475e-07");
     // No dead time: "0 ns" rather than a range of zeros.
     DesignCandidate wireLink = result.candidates[0];
     wireLink.corners.shortestDeadTime = wireLink.corners.longestDeadTime = 0.0;

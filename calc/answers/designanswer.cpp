@@ -38,6 +38,20 @@ DesignInput refusedBox(DesignRefusal refusal) {
     case DesignRefusal::RdUnreadable:
     case DesignRefusal::RdOutOfRange:
         return DesignInput::FixedRd;
+    case DesignRefusal::BoardCtUnreadable:
+        return DesignInput::BoardCt;
+    case DesignRefusal::BoardRtUnreadable:
+        return DesignInput::BoardRt;
+    case DesignRefusal::BoardRdUnreadable:
+        return DesignInput::BoardRd;
+    case DesignRefusal::MeasuredFrequencyOutOfRange:
+        return DesignInput::MeasuredFrequency;
+    case DesignRefusal::MeasuredDeadTimeOutOfRange:
+        return DesignInput::MeasuredDeadTime;
+    case DesignRefusal::TrimToleranceOutOfRange:
+        return DesignInput::TrimTolerance;
+    case DesignRefusal::NoTrimmerCovers:
+        return DesignInput::Frequency;
     }
     return DesignInput::Frequency;
 }
@@ -65,9 +79,9 @@ struct Tolerances {
 };
 
 DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
-                DesignFormula formula, char16_t separator, RowDetail detail) {
+                const DesignModel &model, char16_t separator, RowDetail detail) {
     DesignRow row{c,
-                  CandidateRowTexts(c, separator),
+                  CandidateRowTexts(c, separator, model.formula == DesignFormula::Datasheet),
                   DesignTableFields(c, separator),
                   WireLinkNote(c),
                   {},
@@ -76,12 +90,21 @@ DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &toler
     if (detail == RowDetail::Listed)
         return row;
     row.notes = CandidateNotes(c, separator);
-    row.waveforms = WaveformsOf(c.capacitance, c.timingResistance,
-                                WeightedDischarge(c.dischargeResistance), separator);
-    if (tolerances)
+    // The waveforms' period and dead time are the row's own, by the model it is ranked by: the
+    // calculator's for the program's formula alone.
+    const bool calculators = model.formula == DesignFormula::Program &&
+                             model.calibration.frequency == 1.0 &&
+                             model.calibration.deadTime == 1.0;
+    if (calculators)
+        row.waveforms = WaveformsOf(c.capacitance, c.timingResistance,
+                                    WeightedDischarge(c.dischargeResistance), separator);
+    else if (const std::optional<Timeline> timeline =
+                 TimelineOfTimes(1.0 / c.rankedFrequency - c.deadTime, c.deadTime))
+        row.waveforms = Waveforms{*timeline, TimelineTextsOf(*timeline, separator)};
+    if (tolerances && !c.trimmer)
         if (const std::optional<Spread> spread =
                 SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
-                         tolerances->resistors, formula))
+                         tolerances->resistors, model))
             row.spread = SpreadTexts(*spread, tolerances->ct, tolerances->resistors, separator);
     return row;
 }
@@ -130,9 +153,14 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
         answer.toleranceFaults.empty() ? std::optional(tolerances) : std::nullopt;
     answer.question = QuestionText(targets, s);
     answer.notes = ListNotes(result, targets, s);
+    answer.verdict = result.verdict;
+    if (result.verdict)
+        answer.verdictText = VerdictText(*result.verdict, targets, s);
+    answer.calibration = result.calibration;
+    const DesignModel model(targets.formula, result.calibration);
     answer.rows.reserve(result.candidates.size());
     for (const DesignCandidate &candidate : result.candidates)
-        answer.rows.push_back(rowOf(candidate, spread, targets.formula, s, detail));
+        answer.rows.push_back(rowOf(candidate, spread, model, s, detail));
     return answer;
 }
 
@@ -150,6 +178,7 @@ DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
             seriesOf(AllCapacitorSeries, targets.capacitorSeries),
             seriesOf(AllResistorSeries, targets.resistorSeries),
             ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator),
+            ToleranceText({targets.trimTolerance, targets.trimTolerance}, decimalSeparator),
             {DesignTableColumns().begin(), DesignTableColumns().end()}};
 }
 

@@ -69,6 +69,11 @@ struct DesignAnswer {
     // with a floor for the dead time among the faults instead, as the list needs them.
     std::vector<DesignFault> toleranceFaults;
     std::u16string question;           // the question the list answers, in one line
+    // With one CT, RT and RD given and a floor for the dead time: whether they pass, and the
+    // line that says so with its reasons and margins.
+    std::optional<Verdict> verdict;
+    std::u16string verdictText;
+    Calibration calibration;           // the factors of a board measured; 1 and 1 without
     std::vector<std::u16string> notes; // the lines over the list
     std::vector<DesignRow> rows;       // best first
 };
@@ -93,6 +98,7 @@ struct DesignDefaultTexts {
     std::u16string deviation, ctTolerance, resistorTolerance;
     SeriesChoice capacitorSeries, resistorSeries;
     std::u16string maxFrequencyError;
+    std::u16string trimTolerance; // "±20%"
     std::vector<std::u16string> fieldNames; // DesignTableColumns, for a copy's first line
 };
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator);

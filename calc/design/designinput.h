@@ -61,16 +61,24 @@ enum class DesignInput {
     MaxFrequencyError,
     FixedRt,
     FixedRd,
+    BoardCt,           // a measured board's parts
+    BoardRt,
+    BoardRd,
+    MeasuredFrequency, // and what it ran at
+    MeasuredDeadTime,
+    TrimTolerance,
 };
 
 // The names programs know a target and a reading's fault by, in the order of their enums; each
 // is the code's own name.
-inline constexpr std::array<std::u16string_view, 10> DesignInputNames = {
-    u"frequency",         u"deadTime", u"deviation",         u"count",   u"ctTolerance",
-    u"resistorTolerance", u"fixedCt",  u"maxFrequencyError", u"fixedRt", u"fixedRd"};
+inline constexpr std::array<std::u16string_view, 16> DesignInputNames = {
+    u"frequency",         u"deadTime",         u"deviation",         u"count",
+    u"ctTolerance",       u"resistorTolerance", u"fixedCt",          u"maxFrequencyError",
+    u"fixedRt",           u"fixedRd",           u"boardCt",          u"boardRt",
+    u"boardRd",           u"measuredFrequency", u"measuredDeadTime", u"trimTolerance"};
 inline constexpr std::array<std::u16string_view, 6> InputFaultNames = {
     u"none", u"empty", u"notANumber", u"wrongUnit", u"outOfRange", u"notWhole"};
-static_assert(DesignInputNames.size() == static_cast<std::size_t>(DesignInput::FixedRd) + 1);
+static_assert(DesignInputNames.size() == static_cast<std::size_t>(DesignInput::TrimTolerance) + 1);
 static_assert(InputFaultNames.size() == static_cast<std::size_t>(InputFault::NotWhole) + 1);
 
 constexpr std::u16string_view NameOf(DesignInput input) {
@@ -104,6 +112,13 @@ struct DesignTargetTexts {
     ResistorSeries resistorSeries = DesignTargets{}.resistorSeries;
     // The parts the designer has, lists as SplitPartList takes them; blanks: any of the series.
     std::u16string_view fixedCt, fixedRt, fixedRd;
+    SignOffRank rank = SignOffRank::DeadTime;
+    // A board built and measured: its parts as Form1's boxes take them and the frequency it ran
+    // at (in the target's terms), with its dead time if measured. All blank: no board.
+    std::u16string_view boardCt, boardRt, boardRd, measuredFrequency, measuredDeadTime;
+    // RT as a fixed resistor and a trimmer, whose tolerance is "±20%"; none: the default.
+    bool trim = false;
+    std::optional<std::u16string_view> trimTolerance;
 };
 
 // A target whose text does not read, and why.

@@ -41,6 +41,18 @@ std::u16string_view inputName(DesignInput input) {
         return u"已有 RD";
     case DesignInput::MaxFrequencyError:
         return u"频率误差上限";
+    case DesignInput::BoardCt:
+        return u"实测电路的 CT";
+    case DesignInput::BoardRt:
+        return u"实测电路的 RT";
+    case DesignInput::BoardRd:
+        return u"实测电路的 RD";
+    case DesignInput::MeasuredFrequency:
+        return u"实测频率";
+    case DesignInput::MeasuredDeadTime:
+        return u"实测死区时间";
+    case DesignInput::TrimTolerance:
+        return u"微调电阻误差";
     case DesignInput::ResistorTolerance:
         break;
     }
@@ -107,6 +119,50 @@ std::u16string partRefusalText(const DesignResult &result, const DesignTargets &
                  EndsText(result.low, result.high, unit, separator), which});
 }
 
+// "100 Hz–400 kHz".
+std::u16string chipRangeText(char16_t separator) {
+    return EndsText(frequencyRange.low, frequencyRange.high, Unit::Hertz, separator);
+}
+
+// The factor a refusal of a board's measurement names, four digits: "0.4625".
+std::u16string factorText(double k, char16_t separator) {
+    return SignificantDigits(k, 4, separator);
+}
+
+// Why a measured board gives no factors: a part that does not read, or a factor beyond
+// 0.5–2, which a frequency near half the formula's may owe to an output measured.
+std::u16string calibrationRefusalText(const DesignResult &result, const DesignTargets &targets,
+                                      char16_t separator) {
+    using R = DesignRefusal;
+    const std::u16string range = Join({SixDigits(LeastCalibration, separator), u"–",
+                                       SixDigits(GreatestCalibration, separator)});
+    switch (result.refusal) {
+    case R::BoardCtUnreadable:
+        return u"实测电路的 CT 读不出：可写 472、4n7";
+    case R::BoardRtUnreadable:
+        return u"实测电路的 RT 读不出：须为正数，可写 4.7、4k7（kΩ）";
+    case R::BoardRdUnreadable:
+        return u"实测电路的 RD 读不出：可写 100、1k（Ω）";
+    case R::MeasuredDeadTimeOutOfRange:
+        if (targets.board && result.calibration.frequency > 0.0 &&
+            !std::isfinite(result.calibration.deadTime))
+            return u"实测电路的 RD 为 0，公式的死区时间为 0，无从按实测死区时间校准";
+        return Join({u"实测死区时间与公式 1.3 · RD · CT 之比 k_d = ",
+                     factorText(result.calibration.deadTime, separator), u"，不在 ", range,
+                     u" 之内：请核对实测电路的 RD、CT 和测得的死区时间"});
+    default:
+        break;
+    }
+    const double k = result.calibration.frequency;
+    std::u16string text = Join({u"实测频率与", FormulaName(targets.formula), u"之比 k_f = ",
+                                factorText(k, separator), u"，不在 ", range, u" 之内"});
+    if (k < LeastCalibration && k >= LeastCalibration / 2.0)
+        text += u"：量的是否一路输出？每路输出只有振荡频率的一半（可按每路输出给出）";
+    else
+        text += u"：请核对实测电路的元件和测得的频率";
+    return text;
+}
+
 } // namespace
 
 std::u16string_view WritingExamples(DesignInput input) {
@@ -118,15 +174,23 @@ std::u16string_view WritingExamples(DesignInput input) {
     case DesignInput::Count:
         return u"须为整数";
     case DesignInput::FixedCt:
+    case DesignInput::BoardCt:
         return u"可写 472、4n7";
     case DesignInput::FixedRt:
+    case DesignInput::BoardRt:
         return u"可写 4.7、4k7（kΩ）";
     case DesignInput::FixedRd:
+    case DesignInput::BoardRd:
         return u"可写 100、1k（Ω）";
+    case DesignInput::MeasuredFrequency:
+        return u"可写 93.1k、93.1kHz";
+    case DesignInput::MeasuredDeadTime:
+        return u"可写 520n、0.52u";
     case DesignInput::Deviation:
     case DesignInput::CtTolerance:
     case DesignInput::ResistorTolerance:
     case DesignInput::MaxFrequencyError:
+    case DesignInput::TrimTolerance:
         break;
     }
     return u"可写 10 或 10%";
@@ -228,8 +292,43 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
                      ToleranceText(targets.resistorTolerance, s), u"，", partsOf(targets),
                      u"最短死区时间最长只有 ", WithUnit(result.high, Unit::Second, s),
                      u"，达不到至少 ", WithUnit(targets.deadTime, Unit::Second, s)});
+    case DesignRefusal::BoardCtUnreadable:
+    case DesignRefusal::BoardRtUnreadable:
+    case DesignRefusal::BoardRdUnreadable:
+    case DesignRefusal::MeasuredFrequencyOutOfRange:
+    case DesignRefusal::MeasuredDeadTimeOutOfRange:
+        return calibrationRefusalText(result, targets, s);
+    case DesignRefusal::TrimToleranceOutOfRange:
+        return u"微调电阻误差须为 0 或正数，且小于 100%";
+    case DesignRefusal::NoTrimmerCovers:
+        return Join({partsOf(targets), u"没有在每个角点、按",
+                     targets.board ? u"校准后的公式" : u"两个公式", u"都能把 RT 调到",
+                     targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s),
+                     u" 的固定电阻和 100 Ω 到 100 kΩ 的微调电阻"});
     }
     return {};
+}
+
+std::u16string VerdictText(const Verdict &verdict, const DesignTargets &targets,
+                           char16_t decimalSeparator) {
+    const char16_t s = decimalSeparator;
+    const std::u16string floor = WithUnit(targets.deadTime, Unit::Second, s);
+    const std::u16string bound = Join({u"±", SixDigits(targets.maxFrequencyError, s), u"%"});
+    std::vector<std::u16string> reasons;
+    if (verdict.deadTimeShort)
+        reasons.push_back(Join({u"最短死区时间短于 ", floor}));
+    if (verdict.frequencyOff)
+        reasons.push_back(Join({u"最坏频率误差超出 ", bound}));
+    if (verdict.outsideRange)
+        reasons.push_back(Join({u"角点频率超出数据手册的 ", chipRangeText(s)}));
+    std::u16string text = verdict.meets ? u"满足" : u"不满足：";
+    for (std::size_t i = 0; i < reasons.size(); ++i)
+        text += Join({i == 0 ? u"" : u"；", reasons[i]});
+    const double marginNs = verdict.deadTimeMargin;
+    return Join({text, verdict.meets ? u"：" : u"。", u"最短死区时间比至少 ", floor,
+                 marginNs < 0 ? u" 少 " : u" 多 ", WithUnit(std::fabs(marginNs), Unit::Second, s),
+                 u"，最坏频率误差比 ", bound, verdict.frequencyMargin < 0 ? u" 多 " : u" 少 ",
+                 SignificantDigits(std::fabs(verdict.frequencyMargin) * 100.0, 4, s), u" %"});
 }
 
 std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
@@ -269,7 +368,21 @@ std::u16string errorText(double error, char16_t separator) {
     const double perCent = error * 100.0;
     if (!std::isfinite(perCent))
         return NumberToText(perCent, separator);
+    if (perCent == 0.0)
+        return u"0 %";
     return Join({SignedFixedText(perCent, 3, separator, true), u" %"});
+}
+
+// An error that is not zero with as many decimals as show it not zero: "+0.00041 %".
+std::u16string nonzeroErrorText(double error, char16_t separator) {
+    const double perCent = error * 100.0;
+    int decimals = 3;
+    while (decimals < 12 && std::isfinite(perCent) && perCent != 0.0 &&
+           std::fabs(perCent) < 0.5 * std::pow(10.0, -decimals))
+        ++decimals;
+    if (decimals == 3)
+        return errorText(error, separator);
+    return Join({SignedFixedText(perCent, decimals + 1, separator, true), u" %"});
 }
 
 // A range of dead times in the unit that suits the longer, both with the decimals that give
@@ -312,10 +425,13 @@ std::u16string farFromTargetText(const DesignResult &result, const DesignTargets
     const char16_t s = decimalSeparator;
     const DesignCandidate &best = result.candidates.front();
     const double deadTime = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
-    return Join({u"最接近的组合仍差 ", errorText(best.frequencyError, s),
+    // The best is as far as the parts reach only where none lies on the target's other side.
+    const std::u16string_view reach = !result.bestIsFarthest ? u"振荡频率离目标最近的是 "
+                                      : best.frequencyError < 0 ? u"振荡频率最高只能到 "
+                                                                : u"振荡频率最低只能到 ";
+    return Join({u"最接近的组合仍差 ", nonzeroErrorText(best.frequencyError, s),
                  u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 时，", partsOf(targets),
-                 best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
+                 SixDigits(targets.deviation, s), u"% 时，", partsOf(targets), reach,
                  best.frequencyText});
 }
 
@@ -345,32 +461,95 @@ std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator
                  EndsText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
 }
 
-// The line that names the formula a list is ranked by.
+// The line that names the formula a list is ranked by; with the datasheets' formula, that F
+// is the program's and every other frequency of a row the datasheets'.
 std::u16string formulaText(const DesignTargets &targets) {
     const bool program = targets.formula == DesignFormula::Program;
     return Join({u"按", program ? u"本程序公式 " : u"",
-                 program ? ProgramFormula() : DatasheetFormula(), u" 排序"});
+                 program ? ProgramFormula() : DatasheetFormula(), u" 排序",
+                 program ? u""
+                         : u"；F 为本程序公式的频率，其余频率、每路输出、最大占空比和波形均按"
+                           u"数据手册近似式"});
 }
 
 // The line on the rows whose two formulas disagree by more than their parts' tolerances, and
 // what follows from it; empty where none does.
-std::u16string disagreementText(const DesignResult &result) {
+std::u16string disagreementText(const DesignResult &result, const DesignTargets &targets) {
     if (result.datasheetOutsideCount == 0)
         return {};
-    return Join({NumberToText(result.datasheetOutsideCount, u'.'),
-                 u" 行的数据手册近似式频率在误差范围外：两式之差大于元件误差，先搭一个电路实测，"
-                 u"再微调 RT"});
+    const std::u16string count = NumberToText(result.datasheetOutsideCount, u'.');
+    if (targets.formula == DesignFormula::Datasheet)
+        return Join({count, u" 行的本程序公式频率（F）在数据手册近似式的误差范围外：两式之差大于"
+                            u"元件误差，先搭一个电路实测，再微调 RT"});
+    return Join({count, u" 行的数据手册近似式频率在误差范围外：两式之差大于元件误差，先搭一个电"
+                        u"路实测，再微调 RT"});
+}
+
+// The line on the rows whose corners leave the datasheet's range; empty where none does.
+std::u16string cornersOutsideText(const DesignResult &result, char16_t separator) {
+    if (result.cornersOutsideCount == 0)
+        return {};
+    return Join({NumberToText(result.cornersOutsideCount, u'.'), u" 行的角点频率超出数据手册的 ",
+                 chipRangeText(separator)});
+}
+
+// The line on the rows whose other formula's frequency leaves the datasheet's range.
+std::u16string otherOutsideText(const DesignResult &result, const DesignTargets &targets,
+                                char16_t separator) {
+    if (result.otherOutsideCount == 0)
+        return {};
+    const bool program = targets.formula == DesignFormula::Program;
+    return Join({NumberToText(result.otherOutsideCount, u'.'), u" 行按",
+                 program ? u"数据手册近似式" : u"本程序公式", program ? u"的频率" : u"的频率（F）",
+                 u"超出数据手册的 ", chipRangeText(separator)});
+}
+
+// The line on the factors of a measured board, and the question a k_f near one half asks.
+std::u16string calibrationText(const DesignResult &result, const DesignTargets &targets,
+                               char16_t separator) {
+    if (!targets.board)
+        return {};
+    const BoardMeasurement &board = *targets.board;
+    std::u16string text = Join(
+        {u"按实测电路 ", board.ct, u" / ", board.rt, u" / ", board.rd, u" 校准：",
+         FrequencyName(targets.frequencyOf), u"实测 ",
+         WithUnit(board.frequency, Unit::Hertz, separator),
+         board.deadTime ? Join({u"、死区时间实测 ", WithUnit(*board.deadTime, Unit::Second, separator)})
+                        : std::u16string(),
+         u"，k_f = ", factorText(result.calibration.frequency, separator), u"（",
+         FormulaName(targets.formula), u"），k_d = ",
+         factorText(result.calibration.deadTime, separator),
+         u"；各行的频率和死区时间均乘以此系数，F 和 T 仍为计算器的值"});
+    if (result.calibration.frequency < HalfCalibrationBelow)
+        text += u"。k_f 接近 0.5：量的是否一路输出？每路输出只有振荡频率的一半";
+    return text;
+}
+
+// The line over a trimmer's list: what RT is made of, and under which formulas it covers.
+std::u16string trimText(const DesignTargets &targets, char16_t separator) {
+    if (!targets.trim)
+        return {};
+    return Join({u"RT 由固定电阻（RT 一栏）与微调电阻串联；微调电阻误差 ",
+                 ToleranceText({targets.trimTolerance, targets.trimTolerance}, separator),
+                 u"，在每个角点、按", targets.board ? u"校准后的公式" : u"两个公式",
+                 u"都能调到目标；按微调电阻从小到大排序"});
 }
 
 // The line over a list of AtLeast where no candidate reaches the floor within the bound.
 std::u16string noneMeetsBothText(const DesignResult &result, const DesignTargets &targets,
                                  char16_t separator) {
-    if (result.refusal != DesignRefusal::None || !result.noneMeetsBoth)
+    if (result.refusal != DesignRefusal::None || !result.noneMeetsBoth || result.candidates.empty())
         return {};
     const std::u16string floor = WithUnit(targets.deadTime, Unit::Second, separator);
+    // The rows come by their worst error: where the first is within the bound, it is the range
+    // its corners leave that failed it.
+    const DesignCandidate &first = result.candidates.front();
+    const bool range = first.worstError * 100.0 <= targets.maxFrequencyError * (1.0 + 1e-12);
     return Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
-                 SixDigits(targets.maxFrequencyError, separator),
-                 u"% 以内的组合；以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"});
+                 SixDigits(targets.maxFrequencyError, separator), u"% 以内",
+                 range ? Join({u"、角点频率又在数据手册的 ", chipRangeText(separator), u" 之内"})
+                       : std::u16string(),
+                 u"的组合；以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"});
 }
 
 // "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
@@ -381,7 +560,8 @@ std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalS
 
 } // namespace
 
-CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator) {
+CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator,
+                                 bool datasheetRanked) {
     const char16_t s = decimalSeparator;
     CandidateTexts texts;
     texts.ct = candidate.ct;
@@ -394,10 +574,20 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
     texts.outputFrequency = WithUnit(candidate.outputFrequency, Unit::Hertz, s, 4);
     texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
     texts.datasheetFrequency = WithUnit(candidate.datasheetFrequency, Unit::Hertz, s, 4);
-    texts.worstError = Join({FixedText(candidate.worstError * 100.0, 3, s), u" %"});
+    texts.worstError = candidate.worstError == 0.0
+                           ? std::u16string(u"0 %")
+                           : Join({FixedText(candidate.worstError * 100.0, 3, s), u" %"});
     texts.deadTimeRange =
         fourDigitsRange(candidate.corners.shortestDeadTime, candidate.corners.longestDeadTime, s);
     texts.datasheetOutside = candidate.datasheetOutside ? u"是" : u"否";
+    texts.cornersOutsideRange = candidate.cornersOutsideRange;
+    texts.datasheetRanked = datasheetRanked;
+    texts.otherOutsideRange = candidate.otherOutsideRange;
+    if (candidate.trimmer) {
+        texts.trimmer = WithUnit(*candidate.trimmer, Unit::Ohm, s);
+        texts.programSetting = WithUnit(candidate.programSetting, Unit::Ohm, s, 4);
+        texts.datasheetSetting = WithUnit(candidate.datasheetSetting, Unit::Ohm, s, 4);
+    }
     return texts;
 }
 
@@ -416,18 +606,27 @@ const std::vector<std::u16string_view> &DesignTableColumns() {
                                                              u"最短死区/s",
                                                              u"最长死区/s",
                                                              u"最坏频率误差/%",
-                                                             u"数据手册近似式在误差范围外"};
+                                                             u"数据手册近似式在误差范围外",
+                                                             u"角点超出频率范围(是/否)"};
+    return columns;
+}
+
+const std::vector<std::u16string_view> &TrimmerTableColumns() {
+    static const std::vector<std::u16string_view> columns = {
+        u"微调电阻/kΩ", u"本程序公式调到/kΩ", u"数据手册近似式调到/kΩ"};
     return columns;
 }
 
 std::vector<std::u16string> DesignTableFields(const DesignCandidate &c, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
-    return {c.ct,
+    std::vector<std::u16string> fields = {
+            c.ct,
             c.rt,
             c.rd,
             c.frequencyText,
             c.deadTimeText,
-            SignedFixedText(c.frequencyError * 100.0, 3, s, false),
+            c.frequencyError == 0.0 ? std::u16string(u"0")
+                                    : SignedFixedText(c.frequencyError * 100.0, 3, s, false),
             fieldNumber(c.deadTime, s),
             fieldNumber(c.datasheetFrequency, s),
             fieldNumber(c.rankedFrequency, s),
@@ -436,7 +635,12 @@ std::vector<std::u16string> DesignTableFields(const DesignCandidate &c, char16_t
             fieldNumber(c.corners.shortestDeadTime, s),
             fieldNumber(c.corners.longestDeadTime, s),
             fieldNumber(c.worstError * 100.0, s),
-            c.datasheetOutside ? u"是" : u"否"};
+            c.datasheetOutside ? u"是" : u"否",
+            c.cornersOutsideRange ? u"是" : u"否"};
+    if (c.trimmer)
+        for (const double ohms : {*c.trimmer, c.programSetting, c.datasheetSetting})
+            fields.push_back(fieldNumber(ohms / 1000.0, s));
+    return fields;
 }
 
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator) {
@@ -479,7 +683,10 @@ std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTa
          {formulaText(targets), NoneWithinText(result, targets, decimalSeparator),
           noneMeetsBothText(result, targets, decimalSeparator),
           farFromTargetText(result, targets, decimalSeparator),
-          leftOutText(result, decimalSeparator), disagreementText(result)})
+          leftOutText(result, decimalSeparator), disagreementText(result, targets),
+          cornersOutsideText(result, decimalSeparator),
+          otherOutsideText(result, targets, decimalSeparator),
+          calibrationText(result, targets, decimalSeparator), trimText(targets, decimalSeparator)})
         if (!line.empty())
             notes.push_back(std::move(line));
     return notes;
@@ -533,21 +740,37 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
 }
 
 std::vector<std::u16string> CandidateCells(const CandidateTexts &texts) {
-    // The datasheets' frequency says where it lies outside the spread.
+    // The other formula's frequency says where it lies outside the ranked one's spread; with
+    // the datasheets' formula ranked, F says it is the program's.
+    const bool outside = texts.datasheetOutside == u"是";
     std::u16string datasheet = texts.datasheetFrequency;
-    if (texts.datasheetOutside == u"是")
+    std::u16string frequency = texts.frequency;
+    if (outside && !texts.datasheetRanked)
         datasheet += u"（误差外）";
-    return {texts.ctValue,
+    if (texts.datasheetRanked)
+        frequency += Join({u"（本程序公式", outside ? u"，误差外" : u"",
+                           texts.otherOutsideRange ? u"，超出范围" : u"", u"）"});
+    else if (texts.otherOutsideRange)
+        datasheet += u"（超出范围）";
+    std::u16string worst = texts.worstError;
+    if (texts.cornersOutsideRange)
+        worst += u"（角点超出范围）";
+    std::vector<std::u16string> cells = {texts.ctValue,
             texts.rt,
             texts.rd,
-            texts.frequency,
+            frequency,
             texts.deadTime,
             texts.frequencyError,
-            texts.worstError,
+            worst,
             texts.deadTimeRange,
             texts.outputFrequency,
             texts.maxDuty,
             datasheet};
+    if (!texts.trimmer.empty())
+        for (const std::u16string &cell :
+             {texts.trimmer, texts.programSetting, texts.datasheetSetting})
+            cells.push_back(cell);
+    return cells;
 }
 
 } // namespace korvane

@@ -17,6 +17,11 @@ namespace korvane {
 std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
                            char16_t decimalSeparator);
 
+// The sign-off's verdict on the one circuit given, with its reasons and margins: "满足：…" or
+// "不满足：…".
+std::u16string VerdictText(const Verdict &verdict, const DesignTargets &targets,
+                           char16_t decimalSeparator);
+
 // The line that heads a list whose candidates all miss the dead time's deviation; empty when
 // they meet it.
 std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
@@ -85,11 +90,17 @@ struct CandidateTexts {
     std::u16string datasheetFrequency;  // the datasheets' approximation: "90.73 kHz"
     std::u16string worstError;          // at the tolerances' corners: "7.008 %"
     std::u16string deadTimeRange;       // at the corners, four digits: "403.5–455.0 ns"
-    std::u16string datasheetOutside;    // "是" where the datasheets' frequency lies outside
+    std::u16string datasheetOutside;    // "是" where the other formula's frequency lies outside
                                         // the spread, else "否"
+    bool cornersOutsideRange = false;   // a corner's frequency beyond the datasheet's range
+    bool datasheetRanked = false;       // the datasheets' formula ranks: F is the other one
+    bool otherOutsideRange = false;     // the other formula's frequency beyond the range
+    // With a trimmer: its value and where to set it by each formula, "1 kΩ", "412.3 Ω".
+    std::u16string trimmer, programSetting, datasheetSetting;
 };
 
-CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
+CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator,
+                                 bool datasheetRanked = false);
 
 // A row's cells in the order of the list's columns: the code and its value, RT, RD, F, T, the
 // frequency error, the worst error, the dead times at the corners, each output's frequency, the
@@ -103,7 +114,10 @@ std::vector<std::u16string> CandidateCells(const CandidateTexts &texts);
 // frequency, its lowest and highest at the corners in Hz, the shortest and longest dead times
 // in s, the worst error in %, and whether the datasheets' frequency lies outside ("是", "否").
 // Numbers have no unit and six significant digits, written with decimalSeparator.
+// Then whether a corner's frequency leaves the datasheet's range; with a trimmer, its value and
+// where to set it by the program's formula and the datasheets', in kΩ (TrimmerTableColumns).
 const std::vector<std::u16string_view> &DesignTableColumns();
+const std::vector<std::u16string_view> &TrimmerTableColumns();
 std::vector<std::u16string> DesignTableFields(const DesignCandidate &candidate,
                                               char16_t decimalSeparator);
 

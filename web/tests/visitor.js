@@ -160,7 +160,7 @@ async function checkLinks(name, origin) {
     check(`${name}: names in any case for the design`, (await rowCells(page)).length, 10);
     const said = await page.$$eval('.unknown-series', (lines) => lines.map((l) => l.textContent).join(' / '));
     check(`${name}: an unknown series is said beside its list`, said,
-      '链接中的系列 E7 不在此列（可选 E6、E12、E24），按 E12 列出 / 链接中的系列 x 不在此列（可选 E12、E24、E96），按 E24 列出');
+      '链接中的系列 E7 不在此列（可选 E6、E12、E24），按 E12 列出 / 链接中的系列 x 不在此列（可选 E12、E24、E48、E96、E192），按 E24 列出');
     await typeOver(page, 'design-dead-time', '400n');
     const query = new URL(await page.evaluate(() => location.href)).searchParams;
     check(`${name}: and stays in the address`, `${query.get('cs')} ${query.get('rs')} ${query.get('d')}`, 'E7 x 400n');
