@@ -516,12 +516,26 @@ ValueRange reachedFrequencies(const DesignParts &parts, DesignFormula formula) {
     return range;
 }
 
+// Whether the designer gave every box one part: the answer is then that one circuit.
+bool onePartEach(const DesignParts &parts, const DesignTargets &targets) {
+    return !TrimBlanks(targets.fixedCt).empty() && !TrimBlanks(targets.fixedRt).empty() &&
+           !TrimBlanks(targets.fixedRd).empty() && parts.ct.size() == 1 && parts.rt.size() == 1 &&
+           parts.rd.size() == 1;
+}
+
 // The best candidates of the parts for the targets, as the mode ranks them.
 std::vector<Ranked> bestOf(Search &search, const DesignTargets &targets, DesignResult &result) {
     if (targets.deadTimeMode == DeadTimeMode::Target)
         return search.best(pairsToSearch(search.parts, targets, search.model, result),
                            targets.count);
     const std::vector<Pair> pairs = pairsReaching(search.parts, targets, search.model, result);
+    // The one circuit given is the answer even where it misses the floor: its verdict says so.
+    if (result.refusal == DesignRefusal::DeadTimeUnreachable &&
+        onePartEach(search.parts, targets)) {
+        result.refusal = DesignRefusal::None;
+        search.ranking = Ranking::WorstError;
+        return search.best(allPairs(search.parts, search.model), targets.count);
+    }
     if (result.refusal != DesignRefusal::None)
         return {};
     search.ranking = targets.rank == SignOffRank::Frequency ? Ranking::WorstErrorWithin
@@ -533,13 +547,6 @@ std::vector<Ranked> bestOf(Search &search, const DesignTargets &targets, DesignR
     search.ranking = Ranking::WorstError;
     search.closestBeyond.reset();
     return search.best(pairs, targets.count);
-}
-
-// Whether the designer gave every box one part: the answer is then that one circuit.
-bool onePartEach(const DesignParts &parts, const DesignTargets &targets) {
-    return !TrimBlanks(targets.fixedCt).empty() && !TrimBlanks(targets.fixedRt).empty() &&
-           !TrimBlanks(targets.fixedRd).empty() && parts.ct.size() == 1 && parts.rt.size() == 1 &&
-           parts.rd.size() == 1;
 }
 
 bool anyPartGiven(const DesignTargets &targets) {
