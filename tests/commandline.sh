@@ -385,6 +385,57 @@ check "lists of the parts one has: only those" \
     "332 3 110;332 4.3 110;332 4.7 110;472 3 82;472 4.3 82;472 4.7 82;"
 check_that "lists of the parts one has: in the question" grep -q '已有 CT：472 332；已有 RT：4k7 4.3 3；已有 RD：82 110$' <<<"$(head -1 <<<"$out")"
 
+# The parts one chose, checked: one row and its verdict on the second line, exit 0 either way.
+run --design --frequency 100k --min-dead-time 400n --ct 332 --rt 4.3 --rd 100
+check "one circuit at P 10: the verdict" "$status|$(sed -n 2p <<<"$out")|$(grep -vc '^#' <<<"$out")" \
+    "0|# 满足：最短死区时间比至少 400 ns 多 3.4745 ns，最坏频率误差比 ±10% 少 2.992 %|1"
+run --design --frequency 100k --min-dead-time 400n --ct 332 --rt 4.3 --rd 100 --max-frequency-error 5
+check "one circuit at P 5: does not meet, exit 0" "$status|$(sed -n 2p <<<"$out" | sed 's/。.*//')" \
+    "0|# 不满足：最坏频率误差超出 ±5%"
+run --design --frequency 100k --min-dead-time 400n --ct 332 --rt 4.3 --rd 100 --max-frequency-error 5 --json
+check "one circuit at P 5: the verdict in the JSON" \
+    "$(python3 -c 'import json, sys; v = json.load(sys.stdin)["verdict"]; print(v["meets"], "%.5g" % v["deadTimeMargin"], "%.4g" % v["frequencyMargin"])' <<<"$out")" \
+    "False 3.4745e-09 -0.02008"
+run --design --frequency 92k --dead-time 500n --ct "332 3n3" --rt "4.7 4k7 3.3" --rd "110 110"
+check "a list whose range misses the target: its rows, not refused" \
+    "$status|$(grep -v '^#' <<<"$out" | head -1 | cut -f1-3,6)" "0|332	4.7	110	0.055"
+
+# A board measured: every frequency takes k_f, the line over the list says it.
+run --design --frequency 100k --min-dead-time 400n --board-ct 332 --board-rt 4.3 --board-rd 100 \
+    --measured-frequency 93.1k --count 3
+check_that "a board measured: the factors over the list" grep -q \
+    '^# 按实测电路 332 / 4.3 / 100 校准：振荡频率实测 93.1 kHz，k_f = 0.9251（本程序公式），k_d = 1；' <<<"$out"
+check "a board measured: the ranked frequency is k_f times F's" \
+    "$(grep -v '^#' <<<"$out" | head -1 | cut -f1-3,9)" "102	13	330	101222"
+while IFS='|' read -r what reason arguments; do
+    read -ra argv <<<"$arguments"
+    run --design --frequency 100k --min-dead-time 400n --board-ct 332 --board-rt 4.3 --board-rd 100 "${argv[@]}"
+    check "$what: exit status, stdout" "$status|$out" "2|"
+    check_that "$what: the reason ($reason)" grep -q -- "$reason" <<<"$err"
+done <<'EOF'
+an output measured|k_f = 0.4625，不在 0.5–2 之内：量的是否一路输出？|--measured-frequency 46.55k
+a frequency twice the formula's|--measured-frequency “250k”：实测频率与本程序公式之比 k_f = 2.484|--measured-frequency 250k
+a dead time a quarter of the formula's|k_d = 0.2331|--measured-frequency 93.1k --measured-dead-time 100n
+a board without its frequency|--measured-frequency “”：实测频率未填写|--count 3
+EOF
+
+# The trimmer: the smallest first, its value and settings in the last three fields.
+run --design --frequency 100k --min-dead-time 400n --trim --count 3
+check "--trim: the three best, trimmer and settings in kΩ" \
+    "$status|$(grep -v '^#' <<<"$out" | cut -f1-3,17-19 | tr '\t' ' ')" "0|472 2.4 91 1 0.599044 0.249514
+472 2.4 100 1 0.581581 0.210942
+332 3 100 2 1.32881 0.900433"
+check "--trim: nineteen fields, the trimmer's named last" \
+    "$(grep '^# CT' <<<"$out" | cut -f17-)|$(grep -v '^#' <<<"$out" | awk -F'\t' 'NF != 19')" \
+    "微调电阻/kΩ	本程序公式调到/kΩ	数据手册近似式调到/kΩ|"
+run --design --frequency 100k --min-dead-time 400n --trim --count 1 --json
+check "--trim: the JSON's trimmer and settings in ohms" \
+    "$(python3 -c 'import json, sys; r = json.load(sys.stdin)["rows"][0]; print(r["trimmer"], round(r["trimSetting"]["program"], 3), round(r["trimSetting"]["datasheet"], 3), r["cornersOutsideRange"])' <<<"$out")" \
+    "1000 599.044 249.514 False"
+run --design --frequency 100k --min-dead-time 400n --rank frequency --count 3
+check "--rank frequency: the least worst error first" \
+    "$(grep -v '^#' <<<"$out" | cut -f14)" "$(grep -v '^#' <<<"$out" | cut -f14 | sort -g)"
+
 # A design refused: its reason alone on stderr, nothing on stdout, exit status 2.
 while IFS='|' read -r what reason arguments; do
     read -ra argv <<<"$arguments"
@@ -443,6 +494,11 @@ a deviation with a floor|--deviation 只与 --dead-time 一起用|--design --fre
 a bound with a target|--max-frequency-error 只与 --min-dead-time 一起用|--design --frequency 100k --dead-time 500n --max-frequency-error 5
 a formula there is not|--formula 只能是 program 或 datasheet|--design --frequency 100k --dead-time 500n --formula exact
 a sign-off option with --calc|只与 --design 一起用|--calc --min-dead-time 400n 103 10 100
+a bound with a trimmer|--max-frequency-error 不与 --trim 一起用|--design --frequency 100k --min-dead-time 400n --trim --max-frequency-error 5
+a trimmer's tolerance without it|--trim-tolerance 只与 --trim 一起用|--design --frequency 100k --min-dead-time 400n --trim-tolerance 10
+an order there is not|--rank 只能是 dead-time 或 frequency|--design --frequency 100k --min-dead-time 400n --rank duty
+an order with a target|--rank 只与 --min-dead-time 一起用|--design --frequency 100k --dead-time 500n --rank frequency
+a dead time measured alone|--measured-dead-time 须与 --measured-frequency 一起用|--design --frequency 100k --dead-time 500n --measured-dead-time 500n
 EOF
 
 # Output that cannot be written is a failure: one line on stderr where that can be written,
