@@ -883,31 +883,38 @@ CalibrationReading CalibrationOf(const BoardMeasurement &board, DesignFormula fo
 
 namespace {
 
-// x × (1 ± t/100) as a decimal, exactly.
-std::optional<ExactDecimal> exactCorner(double x, PercentTolerance t, bool above) {
-    const std::optional<ExactDecimal> value = ExactDecimal::Of(x);
-    const std::optional<ExactDecimal> hundred = ExactDecimal::Of(100.0);
+// The decimals of a circuit's parts and of its tolerances' factors, each read once.
+struct ExactCircuit {
+    std::optional<ExactDecimal> C, R, RD;
+};
+
+// 1 ± t/100 as a decimal, exactly.
+std::optional<ExactDecimal> exactFactor(PercentTolerance t, bool above) {
+    static const ExactDecimal hundred = *ExactDecimal::Of(100.0);
     const std::optional<ExactDecimal> percent = ExactDecimal::Of(above ? t.plus : t.minus);
-    if (!value || !percent)
+    if (!percent)
         return std::nullopt;
     const std::optional<ExactDecimal> factor =
-        above ? hundred->plus(*percent) : hundred->minus(*percent);
-    if (!factor)
-        return std::nullopt;
-    return value->times(factor->timesPowerOfTen(-2));
+        above ? hundred.plus(*percent) : hundred.minus(*percent);
+    return factor ? std::optional(factor->timesPowerOfTen(-2)) : std::nullopt;
+}
+
+std::optional<ExactDecimal> times(const std::optional<ExactDecimal> &a,
+                                  const std::optional<ExactDecimal> &b) {
+    return a && b ? a->times(*b) : std::nullopt;
 }
 
 // C · (a · R + b · RD), the period by a formula, exactly from the decimals of the parts.
 std::optional<double> exactPeriod(DesignFormula formula, const ExactDecimal &C,
                                   const ExactDecimal &R, const ExactDecimal &RD) {
-    const bool datasheet = formula == DesignFormula::Datasheet;
-    const auto a = ExactDecimal::Of(datasheet ? DatasheetTimingWeight : TimingWeight);
-    const auto b = ExactDecimal::Of(datasheet ? DatasheetDischargeWeight : DischargeWeight);
-    const auto charge = a->times(R);
-    const auto discharge = b->times(RD);
-    if (!charge || !discharge)
-        return std::nullopt;
-    const auto sum = charge->plus(*discharge);
+    static const ExactDecimal program[] = {*ExactDecimal::Of(TimingWeight),
+                                           *ExactDecimal::Of(DischargeWeight)};
+    static const ExactDecimal datasheet[] = {*ExactDecimal::Of(DatasheetTimingWeight),
+                                             *ExactDecimal::Of(DatasheetDischargeWeight)};
+    const ExactDecimal *weights = formula == DesignFormula::Datasheet ? datasheet : program;
+    const auto charge = weights[0].times(R);
+    const auto discharge = weights[1].times(RD);
+    const auto sum = charge && discharge ? charge->plus(*discharge) : std::nullopt;
     const auto period = sum ? sum->times(C) : std::nullopt;
     return period ? std::optional(period->value()) : std::nullopt;
 }
@@ -918,17 +925,19 @@ std::optional<double> exactPeriod(DesignFormula formula, const ExactDecimal &C,
 struct CornerValues {
     double frequency, deadTime;
 };
-CornerValues cornerValues(double C, double R, double RD, PercentTolerance ct,
-                          PercentTolerance resistors, bool above, const DesignModel &model) {
-    const auto c = exactCorner(C, ct, above), r = exactCorner(R, resistors, above),
-               rd = exactCorner(RD, resistors, above);
-    const auto weight = ExactDecimal::Of(DischargeWeight);
+CornerValues cornerValues(double C, double R, double RD, const ExactCircuit &exact,
+                          PercentTolerance ct, PercentTolerance resistors, bool above,
+                          const DesignModel &model) {
+    static const ExactDecimal weight = *ExactDecimal::Of(DischargeWeight);
+    const std::optional<ExactDecimal> ctFactor = exactFactor(ct, above),
+                                      rFactor = exactFactor(resistors, above);
+    const auto c = times(exact.C, ctFactor), r = times(exact.R, rFactor),
+               rd = times(exact.RD, rFactor);
     std::optional<double> period, deadTime;
     if (c && r && rd) {
         period = exactPeriod(model.formula, *c, *r, *rd);
-        if (const auto d = weight->times(*rd); d)
-            if (const auto dc = d->times(*c); dc)
-                deadTime = dc->value();
+        if (const auto dc = times(weight.times(*rd), c); dc)
+            deadTime = dc->value();
     }
     const double frequency =
         period ? model.calibration.frequency * (1.0 / *period)
@@ -944,8 +953,9 @@ CornerValues cornerValues(double C, double R, double RD, PercentTolerance ct,
 Corners CornersOf(double C, double R, double RD, PercentTolerance ct, PercentTolerance resistors,
                   const DesignModel &model) {
     // The frequency falls as any part grows, the dead time grows with CT and RD.
-    const CornerValues low = cornerValues(C, R, RD, ct, resistors, false, model);
-    const CornerValues high = cornerValues(C, R, RD, ct, resistors, true, model);
+    const ExactCircuit exact{ExactDecimal::Of(C), ExactDecimal::Of(R), ExactDecimal::Of(RD)};
+    const CornerValues low = cornerValues(C, R, RD, exact, ct, resistors, false, model);
+    const CornerValues high = cornerValues(C, R, RD, exact, ct, resistors, true, model);
     return {high.frequency, low.frequency, low.deadTime, high.deadTime};
 }
 
