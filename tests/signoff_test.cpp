@@ -265,7 +265,7 @@ TEST(RangeMarks, CornersBeyondTheChipsRange) {
     EXPECT_EQ(c.maxDuty, (1 - c.deadTime * c.rankedFrequency) / 2);
     EXPECT_TRUE(c.otherOutsideRange) << "F, the program's, is over 400 kHz";
     const std::vector<std::u16string> cells =
-        CandidateCells(CandidateRowTexts(c, u'.', true));
+        CandidateCells(CandidateRowTexts(c, u'.'));
     EXPECT_TRUE(utf8(cells[3]).ends_with("（本程序公式，误差外，超出范围）")) << utf8(cells[3]);
 }
 

@@ -81,7 +81,7 @@ struct Tolerances {
 DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
                 const DesignModel &model, char16_t separator, RowDetail detail) {
     DesignRow row{c,
-                  CandidateRowTexts(c, separator, model.formula == DesignFormula::Datasheet),
+                  CandidateRowTexts(c, separator),
                   DesignTableFields(c, separator),
                   WireLinkNote(c),
                   {},

@@ -385,6 +385,7 @@ void rankedValuesOf(DesignCandidate &c, double f, const DesignTargets &targets,
     c.datasheetOutside = !calibrated && (clearlyBelow(otherFrequency, c.corners.lowFrequency) ||
                                          clearlyBelow(c.corners.highFrequency, otherFrequency));
     c.otherOutsideRange = !calibrated && !WithinRange(otherFrequency, frequencyRange);
+    c.datasheetRanked = targets.formula == DesignFormula::Datasheet;
 }
 
 DesignCandidate candidateOf(const DesignParts &parts, const Ranked &ranked, double f,
@@ -705,6 +706,7 @@ DesignCandidate trimmedCandidateOf(const DesignParts &parts, const Ranked &row, 
                  nominal.shortestDeadTime, nominal.longestDeadTime};
     c.worstError = 0.0;
     c.cornersOutsideRange = outsideRange(c.corners);
+    c.datasheetRanked = targets.formula == DesignFormula::Datasheet;
     c.trimmer = P;
     c.programSetting = program;
     c.datasheetSetting = datasheet;

@@ -154,6 +154,8 @@ struct DesignCandidate {
     bool cornersOutsideRange = false;
     // The other formula's nominal frequency lies beyond the datasheet's range.
     bool otherOutsideRange = false;
+    // The datasheets' formula ranks the row: F, the calculator's, is the other formula's.
+    bool datasheetRanked = false;
     // With a trimmer: its end-to-end value, and where to set it for the target at nominal parts
     // by the program's formula and by the datasheets' (ohms; the ranked formula's calibrated).
     // RT above is then the fixed resistor and R + the ranked setting the one the values take.

@@ -560,8 +560,7 @@ std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalS
 
 } // namespace
 
-CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator,
-                                 bool datasheetRanked) {
+CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
     CandidateTexts texts;
     texts.ct = candidate.ct;
@@ -581,7 +580,7 @@ CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t deci
         fourDigitsRange(candidate.corners.shortestDeadTime, candidate.corners.longestDeadTime, s);
     texts.datasheetOutside = candidate.datasheetOutside ? u"是" : u"否";
     texts.cornersOutsideRange = candidate.cornersOutsideRange;
-    texts.datasheetRanked = datasheetRanked;
+    texts.datasheetRanked = candidate.datasheetRanked;
     texts.otherOutsideRange = candidate.otherOutsideRange;
     if (candidate.trimmer) {
         texts.trimmer = WithUnit(*candidate.trimmer, Unit::Ohm, s);

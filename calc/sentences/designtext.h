@@ -99,8 +99,7 @@ struct CandidateTexts {
     std::u16string trimmer, programSetting, datasheetSetting;
 };
 
-CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator,
-                                 bool datasheetRanked = false);
+CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
 
 // A row's cells in the order of the list's columns: the code and its value, RT, RD, F, T, the
 // frequency error, the worst error, the dead times at the corners, each output's frequency, the
