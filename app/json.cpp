@@ -225,8 +225,7 @@ QJsonValue verdictJson(const DesignAnswer &answer) {
     const Verdict &v = *answer.verdict;
     return QJsonObject{{QStringLiteral("meets"), v.meets},
                        {QStringLiteral("deadTimeMargin"), number(v.deadTimeMargin)},
-                       {QStringLiteral("frequencyMargin"), number(v.frequencyMargin)},
-                       {QStringLiteral("text"), FromU16(answer.verdictText)}};
+                       {QStringLiteral("frequencyMargin"), number(v.frequencyMargin)}};
 }
 
 } // namespace

@@ -93,7 +93,8 @@ TEST(Verdict, TheAnswerCarriesIt) {
     ASSERT_TRUE(answer.faults.empty());
     ASSERT_TRUE(answer.verdict);
     EXPECT_FALSE(answer.verdict->meets);
-    EXPECT_TRUE(utf8(answer.verdictText).starts_with("不满足：最坏频率误差超出 ±5%。"));
+    ASSERT_FALSE(answer.notes.empty());
+    EXPECT_TRUE(utf8(answer.notes.front()).starts_with("不满足：最坏频率误差超出 ±5%。"));
     EXPECT_EQ(answer.rows.size(), 1U);
 }
 

@@ -152,10 +152,12 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     const std::optional<Tolerances> spread =
         answer.toleranceFaults.empty() ? std::optional(tolerances) : std::nullopt;
     answer.question = QuestionText(targets, s);
-    answer.notes = ListNotes(result, targets, s);
     answer.verdict = result.verdict;
+    // The verdict heads the lines over its one row, wherever they are shown.
     if (result.verdict)
-        answer.verdictText = VerdictText(*result.verdict, targets, s);
+        answer.notes.push_back(VerdictText(*result.verdict, targets, s));
+    for (std::u16string &line : ListNotes(result, targets, s))
+        answer.notes.push_back(std::move(line));
     answer.calibration = result.calibration;
     const DesignModel model(targets.formula, result.calibration);
     answer.rows.reserve(result.candidates.size());

@@ -69,12 +69,11 @@ struct DesignAnswer {
     // with a floor for the dead time among the faults instead, as the list needs them.
     std::vector<DesignFault> toleranceFaults;
     std::u16string question;           // the question the list answers, in one line
-    // With one CT, RT and RD given and a floor for the dead time: whether they pass, and the
-    // line that says so with its reasons and margins.
+    // With one CT, RT and RD given and a floor for the dead time: whether they pass; the line
+    // that says so with its reasons and margins is the first of the notes.
     std::optional<Verdict> verdict;
-    std::u16string verdictText;
     Calibration calibration;           // the factors of a board measured; 1 and 1 without
-    std::vector<std::u16string> notes; // the lines over the list
+    std::vector<std::u16string> notes; // the lines over the list, the verdict's first
     std::vector<DesignRow> rows;       // best first
 };
 
