@@ -347,7 +347,8 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
     case InputFault::None:
         break;
     case InputFault::Empty:
-        return Join({name, u"未填写"});
+        // A blank between a name that ends in a letter and the words after it.
+        return Join({name, name.back() < 0x80 ? u" 未填写" : u"未填写"});
     case InputFault::NotANumber:
         return Join({name, u"读不出：", WritingExamples(input)});
     case InputFault::WrongUnit:
@@ -647,9 +648,12 @@ std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSepara
     const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
     std::u16string text = Join(
         {targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s), u"；死区时间"});
-    if (targets.deadTimeMode == DeadTimeMode::AtLeast)
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast && targets.trim)
+        text += Join({u"至少 ", deadTime});
+    else if (targets.deadTimeMode == DeadTimeMode::AtLeast)
         text += Join({u"至少 ", deadTime, u"，最坏频率误差 ±",
-                      SixDigits(targets.maxFrequencyError, s), u"% 以内"});
+                      SixDigits(targets.maxFrequencyError, s), u"% 以内",
+                      targets.rank == SignOffRank::Frequency ? u"，最坏频率误差小的在前" : u""});
     else
         text += Join({u" ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
     text += Join({u"；", FormulaName(targets.formula), u"；CT ", NameOf(targets.capacitorSeries),
@@ -664,6 +668,16 @@ std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSepara
         for (std::size_t i = 0; i < given.size(); ++i)
             text += Join({i == 0 ? u"" : u" ", EchoOf(given[i])});
     }
+    if (targets.board)
+        text += Join({u"；实测电路 ", EchoOf(targets.board->ct), u" / ", EchoOf(targets.board->rt),
+                      u" / ", EchoOf(targets.board->rd), u"：",
+                      WithUnit(targets.board->frequency, Unit::Hertz, s),
+                      targets.board->deadTime
+                          ? Join({u"、", WithUnit(*targets.board->deadTime, Unit::Second, s)})
+                          : std::u16string()});
+    if (targets.trim)
+        text += Join({u"；RT 为固定电阻加微调电阻，微调电阻误差 ",
+                      ToleranceText({targets.trimTolerance, targets.trimTolerance}, s)});
     return text;
 }
 
