@@ -363,6 +363,8 @@ DesignFormula otherFormula(DesignFormula formula) {
 
 // The row's values that follow from its frequency and dead time, by the model: the ranked
 // frequency, its error, each output's frequency, the duty limit, the corners and the marks.
+// The nominal values are the calculator's, as it shows them and its hints write them, times the
+// board's factors; the corners are computed from the parts' decimals.
 void rankedValuesOf(DesignCandidate &c, double f, const DesignTargets &targets,
                     const DesignModel &model) {
     const bool calibrated = targets.board.has_value();
