@@ -246,8 +246,8 @@ async function checkDesign(page) {
   await page.click('#design-copy');
   check('复制此行 copies the row under the command line\'s columns, numbers without units', await page.evaluate(() => navigator.clipboard.readText()),
         'CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\t频率/Hz\t最低频率/Hz\t最高频率/Hz\t' +
-        '最短死区/s\t最长死区/s\t最坏频率误差/%\t数据手册近似式在误差范围外\n' +
-        '332\t4.3\t110\t100.2 KHZ\t471. ns\t0.208\t4.719e-07\t90727.6\t100208\t94491.7\t106548\t4.43822e-07\t5.0045e-07\t6.54804\t是\n');
+        '最短死区/s\t最长死区/s\t最坏频率误差/%\t数据手册近似式在误差范围外\t角点超出频率范围(是/否)\n' +
+        '332\t4.3\t110\t100.2 KHZ\t471. ns\t0.208\t4.719e-07\t90727.6\t100208\t94491.7\t106548\t4.43822e-07\t5.0045e-07\t6.54804\t是\t否\n');
   // The targets are in the address: a reload keeps the design.
   check('the address holds the targets', await page.evaluate(() => {
     const query = new URLSearchParams(location.search);
