@@ -72,6 +72,28 @@ inline constexpr Control design[] = {
         u"RT 和 RD 的误差百分数，用于算出频率和死区时间的范围，如 ±1%"},
     {"fixedRd", Kind::TextBox, u"已有 RD", u"可不填，Ω",
         u"手头已有的 RD，一个或几个，用空格或“;”分开，单位 Ω，如 100、0；不填则从电阻系列中选"},
+    {"rank", Kind::Choice, u"合格的先按", nullptr,
+        u"死区“至少”时，合格的组合先按什么排：最长死区时间最短的在前（留下的占空比最多），"
+        u"或最坏频率误差最小的在前"},
+    {"trim", Kind::Choice, u"RT 用", nullptr,
+        u"RT 是一个固定电阻，还是固定电阻与微调电阻（100 Ω 到 100 kΩ）串联：列出在每个角点、"
+        u"按两个公式都能调到目标的组合，微调电阻最小的在前"},
+    {"trimTolerance", Kind::TextBox, u"微调电阻误差", nullptr,
+        u"微调电阻的误差百分数，如 ±20%"},
+    {"boardCt", Kind::TextBox, u"实测 CT", u"可不填",
+        u"已搭好并实测的电路的 CT，写法与计算器的 CT 框相同；与实测 RT、RD 和实测频率一起"
+        u"校准公式"},
+    {"boardRt", Kind::TextBox, u"实测 RT", u"kΩ",
+        u"实测电路的 RT，单位 kΩ"},
+    {"boardRd", Kind::TextBox, u"实测 RD", u"Ω",
+        u"实测电路的 RD，单位 Ω"},
+    {"measuredFrequency", Kind::TextBox, u"实测频率", u"如 93.1k",
+        u"实测电路的频率（频率指每路输出时为每路输出的频率），单位 Hz；此后每个频率都乘以"
+        u"实测频率与公式之比 k_f"},
+    {"measuredDeadTime", Kind::TextBox, u"实测死区", u"可不填",
+        u"实测电路的死区时间，单位 s；此后每个死区时间都乘以实测值与 1.3 · RD · CT 之比 k_d"},
+    {"boardFromCalculator", Kind::Button, u"取计算器的值", nullptr,
+        u"把计算器的 CT、RT、RD 填入实测电路的三个框"},
     {"candidates", Kind::List, u"候选组合", nullptr,
         u"最接近目标的标准 CT、RT、RD，最好的在前；回车或双击把所选一行代入计算器；"
         u"点击列标题或在右键菜单中按该列排序，Ctrl+C 复制所选一行"},

@@ -49,7 +49,19 @@ constexpr std::size_t frequency = place("frequency"), frequencyOf = place("frequ
                       candidates = place("candidates"), noneWithin = place("noneWithin"),
                       reason = place("reason"), spread = place("spread"),
                       waveform = place("waveform"), apply = place("apply"),
-                      closeButton = place("closeButton");
+                      closeButton = place("closeButton"), rank = place("rank"),
+                      trim = place("trim"), trimTolerance = place("trimTolerance"),
+                      boardCt = place("boardCt"), boardRt = place("boardRt"),
+                      boardRd = place("boardRd"), measuredFrequency = place("measuredFrequency"),
+                      measuredDeadTime = place("measuredDeadTime"),
+                      boardFromCalculator = place("boardFromCalculator");
+
+// The boxes whose every keystroke asks the design again.
+constexpr std::size_t askingBoxes[] = {frequency,    deadTime,          deviation,
+                                       maxFrequencyError, fixedCt,      fixedRt,
+                                       fixedRd,      trimTolerance,     boardCt,
+                                       boardRt,      boardRd,           measuredFrequency,
+                                       measuredDeadTime};
 
 QString text(std::u16string_view view) {
     return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
@@ -203,6 +215,7 @@ void DesignWindow::createControls() {
     control<QLineEdit>(ctTolerance)->setText(text(defaults.ctTolerance));
     control<QLineEdit>(resistorTolerance)->setText(text(defaults.resistorTolerance));
     control<QLineEdit>(maxFrequencyError)->setText(text(defaults.maxFrequencyError));
+    control<QLineEdit>(trimTolerance)->setText(text(defaults.trimTolerance));
 }
 
 void DesignWindow::fillChoices() {
@@ -216,6 +229,12 @@ void DesignWindow::fillChoices() {
     auto *formulas = control<QComboBox>(formula);
     for (const DesignFormula f : {DesignFormula::Program, DesignFormula::Datasheet})
         formulas->addItem(text(FormulaName(f)), static_cast<int>(f));
+    auto *order = control<QComboBox>(rank);
+    for (const SignOffRank r : {SignOffRank::DeadTime, SignOffRank::Frequency})
+        order->addItem(text(SignOffRankName(r)), static_cast<int>(r));
+    auto *rt = control<QComboBox>(trim);
+    for (const bool trimmed : {false, true})
+        rt->addItem(text(TrimName(trimmed)), trimmed);
     auto *capacitors = control<QComboBox>(capacitorSeries);
     for (const CapacitorSeries series : AllCapacitorSeries)
         capacitors->addItem(text(NameOf(series)), static_cast<int>(series));
@@ -259,6 +278,16 @@ void DesignWindow::arrange() {
     pair(3, 0, resistorSeries);
     pair(3, 2, resistorTolerance);
     pair(3, 4, fixedRd);
+    // The sign-off's order and the trimmer, then the board measured.
+    pair(4, 0, rank);
+    pair(4, 2, trim);
+    pair(4, 4, trimTolerance);
+    pair(5, 0, boardCt);
+    pair(5, 2, boardRt);
+    pair(5, 4, boardRd);
+    pair(6, 0, measuredFrequency);
+    pair(6, 2, measuredDeadTime);
+    inputs->addWidget(controls[boardFromCalculator], 6, 4, 1, 2);
     inputs->setColumnStretch(1, 3);
     inputs->setColumnStretch(3, 3);
     inputs->setColumnStretch(5, 2);
@@ -287,11 +316,10 @@ void DesignWindow::arrange() {
 }
 
 void DesignWindow::connectInputs() {
-    for (const std::size_t box :
-         {frequency, deadTime, deviation, maxFrequencyError, fixedCt, fixedRt, fixedRd})
+    for (const std::size_t box : askingBoxes)
         connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, &DesignWindow::updateList);
     for (const std::size_t choice :
-         {frequencyOf, deadTimeMode, formula, capacitorSeries, resistorSeries})
+         {frequencyOf, deadTimeMode, formula, capacitorSeries, resistorSeries, rank, trim})
         connect(control<QComboBox>(choice), &QComboBox::currentIndexChanged, this,
                 &DesignWindow::updateList);
     // The tolerances set every row's corners; with a floor for the dead time, the rows too.
@@ -311,6 +339,14 @@ void DesignWindow::connectInputs() {
     list->installEventFilter(this);
     connect(control<QPushButton>(apply), &QPushButton::clicked, this, &DesignWindow::choose);
     connect(control<QPushButton>(closeButton), &QPushButton::clicked, this, &QDialog::reject);
+    connect(control<QPushButton>(boardFromCalculator), &QPushButton::clicked, this,
+            &DesignWindow::boardPartsWanted);
+}
+
+void DesignWindow::takeBoardParts(const QString &ct, const QString &rt, const QString &rd) {
+    control<QLineEdit>(boardCt)->setText(ct);
+    control<QLineEdit>(boardRt)->setText(rt);
+    control<QLineEdit>(boardRd)->setText(rd);
 }
 
 DesignAnswer DesignWindow::ask() const {
@@ -321,7 +357,11 @@ DesignAnswer DesignWindow::ask() const {
                          deviationText = typed(deviation), boundText = typed(maxFrequencyError),
                          ctText = typed(fixedCt), rtText = typed(fixedRt), rdText = typed(fixedRd),
                          ctToleranceText = typed(ctTolerance),
-                         resistorToleranceText = typed(resistorTolerance);
+                         resistorToleranceText = typed(resistorTolerance),
+                         trimToleranceText = typed(trimTolerance), boardCtText = typed(boardCt),
+                         boardRtText = typed(boardRt), boardRdText = typed(boardRd),
+                         measuredFrequencyText = typed(measuredFrequency),
+                         measuredDeadTimeText = typed(measuredDeadTime);
     const auto chosen = [this](std::size_t box) {
         return control<QComboBox>(box)->currentData().toInt();
     };
@@ -331,11 +371,22 @@ DesignAnswer DesignWindow::ask() const {
     texts.frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf));
     texts.deadTimeMode = chosenMode();
     texts.deadTime = deadTimeText;
-    // Each mode reads its own box; the other's waits, greyed, as typed.
-    if (texts.deadTimeMode == DeadTimeMode::AtLeast)
+    texts.trim = control<QComboBox>(trim)->currentData().toBool();
+    // Each mode reads its own box; the other's waits, greyed, as typed. A trimmer takes no
+    // bound: it trims the error away.
+    if (texts.deadTimeMode == DeadTimeMode::AtLeast && !texts.trim)
         texts.maxFrequencyError = boundText;
-    else
+    else if (texts.deadTimeMode == DeadTimeMode::Target)
         texts.deviation = deviationText;
+    if (texts.deadTimeMode == DeadTimeMode::AtLeast && !texts.trim)
+        texts.rank = static_cast<SignOffRank>(chosen(rank));
+    if (texts.trim)
+        texts.trimTolerance = trimToleranceText;
+    texts.boardCt = boardCtText;
+    texts.boardRt = boardRtText;
+    texts.boardRd = boardRdText;
+    texts.measuredFrequency = measuredFrequencyText;
+    texts.measuredDeadTime = measuredDeadTimeText;
     texts.formula = static_cast<DesignFormula>(chosen(formula));
     texts.capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries));
     texts.resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries));
@@ -353,8 +404,11 @@ DeadTimeMode DesignWindow::chosenMode() const {
 
 void DesignWindow::updateList() {
     const bool atLeast = chosenMode() == DeadTimeMode::AtLeast;
+    const bool trimmed = control<QComboBox>(trim)->currentData().toBool();
     controls[deviation]->setEnabled(!atLeast);
-    controls[maxFrequencyError]->setEnabled(atLeast);
+    controls[maxFrequencyError]->setEnabled(atLeast && !trimmed);
+    controls[rank]->setEnabled(atLeast && !trimmed);
+    controls[trimTolerance]->setEnabled(trimmed);
     DesignAnswer answer = ask();
     toleranceFaults = std::move(answer.toleranceFaults);
     if (!answer.faults.empty()) {

@@ -38,11 +38,16 @@ public:
     void placeBeside(QWidget *other);
     // Shows the window, raised and with the keyboard; also after it was closed from outside.
     void present();
+    // Puts a measured board's parts into their boxes: the calculator's, as boardPartsWanted
+    // asks for them.
+    void takeBoardParts(const QString &ct, const QString &rt, const QString &rd);
 
 signals:
     // The selected row's texts for the calculator's boxes: CT's code ("332"), RT and RD as the
     // list shows them.
     void chosen(const QString &ct, const QString &rt, const QString &rd);
+    // The board's parts are to be the calculator's boxes' (takeBoardParts).
+    void boardPartsWanted();
 
 protected:
     // Ctrl+C on the list copies its selected row whole.

@@ -240,6 +240,14 @@ std::u16string_view DeadTimeModeName(DeadTimeMode mode) {
     return mode == DeadTimeMode::AtLeast ? u"至少" : u"目标 ± 偏差";
 }
 
+std::u16string_view SignOffRankName(SignOffRank rank) {
+    return rank == SignOffRank::Frequency ? u"最坏频率误差最小" : u"最长死区时间最短";
+}
+
+std::u16string_view TrimName(bool trim) {
+    return trim ? u"固定电阻 + 微调电阻" : u"固定电阻";
+}
+
 std::u16string_view FormulaName(DesignFormula formula) {
     return formula == DesignFormula::Datasheet ? u"数据手册近似式" : u"本程序公式";
 }

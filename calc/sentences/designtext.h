@@ -63,6 +63,9 @@ std::u16string_view FrequencyName(FrequencyTarget of);
 // "数据手册近似式".
 std::u16string_view DeadTimeModeName(DeadTimeMode mode);
 std::u16string_view FormulaName(DesignFormula formula);
+// "最长死区时间最短", "最坏频率误差最小"; "固定电阻", "固定电阻 + 微调电阻".
+std::u16string_view SignOffRankName(SignOffRank rank);
+std::u16string_view TrimName(bool trim);
 
 // The question a list answers, in one line: the targets, the mode, the formula, the series, the
 // tolerances and the parts given ("振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10%
