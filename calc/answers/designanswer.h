@@ -21,7 +21,7 @@ struct DesignRequest {
     DesignTargetTexts targets;
     // The parts' tolerances for the corners of every row and the spread ("±5%", "1"); none:
     // the design's defaults.
-    std::optional<std::u16string_view> ctTolerance, resistorTolerance;
+    std::optional<std::u16string> ctTolerance, resistorTolerance;
 };
 
 // Something a box holds that the design cannot take: its box, how its text failed to read
