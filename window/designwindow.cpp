@@ -318,10 +318,7 @@ DesignRequest DesignWindow::request() const {
         PutInput(request, *design[i].input, typed.toStdU16String());
     }
     // Each mode reads its own box; the other's waits, greyed, as typed.
-    if (request.targets.deadTimeMode == DeadTimeMode::AtLeast)
-        request.targets.deviation.reset();
-    else
-        request.targets.maxFrequencyError.reset();
+    KeepModesBound(request);
     return request;
 }
 

@@ -111,6 +111,20 @@ std::u16string ChoiceNames(DesignInput id) {
     return text;
 }
 
+std::optional<DesignInput> InputNamed(std::u16string_view name) {
+    for (const QuestionInput &input : DesignQuestion)
+        if (NameOf(input.id) == name)
+            return input.id;
+    return std::nullopt;
+}
+
+void KeepModesBound(DesignRequest &request) {
+    if (request.targets.deadTimeMode == DeadTimeMode::AtLeast)
+        request.targets.deviation.reset();
+    else
+        request.targets.maxFrequencyError.reset();
+}
+
 bool PutInput(DesignRequest &request, DesignInput id, std::u16string_view text) {
     DesignTargetTexts &t = request.targets;
     const std::optional<std::size_t> choice = choiceNamed(id, text);

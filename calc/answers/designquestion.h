@@ -148,6 +148,13 @@ std::u16string ChoiceNames(DesignInput id);
 // request through this, so that each input's text is taken in one place.
 bool PutInput(DesignRequest &request, DesignInput id, std::u16string_view text);
 
+// The input of a name, NameOf(id) ("fixedCt"); none where no input has it.
+std::optional<DesignInput> InputNamed(std::u16string_view name);
+
+// Each mode of the dead time reads its own bound: a face that keeps both boxes, the other's
+// greyed as typed, leaves the other's text out of the request with this.
+void KeepModesBound(DesignRequest &request);
+
 // What the request holds of an input, as its text or its choice's name: the text given, or
 // the design's default written as its box holds it before the designer types ("±10%"); none
 // where the request does not read it (the deviation with a floor for the dead time, a list
