@@ -104,16 +104,26 @@ QString Synopsis() {
     return QStringLiteral("korvane [选项] [CT RT RD | -]");
 }
 
+namespace {
+
+// The examples as the help's description lists them, each meaning beside its command.
+QString examplesText() {
+    QString text;
+    for (const Term &example : Examples())
+        text += example.meaning.isEmpty()
+                    ? QStringLiteral("  ") + example.term + u'\n'
+                    : (QStringLiteral("  ") + example.term).leftJustified(37) + example.meaning + u'\n';
+    return text;
+}
+
+} // namespace
+
 QString ProgramDescription() {
     return QStringLiteral(
                "SG3525A 振荡器计算器。不带参数时打开窗口；带选项时在终端上回答，不需要显示。\n"
                "数值的小数点随系统区域设置，与窗口相同；“.”总可以用。\n"
                "\n"
-               "例：\n"
-               "  korvane --calc 103 10 100          CT 103（10 nF）、RT 10 kΩ、RD 100 Ω\n"
-               "  korvane --calc -- 103 -10 100      负数写在 -- 之后\n"
-               "  korvane --calc - < values.txt      每行一组 CT RT RD，用空格或制表符分隔\n"
-               "  korvane --design --frequency 100k --dead-time 500n\n"
+               "例：\n%7"
                "\n"
                "--design 在这些元件中找：CT 取电容系列（%1）在 %2 之内的值，写作三位代码；\n"
                "RT 取电阻系列（%3）在 %4 之内的值；RD 取 0（直连）和电阻系列在 %5 之内的值。\n"
@@ -129,7 +139,16 @@ QString ProgramDescription() {
         .arg(CapacitorSeriesChoices(), FromU16(RecommendedRange(Recommended::Ct)),
              ResistorSeriesChoices(), FromU16(RecommendedRange(Recommended::Rt)),
              FromU16(RecommendedRange(Recommended::DesignRd)),
-             FromU16(RecommendedRange(Recommended::Frequency)));
+             FromU16(RecommendedRange(Recommended::Frequency)), examplesText());
+}
+
+QList<Term> Examples() {
+    return {{QStringLiteral("korvane --calc 103 10 100"),
+             QStringLiteral("CT 103（10 nF）、RT 10 kΩ、RD 100 Ω")},
+            {QStringLiteral("korvane --calc -- 103 -10 100"), QStringLiteral("负数写在 -- 之后")},
+            {QStringLiteral("korvane --calc - < values.txt"),
+             QStringLiteral("每行一组 CT RT RD，用空格或制表符分隔")},
+            {QStringLiteral("korvane --design --frequency 100k --dead-time 500n"), QString()}};
 }
 
 QList<Term> Arguments() {
@@ -177,8 +196,8 @@ QList<Term> ExitStatuses() {
             {QString::number(UnwrittenStatus),
              QStringLiteral("输出无法写出，或要打开窗口却没有可用的显示")},
             {QString::number(UsageStatus),
-             QStringLiteral("命令行用不了，目标没有元件能达到，或 --calc - 有读不出的行"
-                            "（原因写在标准错误上）")}};
+             QStringLiteral("命令行用不了或目标没有元件能达到（原因写在标准错误上），"
+                            "或 --calc - 有读不出的行（原因写在标准输出上该行的位置）")}};
 }
 
 QString HelpText(const Options &options) {

@@ -52,6 +52,8 @@ QString OptionTerm(const QCommandLineOption &option);
 QString Synopsis();
 // What the program does and how it searches, a paragraph a line or more, examples included.
 QString ProgramDescription();
+// The examples of the description, each command with what it asks (or nothing more to say).
+QList<Term> Examples();
 // The values given after the options.
 QList<Term> Arguments();
 // What each mode writes and its fields.
