@@ -1,7 +1,6 @@
-// The design window's controls as one table, in tab order: the inputs of the design's question
-// (calc/answers/designquestion.h, whose texts they take), and the list, notes and buttons with
-// their kind, caption and what each shows in words for screen readers; with the list's columns
-// and how the calculator's window opens it.
+// The design window's controls as one table: kind, caption, what a box shows when empty, and
+// what each takes or shows in words for screen readers (with what calc/ writes of it); with the
+// list's columns and how the calculator's window opens it.
 #pragma once
 
 #include "calc/answers/designquestion.h"
@@ -50,7 +49,8 @@ inline constexpr const char16_t *openGuide =
 inline constexpr const char *backKey = "F8";
 inline constexpr const char16_t *backGuide = u"回到计算器，本窗口仍开着"; // after the key
 
-// The controls in tab order; notes take no focus.
+// The controls in tab order; notes take no focus. Those that ask for an input of the design's
+// question (calc/answers/designquestion.h) take its texts.
 // clang-format off
 inline constexpr Control design[] = {
     asking(DesignInput::Frequency),

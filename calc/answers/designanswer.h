@@ -16,7 +16,8 @@
 
 namespace korvane {
 
-// The design's boxes and choices as a face has them.
+// The design's boxes and choices as a face has them; a face fills it through the question's
+// table, PutInput (calc/answers/designquestion.h).
 struct DesignRequest {
     DesignTargetTexts targets;
     // The parts' tolerances for the corners of every row and the spread ("±5%", "1"); none:

@@ -48,8 +48,9 @@ InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 // too, reads as 1e9 of its sign, for the count's limit to refuse.
 InputReading ReadCount(std::u16string_view text);
 
-// The target whose text is read, and the box or option that holds it; the design reads the
-// parts one has itself, as Form1's boxes take them.
+// An input of the design's question: a target whose text is read, and the box or option that
+// holds it (the design reads the parts one has itself, as Form1's boxes take them), or a
+// choice. Each has its entry in the question's table (calc/answers/designquestion.h).
 enum class DesignInput {
     Frequency,
     DeadTime,
@@ -69,8 +70,8 @@ enum class DesignInput {
     ResistorSeries,
 };
 
-// The names programs know a target and a reading's fault by, in the order of their enums; each
-// is the code's own name.
+// The names programs know an input and a reading's fault by, in the order of their enums; each
+// is the code's own name: an input's key in the JSON, its box's name in the windows and the page.
 inline constexpr std::array<std::u16string_view, 15> DesignInputNames = {
     u"frequency",         u"deadTime",     u"deviation",         u"count",
     u"ctTolerance",       u"resistorTolerance", u"fixedCt",      u"maxFrequencyError",
