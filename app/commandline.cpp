@@ -170,7 +170,8 @@ std::optional<QString> conflictOf(const QCommandLineParser &parser, const Option
     if (DesignRequest request;
         parser.isSet(formula) &&
         !PutInput(request, DesignInput::Formula, parser.value(formula).toStdU16String()))
-        return QStringLiteral("--formula 只能是 %1").arg(FromU16(ChoiceNames(DesignInput::Formula)));
+        return QStringLiteral("--formula 只能是 %1")
+            .arg(FromU16(ChoiceNames(DesignInput::Formula)));
     return std::nullopt;
 }
 

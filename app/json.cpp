@@ -139,7 +139,8 @@ QJsonObject questionJson(const DesignRequest &request) {
     QJsonObject question;
     for (const QuestionInput &input : DesignQuestion) {
         const std::optional<std::u16string> text = StatedText(request, input.id);
-        question.insert(FromU16(NameOf(input.id)), text ? QJsonValue(FromU16(*text)) : QJsonValue());
+        question.insert(FromU16(NameOf(input.id)),
+                        text ? QJsonValue(FromU16(*text)) : QJsonValue());
     }
     return question;
 }

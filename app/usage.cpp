@@ -110,9 +110,10 @@ namespace {
 QString examplesText() {
     QString text;
     for (const Term &example : Examples())
-        text += example.meaning.isEmpty()
-                    ? QStringLiteral("  ") + example.term + u'\n'
-                    : (QStringLiteral("  ") + example.term).leftJustified(37) + example.meaning + u'\n';
+        text +=
+            example.meaning.isEmpty()
+                ? QStringLiteral("  ") + example.term + u'\n'
+                : (QStringLiteral("  ") + example.term).leftJustified(37) + example.meaning + u'\n';
     return text;
 }
 

@@ -14,9 +14,9 @@
 
 #include <cstdio>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -56,9 +56,10 @@ std::u16string questionJson() {
         if (!input.parameter)
             continue;
         const std::string_view parameter = input.parameter;
-        json += Join({json.size() > 1 ? u"," : u"", u"{\"name\":", quoted(NameOf(input.id)),
-                      u",\"parameter\":", quoted(std::u16string(parameter.begin(), parameter.end())),
-                      u",\"kind\":", quoted(kinds[static_cast<std::size_t>(input.kind)])});
+        json +=
+            Join({json.size() > 1 ? u"," : u"", u"{\"name\":", quoted(NameOf(input.id)),
+                  u",\"parameter\":", quoted(std::u16string(parameter.begin(), parameter.end())),
+                  u",\"kind\":", quoted(kinds[static_cast<std::size_t>(input.kind)])});
         if (input.chooses && !input.valueName)
             json += Join({u",\"flag\":", quoted(input.chooses)});
         json += u"}";
@@ -94,11 +95,14 @@ void designTexts() {
     for (std::size_t i = 0; i < std::size(designcontrols::columns); ++i)
         std::printf("column%zu_designCaption\t%s\n", i,
                     htmlText(designcontrols::columns[i]).c_str());
-    for (const DesignInput choice : {DesignInput::FrequencyOf, DesignInput::DeadTimeMode,
-                                     DesignInput::Formula})
-        for (const InputChoice &each : ChoicesOf(choice))
-            std::printf("%s_designChoice\t%s\n", htmlText(each.name).c_str(),
-                        htmlText(each.caption).c_str());
+    // The choices' captions, of the series too (which the page lists from the module), each
+    // name once: two series share names.
+    std::set<std::u16string> named;
+    for (const QuestionInput &input : DesignQuestion)
+        for (const InputChoice &each : ChoicesOf(input.id))
+            if (named.insert(each.name).second)
+                std::printf("%s_designChoice\t%s\n", htmlText(each.name).c_str(),
+                            htmlText(each.caption).c_str());
 }
 
 } // namespace

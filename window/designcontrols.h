@@ -32,8 +32,9 @@ struct Control {
 // The control that asks for an input of the design's question, as the question's table has it.
 constexpr Control asking(DesignInput id) {
     const QuestionInput &input = InputOf(id);
-    return {NameOf(id), input.kind == InputKind::Choice ? Kind::Choice : Kind::TextBox,
-            input.caption, input.placeholder, input.guide, id};
+    return {NameOf(id),    input.kind == InputKind::Choice ? Kind::Choice : Kind::TextBox,
+            input.caption, input.placeholder,
+            input.guide,   id};
 }
 
 inline constexpr const char16_t *title = u"按目标选元件";

@@ -19,8 +19,8 @@ std::vector<InputChoice> choicesFrom(const std::array<std::u16string_view, N> &n
     std::vector<InputChoice> choices;
     choices.reserve(N);
     for (std::size_t i = 0; i < N; ++i)
-        choices.push_back({std::u16string(names[i]), std::u16string(caption(all[i])),
-                           std::u16string(names[i])});
+        choices.push_back(
+            {std::u16string(names[i]), std::u16string(caption(all[i])), std::u16string(names[i])});
     return choices;
 }
 

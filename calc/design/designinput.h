@@ -73,10 +73,10 @@ enum class DesignInput {
 // The names programs know an input and a reading's fault by, in the order of their enums; each
 // is the code's own name: an input's key in the JSON, its box's name in the windows and the page.
 inline constexpr std::array<std::u16string_view, 15> DesignInputNames = {
-    u"frequency",         u"deadTime",     u"deviation",         u"count",
-    u"ctTolerance",       u"resistorTolerance", u"fixedCt",      u"maxFrequencyError",
-    u"fixedRt",           u"fixedRd",      u"frequencyOf",       u"deadTimeMode",
-    u"formula",           u"capacitorSeries", u"resistorSeries"};
+    u"frequency",   u"deadTime",          u"deviation",     u"count",
+    u"ctTolerance", u"resistorTolerance", u"fixedCt",       u"maxFrequencyError",
+    u"fixedRt",     u"fixedRd",           u"frequencyOf",   u"deadTimeMode",
+    u"formula",     u"capacitorSeries",   u"resistorSeries"};
 inline constexpr std::array<std::u16string_view, 6> InputFaultNames = {
     u"none", u"empty", u"notANumber", u"wrongUnit", u"outOfRange", u"notWhole"};
 static_assert(DesignInputNames.size() == static_cast<std::size_t>(DesignInput::ResistorSeries) + 1);
