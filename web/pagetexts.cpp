@@ -79,8 +79,8 @@ void designTexts() {
         if (input.placeholder)
             std::printf("%s_designPlaceholder\t%s\n", name.c_str(),
                         htmlText(input.placeholder).c_str());
-        // The targets' guides end with how they may be written, as the window's do; the series'
-        // ranges are the page's own lines.
+        // The targets' guides end with how they may be written, as the window's do; a choice's
+        // is its own alone, without the series and ranges the window's tooltip adds.
         const std::u16string guide =
             input.kind == InputKind::Choice ? std::u16string(input.guide) : InputGuide(input);
         std::printf("%s_designGuide\t%s\n", name.c_str(), htmlText(guide).c_str());

@@ -265,21 +265,12 @@ std::u16string InputGuide(const QuestionInput &input) {
     if (!input.guide)
         return {};
     const std::u16string_view guide = input.guide;
-    switch (input.kind) {
-    case InputKind::Choice:
-        if (input.id == DesignInput::CapacitorSeries)
-            return Join({guide, CapacitorSeriesGuide()});
-        if (input.id == DesignInput::ResistorSeries)
-            return Join({guide, ResistorSeriesGuide()});
-        return std::u16string(guide);
-    case InputKind::Number: // a target's guide ends with how it may be written
-        if (input.id == DesignInput::Frequency || input.id == DesignInput::DeadTime)
-            return Join({guide, WritingExamples(input.id)});
-        return std::u16string(guide);
-    case InputKind::List:
-    case InputKind::Tolerance:
-        break;
-    }
+    if (input.id == DesignInput::CapacitorSeries)
+        return Join({guide, CapacitorSeriesGuide()});
+    if (input.id == DesignInput::ResistorSeries)
+        return Join({guide, ResistorSeriesGuide()});
+    if (input.writingInGuide)
+        return Join({guide, WritingExamples(input.id)});
     return std::u16string(guide);
 }
 

@@ -39,12 +39,14 @@ struct QuestionInput {
     const char *parameter;
     const char16_t *caption;     // the box's label; nullptr: no window asks for it
     const char16_t *placeholder; // what its empty box shows, or nullptr
-    // What it takes, for a tooltip and a screen reader; where it ends in a comma, how it may
-    // be written follows (InputGuide).
+    // What it takes, for a tooltip and a screen reader; a series' choices and ranges follow it,
+    // and with writingInGuide how it may be written (InputGuide).
     const char16_t *guide;
     // The option's line in the help: {default} stands for the design's default, {choices} for
     // a series' choices, {most} for the largest count.
     const char16_t *help;
+    // Whether the guide goes on with how the input may be written (WritingExamples).
+    bool writingInGuide = false;
 };
 
 // The inputs in the order the help lists their options.
@@ -53,7 +55,7 @@ inline constexpr QuestionInput DesignQuestion[] = {
     {DesignInput::Frequency, InputKind::Number, "frequency", u"f", nullptr, DesignInput::Frequency,
         "f", u"频率", u"如 100k",
         u"想要的频率，单位 Hz，",
-        u"目标振荡频率，如 100k、100kHz、0.1M"},
+        u"目标振荡频率，如 100k、100kHz、0.1M", true},
     {DesignInput::FrequencyOf, InputKind::Choice, "per-output", nullptr, u"eachOutput",
         DesignInput::FrequencyOf, "per", u"频率指", nullptr,
         u"频率是振荡频率，还是每路输出的频率（振荡频率的一半）",
@@ -61,7 +63,7 @@ inline constexpr QuestionInput DesignQuestion[] = {
     {DesignInput::DeadTime, InputKind::Number, "dead-time", u"d", nullptr, DesignInput::DeadTime,
         "d", u"死区时间", u"如 500n",
         u"想要的死区时间，单位 s，",
-        u"目标死区时间，如 500n、0.5u、0.5μs"},
+        u"目标死区时间，如 500n、0.5u、0.5μs", true},
     {DesignInput::DeadTimeMode, InputKind::Choice, "min-dead-time", u"D", u"atLeast",
         DesignInput::DeadTime, "mode", u"死区要求", nullptr,
         u"死区时间是目标 ± 偏差，还是至少这么长：按元件误差的每个极端都要达到，"
