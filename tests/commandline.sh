@@ -459,6 +459,7 @@ a tolerance that does not read|--ct-tolerance “x”：CT 误差读不出|--fre
 a tolerance of 100 %|--r-tolerance “100”：电阻误差超出范围|--frequency 100k --min-dead-time 400n --r-tolerance 100
 a floor no part reaches|达不到至少 200 μs|--frequency 1k --min-dead-time 200u
 a bound that does not read|--max-frequency-error “x”：频率误差上限读不出|--frequency 100k --min-dead-time 400n --max-frequency-error x
+an order there is not|--rank 只能是 dead-time 或 frequency|--frequency 100k --min-dead-time 400n --rank duty
 EOF
 
 # Command lines the program cannot use: the reason, and where the usage is told, on stderr in
@@ -496,7 +497,6 @@ a formula there is not|--formula 只能是 program 或 datasheet|--design --freq
 a sign-off option with --calc|只与 --design 一起用|--calc --min-dead-time 400n 103 10 100
 a bound with a trimmer|--max-frequency-error 不与 --trim 一起用|--design --frequency 100k --min-dead-time 400n --trim --max-frequency-error 5
 a trimmer's tolerance without it|--trim-tolerance 只与 --trim 一起用|--design --frequency 100k --min-dead-time 400n --trim-tolerance 10
-an order there is not|--rank 只能是 dead-time 或 frequency|--design --frequency 100k --min-dead-time 400n --rank duty
 an order with a target|--rank 只与 --min-dead-time 一起用|--design --frequency 100k --dead-time 500n --rank frequency
 a dead time measured alone|--measured-dead-time 须与 --measured-frequency 一起用|--design --frequency 100k --dead-time 500n --measured-dead-time 500n
 EOF

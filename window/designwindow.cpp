@@ -37,31 +37,24 @@ namespace {
 
 using namespace designcontrols;
 
-constexpr std::size_t frequency = place("frequency"), frequencyOf = place("frequencyOf"),
-                      deadTime = place("deadTime"), deadTimeMode = place("deadTimeMode"),
-                      deviation = place("deviation"),
-                      maxFrequencyError = place("maxFrequencyError"), formula = place("formula"),
-                      fixedRt = place("fixedRt"), fixedRd = place("fixedRd"),
-                      capacitorSeries = place("capacitorSeries"),
-                      ctTolerance = place("ctTolerance"), fixedCt = place("fixedCt"),
-                      resistorSeries = place("resistorSeries"),
-                      resistorTolerance = place("resistorTolerance"),
-                      candidates = place("candidates"), noneWithin = place("noneWithin"),
-                      reason = place("reason"), spread = place("spread"),
-                      waveform = place("waveform"), apply = place("apply"),
-                      closeButton = place("closeButton"), rank = place("rank"),
-                      trim = place("trim"), trimTolerance = place("trimTolerance"),
-                      boardCt = place("boardCt"), boardRt = place("boardRt"),
-                      boardRd = place("boardRd"), measuredFrequency = place("measuredFrequency"),
-                      measuredDeadTime = place("measuredDeadTime"),
-                      boardFromCalculator = place("boardFromCalculator");
-
-// The boxes whose every keystroke asks the design again.
-constexpr std::size_t askingBoxes[] = {frequency,    deadTime,          deviation,
-                                       maxFrequencyError, fixedCt,      fixedRt,
-                                       fixedRd,      trimTolerance,     boardCt,
-                                       boardRt,      boardRd,           measuredFrequency,
-                                       measuredDeadTime};
+constexpr std::size_t frequency = place(u"frequency"), frequencyOf = place(u"frequencyOf"),
+                      deadTime = place(u"deadTime"), deadTimeMode = place(u"deadTimeMode"),
+                      deviation = place(u"deviation"),
+                      maxFrequencyError = place(u"maxFrequencyError"), formula = place(u"formula"),
+                      fixedRt = place(u"fixedRt"), fixedRd = place(u"fixedRd"),
+                      capacitorSeries = place(u"capacitorSeries"),
+                      ctTolerance = place(u"ctTolerance"), fixedCt = place(u"fixedCt"),
+                      resistorSeries = place(u"resistorSeries"),
+                      resistorTolerance = place(u"resistorTolerance"),
+                      candidates = place(u"candidates"), noneWithin = place(u"noneWithin"),
+                      reason = place(u"reason"), spread = place(u"spread"),
+                      waveform = place(u"waveform"), apply = place(u"apply"),
+                      closeButton = place(u"closeButton"), rank = place(u"rank"),
+                      trim = place(u"trim"), trimTolerance = place(u"trimTolerance"),
+                      boardCt = place(u"boardCt"), boardRt = place(u"boardRt"),
+                      boardRd = place(u"boardRd"), measuredFrequency = place(u"measuredFrequency"),
+                      measuredDeadTime = place(u"measuredDeadTime"),
+                      boardFromCalculator = place(u"boardFromCalculator");
 
 QString text(std::u16string_view view) {
     return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
@@ -121,7 +114,7 @@ void setUpList(QTreeWidget *list) {
 
 // What a control takes or shows in words.
 QString descriptionOf(std::size_t place) {
-    return text(GuideOf(place));
+    return text(ControlGuide(place));
 }
 
 QStringList cellsOf(const CandidateTexts &row) {
@@ -195,7 +188,7 @@ void DesignWindow::createControls() {
         const Control &c = design[i];
         QWidget *widget = makeWidget(c, this);
         controls[i] = widget;
-        widget->setObjectName(QString::fromLatin1(c.name));
+        widget->setObjectName(text(c.name));
         widget->setAccessibleName(QString::fromUtf16(c.caption));
         const QString description = descriptionOf(i);
         widget->setAccessibleDescription(description);
@@ -210,39 +203,24 @@ void DesignWindow::createControls() {
     setUpList(control<QTreeWidget>(candidates));
     auto *applyButton = control<QPushButton>(apply);
     applyButton->setDefault(true);
-    const DesignDefaultTexts defaults = DefaultDesignTexts(separator);
-    control<QLineEdit>(deviation)->setText(text(defaults.deviation));
-    control<QLineEdit>(ctTolerance)->setText(text(defaults.ctTolerance));
-    control<QLineEdit>(resistorTolerance)->setText(text(defaults.resistorTolerance));
-    control<QLineEdit>(maxFrequencyError)->setText(text(defaults.maxFrequencyError));
-    control<QLineEdit>(trimTolerance)->setText(text(defaults.trimTolerance));
+    // The boxes hold the design's defaults before the designer types.
+    for (std::size_t i = 0; i < std::size(design); ++i)
+        if (design[i].input && design[i].kind == Kind::TextBox)
+            control<QLineEdit>(i)->setText(text(DefaultText(*design[i].input, separator)));
 }
 
 void DesignWindow::fillChoices() {
-    const DesignTargets defaults;
-    auto *of = control<QComboBox>(frequencyOf);
-    for (const FrequencyTarget target : {FrequencyTarget::Oscillator, FrequencyTarget::EachOutput})
-        of->addItem(text(FrequencyName(target)), static_cast<int>(target));
-    auto *mode = control<QComboBox>(deadTimeMode);
-    for (const DeadTimeMode m : {DeadTimeMode::Target, DeadTimeMode::AtLeast})
-        mode->addItem(text(DeadTimeModeName(m)), static_cast<int>(m));
-    auto *formulas = control<QComboBox>(formula);
-    for (const DesignFormula f : {DesignFormula::Program, DesignFormula::Datasheet})
-        formulas->addItem(text(FormulaName(f)), static_cast<int>(f));
-    auto *order = control<QComboBox>(rank);
-    for (const SignOffRank r : {SignOffRank::DeadTime, SignOffRank::Frequency})
-        order->addItem(text(SignOffRankName(r)), static_cast<int>(r));
-    auto *rt = control<QComboBox>(trim);
-    for (const bool trimmed : {false, true})
-        rt->addItem(text(TrimName(trimmed)), trimmed);
-    auto *capacitors = control<QComboBox>(capacitorSeries);
-    for (const CapacitorSeries series : AllCapacitorSeries)
-        capacitors->addItem(text(NameOf(series)), static_cast<int>(series));
-    capacitors->setCurrentIndex(capacitors->findData(static_cast<int>(defaults.capacitorSeries)));
-    auto *resistors = control<QComboBox>(resistorSeries);
-    for (const ResistorSeries series : AllResistorSeries)
-        resistors->addItem(text(NameOf(series)), static_cast<int>(series));
-    resistors->setCurrentIndex(resistors->findData(static_cast<int>(defaults.resistorSeries)));
+    for (std::size_t i = 0; i < std::size(design); ++i) {
+        if (!design[i].input || design[i].kind != Kind::Choice)
+            continue;
+        auto *box = control<QComboBox>(i);
+        const std::u16string chosen = DefaultText(*design[i].input, separator);
+        for (const InputChoice &choice : ChoicesOf(*design[i].input)) {
+            box->addItem(text(choice.caption), text(choice.name));
+            if (choice.name == chosen)
+                box->setCurrentIndex(box->count() - 1);
+        }
+    }
 }
 
 QLabel *DesignWindow::labelFor(std::size_t place) {
@@ -316,20 +294,25 @@ void DesignWindow::arrange() {
 }
 
 void DesignWindow::connectInputs() {
-    for (const std::size_t box : askingBoxes)
-        connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, &DesignWindow::updateList);
-    for (const std::size_t choice :
-         {frequencyOf, deadTimeMode, formula, capacitorSeries, resistorSeries, rank, trim})
-        connect(control<QComboBox>(choice), &QComboBox::currentIndexChanged, this,
-                &DesignWindow::updateList);
-    // The tolerances set every row's corners; with a floor for the dead time, the rows too.
-    for (const std::size_t box : {ctTolerance, resistorTolerance})
-        connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, [this] {
-            if (chosenMode() == DeadTimeMode::AtLeast)
-                updateList();
-            else
+    for (std::size_t i = 0; i < std::size(design); ++i) {
+        if (!design[i].input)
+            continue;
+        const DesignInput input = *design[i].input;
+        // The tolerances set every row's corners; with a floor for the dead time, the rows too.
+        // The trimmer's sets its rows.
+        const bool tolerance =
+            InputOf(input).kind == InputKind::Tolerance && input != DesignInput::TrimTolerance;
+        const auto changed = [this, tolerance] {
+            if (tolerance && chosenMode() != DeadTimeMode::AtLeast)
                 updateSpread();
-        });
+            else
+                updateList();
+        };
+        if (design[i].kind == Kind::Choice)
+            connect(control<QComboBox>(i), &QComboBox::currentIndexChanged, this, changed);
+        else
+            connect(control<QLineEdit>(i), &QLineEdit::textChanged, this, changed);
+    }
     auto *list = control<QTreeWidget>(candidates);
     connect(list, &QTreeWidget::currentItemChanged, this, &DesignWindow::updateDetails);
     connect(list, &QTreeWidget::itemDoubleClicked, this, &DesignWindow::choose);
@@ -349,62 +332,32 @@ void DesignWindow::takeBoardParts(const QString &ct, const QString &rt, const QS
     control<QLineEdit>(boardRd)->setText(rd);
 }
 
-DesignAnswer DesignWindow::ask() const {
-    const auto typed = [this](std::size_t box) {
-        return control<QLineEdit>(box)->text().toStdU16String();
-    };
-    const std::u16string frequencyText = typed(frequency), deadTimeText = typed(deadTime),
-                         deviationText = typed(deviation), boundText = typed(maxFrequencyError),
-                         ctText = typed(fixedCt), rtText = typed(fixedRt), rdText = typed(fixedRd),
-                         ctToleranceText = typed(ctTolerance),
-                         resistorToleranceText = typed(resistorTolerance),
-                         trimToleranceText = typed(trimTolerance), boardCtText = typed(boardCt),
-                         boardRtText = typed(boardRt), boardRdText = typed(boardRd),
-                         measuredFrequencyText = typed(measuredFrequency),
-                         measuredDeadTimeText = typed(measuredDeadTime);
-    const auto chosen = [this](std::size_t box) {
-        return control<QComboBox>(box)->currentData().toInt();
-    };
+DesignRequest DesignWindow::request() const {
     DesignRequest request;
-    DesignTargetTexts &texts = request.targets;
-    texts.frequency = frequencyText;
-    texts.frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf));
-    texts.deadTimeMode = chosenMode();
-    texts.deadTime = deadTimeText;
-    texts.trim = control<QComboBox>(trim)->currentData().toBool();
-    // Each mode reads its own box; the other's waits, greyed, as typed. A trimmer takes no
-    // bound: it trims the error away.
-    if (texts.deadTimeMode == DeadTimeMode::AtLeast && !texts.trim)
-        texts.maxFrequencyError = boundText;
-    else if (texts.deadTimeMode == DeadTimeMode::Target)
-        texts.deviation = deviationText;
-    if (texts.deadTimeMode == DeadTimeMode::AtLeast && !texts.trim)
-        texts.rank = static_cast<SignOffRank>(chosen(rank));
-    if (texts.trim)
-        texts.trimTolerance = trimToleranceText;
-    texts.boardCt = boardCtText;
-    texts.boardRt = boardRtText;
-    texts.boardRd = boardRdText;
-    texts.measuredFrequency = measuredFrequencyText;
-    texts.measuredDeadTime = measuredDeadTimeText;
-    texts.formula = static_cast<DesignFormula>(chosen(formula));
-    texts.capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries));
-    texts.resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries));
-    texts.fixedCt = ctText;
-    texts.fixedRt = rtText;
-    texts.fixedRd = rdText;
-    request.ctTolerance = ctToleranceText;
-    request.resistorTolerance = resistorToleranceText;
-    return AnswerDesign(request, separator);
+    for (std::size_t i = 0; i < std::size(design); ++i) {
+        if (!design[i].input)
+            continue;
+        const QString typed = design[i].kind == Kind::Choice
+                                  ? control<QComboBox>(i)->currentData().toString()
+                                  : control<QLineEdit>(i)->text();
+        PutInput(request, *design[i].input, typed.toStdU16String());
+    }
+    // Each mode reads its own box; the other's waits, greyed, as typed.
+    KeepModesBound(request);
+    return request;
+}
+
+DesignAnswer DesignWindow::ask() const {
+    return AnswerDesign(request(), separator);
 }
 
 DeadTimeMode DesignWindow::chosenMode() const {
-    return static_cast<DeadTimeMode>(control<QComboBox>(deadTimeMode)->currentData().toInt());
+    return request().targets.deadTimeMode;
 }
 
 void DesignWindow::updateList() {
     const bool atLeast = chosenMode() == DeadTimeMode::AtLeast;
-    const bool trimmed = control<QComboBox>(trim)->currentData().toBool();
+    const bool trimmed = request().targets.trim;
     controls[deviation]->setEnabled(!atLeast);
     controls[maxFrequencyError]->setEnabled(atLeast && !trimmed);
     controls[rank]->setEnabled(atLeast && !trimmed);

@@ -55,13 +55,21 @@ std::u16string_view inputName(DesignInput input) {
         return u"微调电阻误差";
     case DesignInput::ResistorTolerance:
         break;
+    case DesignInput::FrequencyOf: // a choice has no text to fault
+    case DesignInput::DeadTimeMode:
+    case DesignInput::Formula:
+    case DesignInput::CapacitorSeries:
+    case DesignInput::ResistorSeries:
+    case DesignInput::Rank:
+    case DesignInput::Trim:
+        return {};
     }
     return u"电阻误差";
 }
 
 // Whose parts a sentence speaks of: the series', or those the designer gave ("用此 CT，" for one
 // CT, as the CT box has always been).
-std::u16string partsOf(const DesignTargets &targets) {
+std::u16string whoseParts(const DesignTargets &targets) {
     const std::vector<std::u16string> cts = SplitPartList(targets.fixedCt);
     const bool rts = !SplitPartList(targets.fixedRt).empty();
     const bool rds = !SplitPartList(targets.fixedRd).empty();
@@ -192,6 +200,14 @@ std::u16string_view WritingExamples(DesignInput input) {
     case DesignInput::MaxFrequencyError:
     case DesignInput::TrimTolerance:
         break;
+    case DesignInput::FrequencyOf: // a choice is chosen, not written
+    case DesignInput::DeadTimeMode:
+    case DesignInput::Formula:
+    case DesignInput::CapacitorSeries:
+    case DesignInput::ResistorSeries:
+    case DesignInput::Rank:
+    case DesignInput::Trim:
+        return {};
     }
     return u"可写 10 或 10%";
 }
@@ -290,14 +306,14 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::RdOutOfRange:
         return partRefusalText(result, targets, s);
     case DesignRefusal::FrequencyUnreachable:
-        return Join({partsOf(targets), targetName(targets), u"只能在 ",
+        return Join({whoseParts(targets), targetName(targets), u"只能在 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
     case DesignRefusal::NothingInRange:
-        return Join({partsOf(targets), u"没有合乎死区要求、振荡频率又在数据手册的 ",
+        return Join({whoseParts(targets), u"没有合乎死区要求、振荡频率又在数据手册的 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内的组合"});
     case DesignRefusal::DeadTimeUnreachable:
         return Join({u"按 CT 误差 ", ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
-                     ToleranceText(targets.resistorTolerance, s), u"，", partsOf(targets),
+                     ToleranceText(targets.resistorTolerance, s), u"，", whoseParts(targets),
                      u"最短死区时间最长只有 ", WithUnit(result.high, Unit::Second, s),
                      u"，达不到至少 ", WithUnit(targets.deadTime, Unit::Second, s)});
     case DesignRefusal::BoardCtUnreadable:
@@ -309,7 +325,7 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::TrimToleranceOutOfRange:
         return u"微调电阻误差须为 0 或正数，且小于 100%";
     case DesignRefusal::NoTrimmerCovers:
-        return Join({partsOf(targets), u"没有在每个角点、按",
+        return Join({whoseParts(targets), u"没有在每个角点、按",
                      targets.board ? u"校准后的公式" : u"两个公式", u"都能把 RT 调到",
                      targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s),
                      u" 的固定电阻和 100 Ω 到 100 kΩ 的微调电阻"});
@@ -360,7 +376,9 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
     case InputFault::NotANumber:
         return Join({name, u"读不出：", WritingExamples(input)});
     case InputFault::WrongUnit:
-        return Join({name, input == DesignInput::Frequency ? u"的单位应为 Hz" : u"的单位应为 s"});
+        return Join({name, input == DesignInput::Frequency || input == DesignInput::MeasuredFrequency
+                               ? u"的单位应为 Hz"
+                               : u"的单位应为 s"});
     case InputFault::OutOfRange:
         return Join({name, u"超出范围"});
     case InputFault::NotWhole:
@@ -440,7 +458,7 @@ std::u16string farFromTargetText(const DesignResult &result, const DesignTargets
                                                                 : u"振荡频率最低只能到 ";
     return Join({u"最接近的组合仍差 ", nonzeroErrorText(best.frequencyError, s),
                  u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 时，", partsOf(targets), reach,
+                 SixDigits(targets.deviation, s), u"% 时，", whoseParts(targets), reach,
                  best.frequencyText});
 }
 
