@@ -41,24 +41,32 @@ TEST(DesignQuestion, EachInputOnceWithNamesOfItsOwn) {
     EXPECT_FALSE(InputNamed(u"perOutput"));
 }
 
+// A request that reads the input: the bound and the order of a floor are read with a floor
+// only, the trimmer's tolerance with a trimmer.
+DesignRequest readingRequest(DesignInput id) {
+    DesignRequest request;
+    if (id == DesignInput::MaxFrequencyError || id == DesignInput::Rank)
+        PutInput(request, DesignInput::DeadTimeMode, u"atLeast");
+    if (id == DesignInput::TrimTolerance)
+        PutInput(request, DesignInput::Trim, u"trim");
+    return request;
+}
+
 TEST(DesignQuestion, TextsReadBackAsGiven) {
     for (const QuestionInput &input : DesignQuestion) {
         SCOPED_TRACE(utf8(NameOf(input.id)));
         if (input.kind == InputKind::Choice) {
             for (const InputChoice &choice : ChoicesOf(input.id)) {
-                DesignRequest request;
+                DesignRequest request = readingRequest(input.id);
                 EXPECT_TRUE(PutInput(request, input.id, choice.name));
                 EXPECT_EQ(GivenText(request, input.id), choice.name);
             }
-            DesignRequest request;
+            DesignRequest request = readingRequest(input.id);
             EXPECT_FALSE(PutInput(request, input.id, u"none of them"));
             EXPECT_EQ(GivenText(request, input.id), DefaultText(input.id, u'.'));
             continue;
         }
-        DesignRequest request;
-        // The bound of a floor is read with a floor only.
-        if (input.id == DesignInput::MaxFrequencyError)
-            PutInput(request, DesignInput::DeadTimeMode, u"atLeast");
+        DesignRequest request = readingRequest(input.id);
         EXPECT_TRUE(PutInput(request, input.id, u"7"));
         EXPECT_EQ(GivenText(request, input.id), u"7");
     }
