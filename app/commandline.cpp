@@ -105,7 +105,7 @@ std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineP
     return std::nullopt;
 }
 
-// One row, its fields apart by tabs, in the order of DesignColumns.
+// One row, its fields apart by tabs, in the order of the header's names.
 QString rowLine(const DesignRow &row) {
     QStringList fields;
     for (const std::u16string &field : row.fields)
@@ -125,7 +125,10 @@ QString listText(const DesignAnswer &answer) {
             rowNotes.append(FromU16(row.note));
     for (const QString &note : rowNotes)
         text += QStringLiteral("# ") + note + u'\n';
-    text += QStringLiteral("# ") + DesignColumns().join(u'\t') + u'\n';
+    QStringList names;
+    for (const std::u16string &name : DesignFieldNames(answer.columns))
+        names.append(FromU16(name));
+    text += QStringLiteral("# ") + names.join(u'\t') + u'\n';
     for (const DesignRow &row : answer.rows)
         text += rowLine(row);
     return text;

@@ -10,6 +10,7 @@
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 
 #include <QAccessible>
@@ -71,9 +72,10 @@ QStringList cells(const QTreeWidgetItem *item) {
     return texts;
 }
 
-QStringList cellsOf(const korvane::CandidateTexts &row) {
+QStringList cellsOf(const korvane::DesignCandidate &row) {
     QStringList texts;
-    for (const std::u16string &cell : korvane::CandidateCells(row))
+    for (const std::u16string &cell :
+         korvane::DesignRowCells(korvane::AllDesignColumns(), row, u'.'))
         texts.append(text(cell));
     return texts;
 }
@@ -141,8 +143,7 @@ private slots:
         QVERIFY(list(window)->topLevelItem(0)->text(3) != at100Hz);
         const korvane::DesignResult expected = korvane::DesignOscillator(targetsOf(100e3, 500e-9));
         for (int i = 0; i < 10; ++i)
-            QCOMPARE(cells(list(window)->topLevelItem(i)),
-                     cellsOf(korvane::CandidateRowTexts(expected.candidates[i], u'.')));
+            QCOMPARE(cells(list(window)->topLevelItem(i)), cellsOf(expected.candidates[i]));
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(0));
         QVERIFY(control<QPushButton>(window, "apply")->isEnabled());
     }
@@ -320,10 +321,9 @@ private slots:
         typeTargets(window, u"100k"_s, u"470n"_s);
         QCOMPARE(candidates->header()->sortIndicatorSection(), -1);
         QCOMPARE(candidates->currentItem(), candidates->topLevelItem(0));
-        QCOMPARE(candidates->topLevelItem(0)->text(0),
-                 text(korvane::CandidateRowTexts(
-                          korvane::DesignOscillator(targetsOf(100e3, 470e-9)).candidates[0], u'.')
-                          .ctValue));
+        QCOMPARE(
+            candidates->topLevelItem(0)->text(0),
+            cellsOf(korvane::DesignOscillator(targetsOf(100e3, 470e-9)).candidates[0]).front());
     }
 
     // Ctrl+C copies the selected row, 复制全部 the list, each with the columns' names first.
@@ -781,7 +781,7 @@ private slots:
         request.targets.frequency = u"100k";
         request.targets.deadTime = u"500n";
         const korvane::DesignAnswer answer = korvane::AnswerDesign(request, u'.');
-        QVERIFY(answer.rows.front().texts.ctValue == u"332 = 3.3 nF");
+        QVERIFY(answer.rows.front().cells.front() == u"332 = 3.3 nF");
         picture.showWaveforms(answer.rows.front().waveforms);
         const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const Waveform::Inks inks = picture.inks();

@@ -2,9 +2,11 @@
 // each control's caption and each box's typing guide, as "name_caption" and "name_guide"
 // lines with a tab before the text, in UTF-8 and escaped for HTML. Of the design window's
 // table the same, as "name_designCaption", "name_designPlaceholder" and "name_designGuide",
-// its list's columns as "columnN_designCaption" and its choices' names as "name_designChoice".
+// its list's header cells as "design_columns" (from calc/'s table of a row's columns) and its
+// choices' names as "name_designChoice".
 // The site's build puts them into the page, so that the page and the windows say the same,
 // from one table each.
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 #include "window/controls.h"
 #include "window/designcontrols.h"
@@ -56,9 +58,18 @@ void designTexts() {
             guide += WritingExamples(DesignInput::DeadTime);
         std::printf("%s_designGuide\t%s\n", c.name, htmlText(guide).c_str());
     }
-    for (std::size_t i = 0; i < std::size(designcontrols::columns); ++i)
-        std::printf("column%zu_designCaption\t%s\n", i,
-                    htmlText(designcontrols::columns[i]).c_str());
+    // The list's header cells, each with its column's id, name and unit for the page's cells
+    // and the rows' spoken texts.
+    std::string header;
+    for (const DesignColumn &column : DesignRowColumns())
+        if (column.listed()) {
+            header += std::string("<th scope=\"col\" data-column=\"") + column.id +
+                      "\" data-name=\"" + htmlText(column.caption.name) + '"';
+            if (!column.caption.unit.empty())
+                header += " data-unit=\"" + htmlText(column.caption.unit) + '"';
+            header += '>' + htmlText(HeaderText(column.caption)) + "</th>";
+        }
+    std::printf("design_columns\t%s\n", header.c_str());
     const std::pair<const char *, std::u16string_view> choices[] = {
         {"oscillator", FrequencyName(FrequencyTarget::Oscillator)},
         {"eachOutput", FrequencyName(FrequencyTarget::EachOutput)},

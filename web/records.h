@@ -98,24 +98,13 @@ KORVANE_FIELDS(DesignCandidate, ct, rt, rd, frequencyText, deadTimeText, capacit
                outputFrequency, maxDuty, datasheetFrequency, rankedFrequency, corners, worstError,
                datasheetOutside);
 KORVANE_FIELDS(Corners, lowFrequency, highFrequency, shortestDeadTime, longestDeadTime);
-KORVANE_FIELDS(CandidateTexts, ct, rt, rd, ctValue, frequency, deadTime, frequencyError,
-               outputFrequency, maxDuty, datasheetFrequency, worstError, deadTimeRange,
-               datasheetOutside);
 KORVANE_FIELDS(Timeline, charge, deadTime, period, end, tickStep, ticks);
 KORVANE_FIELDS(TimelineTexts, ctVoltage, clock, outputA, outputB, ticks, axis, deadTime, period,
                legend, description);
 KORVANE_FIELDS(Waveforms, timeline, texts);
-// A row gives the page its cells too, in the list's order, as the window shows them.
-inline std::vector<std::u16string> RowCells(const DesignRow &row) {
-    return CandidateCells(row.texts);
-}
-template <> struct Fields<DesignRow> {
-    static constexpr auto list =
-        std::tuple{field("parts", &DesignRow::parts), field("texts", &DesignRow::texts),
-                   given("cells", &RowCells),         field("fields", &DesignRow::fields),
-                   field("note", &DesignRow::note),   field("spread", &DesignRow::spread),
-                   field("notes", &DesignRow::notes), field("waveforms", &DesignRow::waveforms)};
-};
+// A row's cells are in the list's order, as the window shows them (DesignRowColumns).
+KORVANE_FIELDS(DesignRow, parts, cells, fields, note, spread, notes, waveforms);
+// The answer's columns are the table's, which the page's header has from its build.
 KORVANE_FIELDS(DesignAnswer, faults, toleranceFaults, question, notes, rows);
 KORVANE_FIELDS(SeriesChoice, names, chosen);
 KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,

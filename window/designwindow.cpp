@@ -3,6 +3,7 @@
 #include "calc/circuit/oscillator.h"
 #include "calc/design/series.h"
 #include "calc/numbers/locale.h"
+#include "calc/sentences/designcolumns.h"
 #include "window/accessibility.h"
 #include "window/candidatelist.h"
 #include "window/listvoice.h"
@@ -83,10 +84,26 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     return new QPushButton(QString::fromUtf16(c.caption), parent);
 }
 
+// The list's columns, left to right: those of the design's columns that the list shows.
+const std::vector<const DesignColumn *> &listColumns() {
+    static const std::vector<const DesignColumn *> listed = [] {
+        std::vector<const DesignColumn *> all;
+        for (const DesignColumn &column : DesignRowColumns())
+            if (column.listed())
+                all.push_back(&column);
+        return all;
+    }();
+    return listed;
+}
+
+QString captionOf(int column) {
+    return text(HeaderText(listColumns()[static_cast<std::size_t>(column)]->caption));
+}
+
 void setUpList(QTreeWidget *list) {
     QStringList titles;
-    for (const char16_t *title : columns)
-        titles.append(QString::fromUtf16(title));
+    for (int column = 0; column < static_cast<int>(listColumns().size()); ++column)
+        titles.append(captionOf(column));
     list->setColumnCount(static_cast<int>(titles.size()));
     list->setHeaderLabels(titles);
     list->setRootIsDecorated(false);
@@ -112,9 +129,9 @@ QString descriptionOf(std::size_t place) {
     return text(GuideOf(place));
 }
 
-QStringList cellsOf(const CandidateTexts &row) {
+QStringList cellsOf(const std::vector<std::u16string> &row) {
     QStringList cells;
-    for (const std::u16string &cell : CandidateCells(row))
+    for (const std::u16string &cell : row)
         cells.append(text(cell));
     return cells;
 }
@@ -127,20 +144,9 @@ QString fieldsLine(const std::vector<std::u16string> &fields) {
     return cells.join(u'\t');
 }
 
-// The copies' first line: the names of the fields, the command line's.
-QString columnsLine() {
-    return fieldsLine({DesignTableColumns().begin(), DesignTableColumns().end()});
-}
-
 // What a column sorts by: the number its cells show.
 double sortKey(const DesignRow &row, int column) {
-    const DesignCandidate &c = row.parts;
-    const double keys[] = {
-        c.capacitance,     c.timingResistance, c.dischargeResistance, c.frequency,
-        c.deadTime,        c.frequencyError,   c.worstError,          c.corners.shortestDeadTime,
-        c.outputFrequency, c.maxDuty,          c.datasheetFrequency};
-    static_assert(std::size(keys) == std::size(columns));
-    return keys[static_cast<std::size_t>(column)];
+    return listColumns()[static_cast<std::size_t>(column)]->sortKey(row.parts);
 }
 
 // The order the header's arrow is drawn for: QHeaderView draws an ascending order's arrow
@@ -363,6 +369,7 @@ void DesignWindow::updateList() {
     }
     showListNotes(answer.notes);
     // New targets: the list in its ranking again, the best row selected.
+    fieldNames = DesignFieldNames(answer.columns);
     ranked = std::move(answer.rows);
     control<QTreeWidget>(candidates)->clear();
     sortList(-1, std::nullopt);
@@ -386,6 +393,7 @@ void DesignWindow::updateSpread() {
     // said of them: the corners' cells, the spread and the lines over the list.
     if (answer.faults.empty())
         showListNotes(answer.notes);
+    fieldNames = DesignFieldNames(answer.columns);
     ranked = std::move(answer.rows);
     // A list sorted by a column of the corners may take a new order; the selection stays.
     if (sortColumn >= 0 && !ranked.empty()) {
@@ -396,7 +404,7 @@ void DesignWindow::updateSpread() {
     auto *list = control<QTreeWidget>(candidates);
     for (int i = 0; i < list->topLevelItemCount() && static_cast<std::size_t>(i) < rows.size();
          ++i) {
-        const QStringList cells = cellsOf(rows[static_cast<std::size_t>(i)].texts);
+        const QStringList cells = cellsOf(rows[static_cast<std::size_t>(i)].cells);
         for (int column = 0; column < cells.size(); ++column)
             list->topLevelItem(i)->setText(column, cells.at(column));
     }
@@ -432,7 +440,7 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     QTreeWidgetItem *first = nullptr, *same = nullptr;
     for (const DesignRow &row : rows) {
         const DesignCandidate &candidate = row.parts;
-        auto *item = new QTreeWidgetItem(list, cellsOf(row.texts));
+        auto *item = new QTreeWidgetItem(list, cellsOf(row.cells));
         const QString note = text(row.note);
         for (int column = 0; column < item->columnCount(); ++column) {
             if (column > 0)
@@ -488,18 +496,18 @@ void DesignWindow::showListMenu(const QPoint &at) {
         ->setEnabled(!rows.empty());
     QMenu *sorting = menu->addMenu(QString::fromUtf16(sortBy));
     sorting->addAction(QString::fromUtf16(ranking), this, [this] { sortList(-1, std::nullopt); });
-    for (int column = 0; column < static_cast<int>(std::size(columns)); ++column)
+    for (int column = 0; column < static_cast<int>(listColumns().size()); ++column)
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
             sorting->addAction(
                 QStringLiteral("%1 %2").arg(
-                    QString::fromUtf16(columns[column]),
+                    captionOf(column),
                     QString::fromUtf16(order == Qt::AscendingOrder ? ascending : descending)),
                 this, [this, column, order] { sortList(column, order); });
     menu->popup(list->viewport()->mapToGlobal(at));
 }
 
 void DesignWindow::copyRows(bool all) const {
-    QStringList lines{columnsLine()};
+    QStringList lines{fieldsLine(fieldNames)};
     const DesignRow *one = selected();
     for (const DesignRow &row : rows)
         if (all || &row == one)
@@ -562,7 +570,7 @@ int DesignWindow::listWidth() {
     widest.datasheetOutside = true;
     auto *list = control<QTreeWidget>(candidates);
     const std::unique_ptr<QTreeWidgetItem> row(
-        new QTreeWidgetItem(list, cellsOf(CandidateRowTexts(widest, separator))));
+        new QTreeWidgetItem(list, cellsOf(DesignRowCells(listColumns(), widest, separator))));
     list->ensurePolished(); // the style's frame and fonts
     list->header()->resizeSections(QHeaderView::ResizeToContents);
     // No room for a scroll bar: ten rows fit the list's height.

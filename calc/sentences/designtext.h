@@ -74,39 +74,6 @@ std::u16string_view WritingExamples(DesignInput input);
 // Why the text of a target does not read: "死区时间读不出：可写 500n、0.5u、0.5μs".
 std::u16string InputFaultText(InputFault fault, DesignInput input);
 
-// The texts of a candidate's row in a list, numbers written with decimalSeparator.
-struct CandidateTexts {
-    std::u16string ct, rt, rd;          // for Form1's boxes: "472", "4.7" (with a comma "4,7"), "0"
-    std::u16string ctValue;             // the code and its value: "472 = 4.7 nF"
-    std::u16string frequency, deadTime; // F and T as Form1 shows them
-    std::u16string frequencyError;      // "+0.341 %"
-    std::u16string outputFrequency;     // each output's: "50.17 kHz"
-    std::u16string maxDuty;             // each output's largest duty cycle: "47.5 %"
-    std::u16string datasheetFrequency;  // the datasheets' approximation: "90.73 kHz"
-    std::u16string worstError;          // at the tolerances' corners: "7.008 %"
-    std::u16string deadTimeRange;       // at the corners, four digits: "403.5–455.0 ns"
-    std::u16string datasheetOutside;    // "是" where the datasheets' frequency lies outside
-                                        // the spread, else "否"
-};
-
-CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
-
-// A row's cells in the order of the list's columns: the code and its value, RT, RD, F, T, the
-// frequency error, the worst error, the dead times at the corners, each output's frequency, the
-// largest duty cycle, the datasheets' frequency ("（误差外）" after it where it lies outside the
-// spread).
-std::vector<std::u16string> CandidateCells(const CandidateTexts &texts);
-
-// The columns of a list for a program or a spreadsheet, and a candidate's fields in them, apart
-// by tabs where written out: CT, RT, RD as typed into Form1, F and T as it shows them, the
-// frequency error in %, the dead time in s, the datasheets' frequency in Hz; then the ranked
-// frequency, its lowest and highest at the corners in Hz, the shortest and longest dead times
-// in s, the worst error in %, and whether the datasheets' frequency lies outside ("是", "否").
-// Numbers have no unit and six significant digits, written with decimalSeparator.
-const std::vector<std::u16string_view> &DesignTableColumns();
-std::vector<std::u16string> DesignTableFields(const DesignCandidate &candidate,
-                                              char16_t decimalSeparator);
-
 // What a candidate's parts do anywhere within their tolerances, a line each: the tolerances
 // ("按 CT 误差 ±5%、电阻误差 ±1%："), then the oscillator frequency ("振荡频率 95.1–105 kHz"),
 // each output's frequency, the dead time and each output's largest duty cycle; with RD 0 the

@@ -6,9 +6,6 @@
 
 window.korvaneDesign = (function () {
   const element = (id) => document.getElementById(id);
-  // The class of each cell of a row, in the order of the cells the module gives.
-  const columns = ['ct', 'rt', 'rd', 'frequency', 'dead-time', 'error', 'worst', 'dead-time-range', 'output',
-    'duty', 'datasheet'];
   // A text for the address, readable in any browser's language: its decimal separator '.',
   // which the calculation reads whatever the separator.
   const plain = (text, separator) => (separator === '.' ? text : text.split(separator).join('.'));
@@ -89,7 +86,11 @@ window.korvaneDesign = (function () {
       if (element(id).value === '') element(id).value = text;
 
     const body = element('design-list').querySelector('tbody');
-    const labels = [...element('design-list').querySelectorAll('thead th')].map((th) => th.textContent);
+    // The list's columns as the page's build wrote its header from calc/'s table of a row's columns, in the
+    // order of the cells the module gives: each cell's class, caption, name and unit.
+    const columns = [...element('design-list').querySelectorAll('thead th')].map((th) => ({
+      id: th.dataset.column, caption: th.textContent, name: th.dataset.name, unit: th.dataset.unit,
+    }));
     const showWaveforms = korvaneWaveform.picture(element('design-waveform'), element('design-legend'));
     let rows = [];
     let selected = -1;
@@ -156,8 +157,8 @@ window.korvaneDesign = (function () {
     // number ("RT/kΩ" says "RT 4.3 kΩ").
     function spoken(row) {
       return row.cells.map((text, i) => {
-        const [title, unit] = labels[i].split('/');
-        return unit ? `${title} ${text} ${unit}` : `${title} ${text}`;
+        const { name, unit } = columns[i];
+        return unit ? `${name} ${text} ${unit}` : `${name} ${text}`;
       }).join('，');
     }
 
@@ -176,10 +177,10 @@ window.korvaneDesign = (function () {
       body.textContent = '';
       for (const row of rows) {
         const tr = body.insertRow();
-        columns.forEach((className, i) => {
+        columns.forEach((column, i) => {
           const cell = tr.insertCell();
-          cell.className = className;
-          cell.dataset.label = labels[i];
+          cell.className = column.id;
+          cell.dataset.label = column.caption;
           cell.textContent = row.cells[i];
         });
         tr.setAttribute('aria-label', spoken(row));
