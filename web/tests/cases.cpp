@@ -4,9 +4,9 @@
 // text, blanks and lone surrogates included, fits on a line. A case is one of
 //   calc <separator> <CT> <RT> <RD> <group separator, or empty>
 //                                          korvane::web::CalculatorOutputs
-//   design <separator> <0 or 1> <texts>    korvane::web::DesignOutputs, perOutput and the
-//                                          thirteen texts in the order of DesignTexts, its
-//                                          two other choices as 0 or 1
+//   design <separator> <name> <text> ...   korvane::web::DesignOutputs, each field of
+//                                          DesignTexts by its name, a choice as 0 or 1;
+//                                          a field not named is left empty
 //   defaults <separator>                   korvane::DefaultDesignTexts
 #include "recordjson.h"
 #include "web/designoutputs.h"
@@ -14,8 +14,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -48,6 +51,33 @@ std::vector<std::string> fields(const std::string &line) {
     return parts;
 }
 
+// The design's texts by their fields' names, as the page hands them to the module; none where a
+// name is not a field of DesignTexts.
+std::optional<korvane::web::DesignTexts> designTexts(const std::vector<std::u16string> &pairs) {
+    using korvane::web::DesignTexts;
+    std::map<std::u16string, std::u16string> named;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+        named[pairs[i]] = pairs[i + 1];
+    DesignTexts texts;
+    std::size_t found = 0;
+    const auto take = [&](const auto &field) {
+        const std::string name = field.name;
+        const auto at = named.find(std::u16string(name.begin(), name.end()));
+        if (at == named.end())
+            return;
+        ++found;
+        if constexpr (std::is_same_v<std::decay_t<decltype(texts.*field.member)>, bool>)
+            texts.*field.member = at->second == u"1";
+        else
+            texts.*field.member = at->second;
+    };
+    std::apply([&](const auto &...fields) { (take(fields), ...); },
+               korvane::web::Fields<DesignTexts>::list);
+    if (pairs.size() % 2 != 0 || found != named.size())
+        return {};
+    return texts;
+}
+
 // The record of one case as JSON; none when the line is not a case.
 std::optional<std::u16string> answer(const std::vector<std::string> &parts) {
     if (parts.size() < 2 || fromHex(parts[1]).size() != 1)
@@ -61,24 +91,12 @@ std::optional<std::u16string> answer(const std::vector<std::string> &parts) {
             texts[0], texts[1], texts[2], separator, texts[3].empty() ? u'\0' : texts[3][0]));
     if (parts[0] == "defaults" && texts.empty())
         return korvane::web::json::Of(korvane::DefaultDesignTexts(separator));
-    if (parts[0] != "design" || texts.size() != 14)
+    if (parts[0] != "design")
         return {};
-    korvane::web::DesignTexts design;
-    design.perOutput = texts[0] == u"1";
-    design.frequency = texts[1];
-    design.deadTime = texts[2];
-    design.deviation = texts[3];
-    design.capacitorSeries = texts[4];
-    design.resistorSeries = texts[5];
-    design.ctTolerance = texts[6];
-    design.resistorTolerance = texts[7];
-    design.fixedCt = texts[8];
-    design.atLeast = texts[9] == u"1";
-    design.maxFrequencyError = texts[10];
-    design.datasheet = texts[11] == u"1";
-    design.fixedRt = texts[12];
-    design.fixedRd = texts[13];
-    return korvane::web::json::Of(korvane::web::DesignOutputs(design, separator));
+    const std::optional<korvane::web::DesignTexts> design = designTexts(texts);
+    if (!design)
+        return {};
+    return korvane::web::json::Of(korvane::web::DesignOutputs(*design, separator));
 }
 
 } // namespace

@@ -11,9 +11,6 @@ const { execFileSync } = require('child_process');
 const { allCases, designCases } = require('./cases.js');
 
 const [program, site, testsDir] = process.argv.slice(2);
-const designOrder = ['perOutput', 'frequency', 'deadTime', 'deviation', 'capacitorSeries', 'resistorSeries',
-  'ctTolerance', 'resistorTolerance', 'fixedCt', 'atLeast', 'maxFrequencyError', 'datasheet', 'fixedRt', 'fixedRd'];
-const choices = ['perOutput', 'atLeast', 'datasheet'];
 
 const hex = (text) => [...Array(text.length).keys()]
   .map((i) => text.charCodeAt(i).toString(16).padStart(4, '0')).join('');
@@ -34,9 +31,11 @@ function cases() {
     });
   }
   for (const [targets, separator] of designCases()) {
-    const texts = designOrder.map((name) => (choices.includes(name) ? (targets[name] ? '1' : '0') : targets[name] ?? ''));
+    // Each target by its name, as the page hands it to the module: a choice as 1 or 0.
+    const named = Object.entries(targets).flatMap(([name, text]) =>
+      [name, typeof text === 'boolean' ? (text ? '1' : '0') : text ?? '']);
     all.push({
-      what: JSON.stringify([targets, separator]), kind: 'design', fields: [separator, ...texts],
+      what: JSON.stringify([targets, separator]), kind: 'design', fields: [separator, ...named],
       web: (k) => k.design(targets, separator),
     });
   }
