@@ -116,7 +116,7 @@ QString rowLine(const DesignRow &row) {
 // The list for people: '#' lines, the question first, then a row a line.
 QString listText(const DesignAnswer &answer) {
     QString text = QStringLiteral("# ") + FromU16(answer.question) + u'\n';
-    for (const std::u16string &line : answer.notes)
+    for (const std::u16string &line : LinesOf(answer.notes))
         text += QStringLiteral("# ") + FromU16(line) + u'\n';
     // A row's note goes with the other '#' lines, which come before every row: each note once.
     QStringList rowNotes;

@@ -245,7 +245,7 @@ QJsonObject DesignJson(const DesignRequest &request, const DesignAnswer &answer)
     return {{QStringLiteral("question"), questionJson(request)},
             {QStringLiteral("faults"), faultsJson(answer.faults)},
             {QStringLiteral("toleranceFaults"), faultsJson(answer.toleranceFaults)},
-            {QStringLiteral("notes"), texts(answer.notes)},
+            {QStringLiteral("notes"), texts(LinesOf(answer.notes))},
             {QStringLiteral("rows"), rows}};
 }
 

@@ -94,8 +94,8 @@ TEST(AnswerDesign, TheExamplesBestRowWithItsSpreadNotesAndWaveforms) {
     EXPECT_TRUE(answer.toleranceFaults.empty());
     // The formula that ranks, and how many rows' formulas disagree: nothing missed.
     ASSERT_EQ(answer.notes.size(), 2U);
-    EXPECT_EQ(utf8(answer.notes[0]).rfind("按本程序公式", 0), 0U);
-    EXPECT_EQ(utf8(answer.notes[1]).rfind("10 行的数据手册近似式频率在误差范围外", 0), 0U);
+    EXPECT_EQ(utf8(LineOf(answer.notes[0])).rfind("按本程序公式", 0), 0U);
+    EXPECT_EQ(utf8(LineOf(answer.notes[1])).rfind("10 行的数据手册近似式频率在误差范围外", 0), 0U);
     EXPECT_EQ(utf8(answer.question).rfind("振荡频率 100 kHz；死区时间 500 ns ±10%；", 0), 0U);
     ASSERT_EQ(answer.rows.size(), 10U);
     EXPECT_EQ(answer.rows.front().fields.size(), DesignFieldNames(answer.columns).size());
@@ -149,7 +149,7 @@ TEST(AnswerDesign, RdZeroRowsCarryTheirNoteAndTheListItsLines) {
     const DesignAnswer far =
         answerFor({{DesignInput::Frequency, u"400k"}, {DesignInput::DeadTime, u"2u"}});
     ASSERT_EQ(far.notes.size(), 3U);
-    EXPECT_EQ(utf8(far.notes[1]).rfind("最接近的组合仍差 -60.107 %", 0), 0U);
+    EXPECT_EQ(utf8(LineOf(far.notes[1])).rfind("最接近的组合仍差 -60.107 %", 0), 0U);
 }
 
 // With a floor, the tolerances set which rows are listed: one that does not read is the list's

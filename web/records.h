@@ -104,8 +104,18 @@ KORVANE_FIELDS(TimelineTexts, ctVoltage, clock, outputA, outputB, ticks, axis, d
 KORVANE_FIELDS(Waveforms, timeline, texts);
 // A row's cells are in the list's order, as the window shows them (DesignRowColumns).
 KORVANE_FIELDS(DesignRow, parts, cells, fields, note, spread, notes, waveforms);
-// The answer's columns are the table's, which the page's header has from its build.
-KORVANE_FIELDS(DesignAnswer, faults, toleranceFaults, question, notes, rows);
+// The answer's columns are the table's, which the page's header has from its build; its lines
+// over the list the page shows whole.
+inline std::vector<std::u16string> AnswerNotes(const DesignAnswer &answer) {
+    return LinesOf(answer.notes);
+}
+template <> struct Fields<DesignAnswer> {
+    static constexpr auto list =
+        std::tuple{field("faults", &DesignAnswer::faults),
+                   field("toleranceFaults", &DesignAnswer::toleranceFaults),
+                   field("question", &DesignAnswer::question), given("notes", &AnswerNotes),
+                   field("rows", &DesignAnswer::rows)};
+};
 KORVANE_FIELDS(SeriesChoice, names, chosen);
 KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,
                resistorSeries, maxFrequencyError, fieldNames);

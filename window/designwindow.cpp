@@ -375,14 +375,13 @@ void DesignWindow::updateList() {
     sortList(-1, std::nullopt);
 }
 
-void DesignWindow::showListNotes(const std::vector<std::u16string> &lines) {
-    QStringList notes;
-    for (const std::u16string &line : lines)
-        notes.append(text(line));
+void DesignWindow::showListNotes(const std::vector<NoteClauses> &lines) {
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
-    showNote(control<QLabel>(noneWithin),
-             notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")),
-             descriptionOf(noneWithin));
+    QStringList notes;
+    for (const NoteClauses &line : lines)
+        for (const std::u16string &clause : line)
+            notes.append(text(clause));
+    showNote(control<QLabel>(noneWithin), notes.join(u'\n'), descriptionOf(noneWithin));
     control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
 }
 

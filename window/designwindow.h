@@ -63,7 +63,7 @@ private:
     // A tolerance changed: the same rows, with their spread again.
     void updateSpread();
     // The lines over the list; none hides them.
-    void showListNotes(const std::vector<std::u16string> &lines);
+    void showListNotes(const std::vector<NoteClauses> &lines);
     void showReason(const QString &why);
     // Sorts by a column: a click on its header sorts up, a second down, a third goes back to the
     // ranking; order nullopt is the ranking.

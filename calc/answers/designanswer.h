@@ -70,9 +70,9 @@ struct DesignAnswer {
     // Why the rows have no spread: each tolerance that does not read. Only beside a list, and
     // with a floor for the dead time among the faults instead, as the list needs them.
     std::vector<DesignFault> toleranceFaults;
-    std::u16string question;           // the question the list answers, in one line
-    std::vector<std::u16string> notes; // the lines over the list
-    std::vector<DesignRow> rows;       // best first
+    std::u16string question;        // the question the list answers, in one line
+    std::vector<NoteClauses> notes; // the lines over the list, each as its clauses
+    std::vector<DesignRow> rows;    // best first
     // The columns its rows have, in their order (DesignColumnsFor); empty without a list.
     std::vector<const DesignColumn *> columns;
 };

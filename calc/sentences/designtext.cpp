@@ -233,14 +233,38 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     return {};
 }
 
-std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
+std::u16string LineOf(const NoteClauses &clauses) {
+    std::u16string line;
+    for (const std::u16string &clause : clauses)
+        line += clause;
+    return line;
+}
+
+std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes) {
+    std::vector<std::u16string> lines;
+    for (const NoteClauses &note : notes)
+        lines.push_back(LineOf(note));
+    return lines;
+}
+
+namespace {
+
+NoteClauses noneWithinClauses(const DesignResult &result, const DesignTargets &targets,
                               char16_t decimalSeparator) {
     if (result.refusal != DesignRefusal::None || !result.noneWithinDeadTime)
         return {};
     const char16_t s = decimalSeparator;
-    return Join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 之内的组合；以下为死区时间最接近的 ",
-                 WithUnit(result.nearestDeadTime, Unit::Second, s), u" 附近的组合"});
+    return {Join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
+                  SixDigits(targets.deviation, s), u"% 之内的组合；"}),
+            Join({u"以下为死区时间最接近的 ", WithUnit(result.nearestDeadTime, Unit::Second, s),
+                  u" 附近的组合"})};
+}
+
+} // namespace
+
+std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
+                              char16_t decimalSeparator) {
+    return LineOf(noneWithinClauses(result, targets, decimalSeparator));
 }
 
 std::u16string InputFaultText(InputFault fault, DesignInput input) {
@@ -335,14 +359,14 @@ std::u16string disagreementText(const DesignResult &result) {
 }
 
 // The line over a list of AtLeast where no candidate reaches the floor within the bound.
-std::u16string noneMeetsBothText(const DesignResult &result, const DesignTargets &targets,
+NoteClauses noneMeetsBothClauses(const DesignResult &result, const DesignTargets &targets,
                                  char16_t separator) {
     if (result.refusal != DesignRefusal::None || !result.noneMeetsBoth)
         return {};
     const std::u16string floor = WithUnit(targets.deadTime, Unit::Second, separator);
-    return Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
-                 SixDigits(targets.maxFrequencyError, separator),
-                 u"% 以内的组合；以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"});
+    return {Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
+                  SixDigits(targets.maxFrequencyError, separator), u"% 以内的组合；"}),
+            Join({u"以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"})};
 }
 
 // "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
@@ -384,18 +408,22 @@ std::u16string WireLinkNote(const DesignCandidate &candidate) {
     return std::u16string(WireLinkText());
 }
 
-std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
-                                      char16_t decimalSeparator) {
-    std::vector<std::u16string> notes;
+std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTargets &targets,
+                                   char16_t decimalSeparator) {
+    std::vector<NoteClauses> notes;
     if (result.refusal != DesignRefusal::None)
         return notes;
-    for (std::u16string line :
-         {formulaText(targets), NoneWithinText(result, targets, decimalSeparator),
-          noneMeetsBothText(result, targets, decimalSeparator),
-          farFromTargetText(result, targets, decimalSeparator),
-          leftOutText(result, decimalSeparator), disagreementText(result)})
-        if (!line.empty())
-            notes.push_back(std::move(line));
+    // A line of one clause where it has no clauses to break between.
+    const auto whole = [](std::u16string line) {
+        return line.empty() ? NoteClauses{} : NoteClauses{std::move(line)};
+    };
+    for (NoteClauses note :
+         {whole(formulaText(targets)), noneWithinClauses(result, targets, decimalSeparator),
+          noneMeetsBothClauses(result, targets, decimalSeparator),
+          whole(farFromTargetText(result, targets, decimalSeparator)),
+          whole(leftOutText(result, decimalSeparator)), whole(disagreementText(result))})
+        if (!note.empty())
+            notes.push_back(std::move(note));
     return notes;
 }
 

@@ -22,14 +22,20 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
 std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
                               char16_t decimalSeparator);
 
+// A line over a list as its clauses, each with its own punctuation ("……之内的组合；", "以下为……
+// 附近的组合"): the window breaks a long line between them, the other faces write it whole.
+using NoteClauses = std::vector<std::u16string>;
+std::u16string LineOf(const NoteClauses &clauses);
+std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes);
+
 // The lines over a list, those that apply, in this order: the formula it is ranked by ("按本程序
 // 公式 f = … 排序"); NoneWithinText's; with AtLeast, that no candidate reaches the floor within
 // the bound; that the best candidate misses the frequency by more than its parts' tolerances
 // can make up, with the frequency they reach ("最接近的组合仍差 -60.107 %：……"); that a candidate
 // nearer the target was left out for its frequency beyond the datasheet's range; how many rows'
 // datasheet frequency lies outside their spread, and what to do then.
-std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
-                                      char16_t decimalSeparator);
+std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTargets &targets,
+                                   char16_t decimalSeparator);
 
 // The note on a candidate whose RD is 0, whose dead time the chip's own discharge sets; empty
 // for any other.
