@@ -104,20 +104,34 @@ KORVANE_FIELDS(TimelineTexts, ctVoltage, clock, outputA, outputB, ticks, axis, d
 KORVANE_FIELDS(Waveforms, timeline, texts);
 // A row's cells are in the list's order, as the window shows them (DesignRowColumns).
 KORVANE_FIELDS(DesignRow, parts, cells, fields, note, spread, notes, waveforms);
-// The answer's columns are the table's, which the page's header has from its build; its lines
-// over the list the page shows whole.
+// The answer's lines over the list, which the page shows whole; the TSV's header names of its
+// rows' fields, a copy's first line; and the ids of the columns of its list, whose header cells
+// the page's build wrote from the table with every column's.
 inline std::vector<std::u16string> AnswerNotes(const DesignAnswer &answer) {
     return LinesOf(answer.notes);
+}
+inline std::vector<std::u16string> AnswerFieldNames(const DesignAnswer &answer) {
+    return DesignFieldNames(answer.columns);
+}
+inline std::vector<std::u16string> ListedColumns(const DesignAnswer &answer) {
+    std::vector<std::u16string> ids;
+    for (const DesignColumn *column : answer.columns)
+        if (column->listed())
+            ids.emplace_back(column->id, column->id + std::char_traits<char>::length(column->id));
+    return ids;
 }
 template <> struct Fields<DesignAnswer> {
     static constexpr auto list =
         std::tuple{field("faults", &DesignAnswer::faults),
                    field("toleranceFaults", &DesignAnswer::toleranceFaults),
-                   field("question", &DesignAnswer::question), given("notes", &AnswerNotes),
-                   field("rows", &DesignAnswer::rows)};
+                   field("question", &DesignAnswer::question),
+                   given("notes", &AnswerNotes),
+                   field("rows", &DesignAnswer::rows),
+                   given("fieldNames", &AnswerFieldNames),
+                   given("columns", &ListedColumns)};
 };
 KORVANE_FIELDS(SeriesChoice, names, chosen);
 KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,
-               resistorSeries, maxFrequencyError, fieldNames);
+               resistorSeries, maxFrequencyError);
 
 } // namespace korvane::web

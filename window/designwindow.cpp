@@ -84,28 +84,27 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     return new QPushButton(QString::fromUtf16(c.caption), parent);
 }
 
-// The list's columns, left to right: those of the design's columns that the list shows.
-const std::vector<const DesignColumn *> &listColumns() {
-    static const std::vector<const DesignColumn *> listed = [] {
-        std::vector<const DesignColumn *> all;
-        for (const DesignColumn &column : DesignRowColumns())
-            if (column.listed())
-                all.push_back(&column);
-        return all;
-    }();
+// The list's columns, left to right: those of an answer's columns that the list shows.
+std::vector<const DesignColumn *> listedOf(const std::vector<const DesignColumn *> &columns) {
+    std::vector<const DesignColumn *> listed;
+    std::copy_if(columns.begin(), columns.end(), std::back_inserter(listed),
+                 [](const DesignColumn *column) { return column->listed(); });
     return listed;
 }
 
-QString captionOf(int column) {
-    return text(HeaderText(listColumns()[static_cast<std::size_t>(column)]->caption));
+QString captionOf(const DesignColumn *column) {
+    return text(HeaderText(column->caption));
 }
 
-void setUpList(QTreeWidget *list) {
+void showColumns(QTreeWidget *list, const std::vector<const DesignColumn *> &columns) {
     QStringList titles;
-    for (int column = 0; column < static_cast<int>(listColumns().size()); ++column)
+    for (const DesignColumn *column : columns)
         titles.append(captionOf(column));
     list->setColumnCount(static_cast<int>(titles.size()));
     list->setHeaderLabels(titles);
+}
+
+void setUpList(QTreeWidget *list) {
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -142,11 +141,6 @@ QString fieldsLine(const std::vector<std::u16string> &fields) {
     for (const std::u16string &field : fields)
         cells.append(text(field));
     return cells.join(u'\t');
-}
-
-// What a column sorts by: the number its cells show.
-double sortKey(const DesignRow &row, int column) {
-    return listColumns()[static_cast<std::size_t>(column)]->sortKey(row.parts);
 }
 
 // The order the header's arrow is drawn for: QHeaderView draws an ascending order's arrow
@@ -202,6 +196,8 @@ void DesignWindow::createControls() {
         previous = widget;
     }
     setUpList(control<QTreeWidget>(candidates));
+    listed = listedOf(DesignColumnsFor(DesignTargets{}));
+    showColumns(control<QTreeWidget>(candidates), listed);
     auto *applyButton = control<QPushButton>(apply);
     applyButton->setDefault(true);
     const DesignDefaultTexts defaults = DefaultDesignTexts(separator);
@@ -368,7 +364,12 @@ void DesignWindow::updateList() {
         return;
     }
     showListNotes(answer.notes);
-    // New targets: the list in its ranking again, the best row selected.
+    // New targets: the list in its ranking again, the best row selected; a column that only
+    // some targets give comes or goes.
+    if (std::vector<const DesignColumn *> now = listedOf(answer.columns); now != listed) {
+        listed = std::move(now);
+        showColumns(control<QTreeWidget>(candidates), listed);
+    }
     fieldNames = DesignFieldNames(answer.columns);
     ranked = std::move(answer.rows);
     control<QTreeWidget>(candidates)->clear();
@@ -392,6 +393,11 @@ void DesignWindow::updateSpread() {
     // said of them: the corners' cells, the spread and the lines over the list.
     if (answer.faults.empty())
         showListNotes(answer.notes);
+    // Columns that come or go make a new list.
+    if (answer.faults.empty() && listedOf(answer.columns) != listed) {
+        updateList();
+        return;
+    }
     fieldNames = DesignFieldNames(answer.columns);
     ranked = std::move(answer.rows);
     // A list sorted by a column of the corners may take a new order; the selection stays.
@@ -430,7 +436,9 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     rows = ranked;
     if (sortColumn >= 0)
         std::stable_sort(rows.begin(), rows.end(), [this](const auto &a, const auto &b) {
-            const double x = sortKey(a, sortColumn), y = sortKey(b, sortColumn);
+            // What a column sorts by: the number its cells show.
+            const DesignColumn *by = listed[static_cast<std::size_t>(sortColumn)];
+            const double x = by->sortKey(a.parts), y = by->sortKey(b.parts);
             return sortOrder == Qt::AscendingOrder ? x < y : y < x;
         });
     auto *list = control<QTreeWidget>(candidates);
@@ -495,11 +503,11 @@ void DesignWindow::showListMenu(const QPoint &at) {
         ->setEnabled(!rows.empty());
     QMenu *sorting = menu->addMenu(QString::fromUtf16(sortBy));
     sorting->addAction(QString::fromUtf16(ranking), this, [this] { sortList(-1, std::nullopt); });
-    for (int column = 0; column < static_cast<int>(listColumns().size()); ++column)
+    for (int column = 0; column < static_cast<int>(listed.size()); ++column)
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
             sorting->addAction(
                 QStringLiteral("%1 %2").arg(
-                    captionOf(column),
+                    captionOf(listed[static_cast<std::size_t>(column)]),
                     QString::fromUtf16(order == Qt::AscendingOrder ? ascending : descending)),
                 this, [this, column, order] { sortList(column, order); });
     menu->popup(list->viewport()->mapToGlobal(at));
@@ -569,7 +577,7 @@ int DesignWindow::listWidth() {
     widest.datasheetOutside = true;
     auto *list = control<QTreeWidget>(candidates);
     const std::unique_ptr<QTreeWidgetItem> row(
-        new QTreeWidgetItem(list, cellsOf(DesignRowCells(listColumns(), widest, separator))));
+        new QTreeWidgetItem(list, cellsOf(DesignRowCells(listed, widest, separator))));
     list->ensurePolished(); // the style's frame and fonts
     list->header()->resizeSections(QHeaderView::ResizeToContents);
     // No room for a scroll bar: ten rows fit the list's height.

@@ -93,7 +93,10 @@ private:
     // The rows in the design's ranking, and as the list shows them, row by row; why the rows
     // have no spread.
     std::vector<DesignRow> ranked, rows;
-    std::vector<std::u16string> fieldNames; // the copies' first line: the TSV's header names
+    // The list's columns, which the design's answer gives; the copies' first line, the TSV's
+    // header names.
+    std::vector<const DesignColumn *> listed;
+    std::vector<std::u16string> fieldNames;
     std::vector<DesignFault> toleranceFaults;
     int sortColumn = -1; // none: the ranking
     Qt::SortOrder sortOrder = Qt::AscendingOrder;

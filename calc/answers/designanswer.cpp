@@ -147,13 +147,13 @@ DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
             choice.names.emplace_back(NameOf(series));
         return choice;
     };
-    return {ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
-            ToleranceText(DefaultCtTolerance, decimalSeparator),
-            ToleranceText(DefaultResistorTolerance, decimalSeparator),
-            seriesOf(AllCapacitorSeries, targets.capacitorSeries),
-            seriesOf(AllResistorSeries, targets.resistorSeries),
-            ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator),
-            DesignFieldNames(DesignColumnsFor(targets))};
+    return {
+        ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
+        ToleranceText(DefaultCtTolerance, decimalSeparator),
+        ToleranceText(DefaultResistorTolerance, decimalSeparator),
+        seriesOf(AllCapacitorSeries, targets.capacitorSeries),
+        seriesOf(AllResistorSeries, targets.resistorSeries),
+        ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator)};
 }
 
 } // namespace korvane

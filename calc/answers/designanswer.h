@@ -97,8 +97,6 @@ struct DesignDefaultTexts {
     std::u16string deviation, ctTolerance, resistorTolerance;
     SeriesChoice capacitorSeries, resistorSeries;
     std::u16string maxFrequencyError;
-    // The TSV's header names of the default targets' columns, for a copy's first line.
-    std::vector<std::u16string> fieldNames;
 };
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator);
 

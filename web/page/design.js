@@ -91,8 +91,10 @@ window.korvaneDesign = (function () {
     const columns = [...element('design-list').querySelectorAll('thead th')].map((th) => ({
       id: th.dataset.column, caption: th.textContent, name: th.dataset.name, unit: th.dataset.unit,
     }));
+    let shownColumns = columns;
     const showWaveforms = korvaneWaveform.picture(element('design-waveform'), element('design-legend'));
     let rows = [];
+    let fieldNames = [];
     let selected = -1;
 
     function targets() {
@@ -157,7 +159,7 @@ window.korvaneDesign = (function () {
     // number ("RT/kΩ" says "RT 4.3 kΩ").
     function spoken(row) {
       return row.cells.map((text, i) => {
-        const { name, unit } = columns[i];
+        const { name, unit } = shownColumns[i];
         return unit ? `${name} ${text} ${unit}` : `${name} ${text}`;
       }).join('，');
     }
@@ -173,11 +175,18 @@ window.korvaneDesign = (function () {
       element('design-tolerance-reason').textContent = answer.toleranceFaults.map((f) => f.text).join('\n');
       markBoxes([...faults, ...answer.toleranceFaults]);
 
+      // The columns of this list: a column that only some targets give comes or goes.
+      if (faults.length === 0) {
+        const listed = new Set(answer.columns);
+        for (const th of element('design-list').querySelectorAll('thead th')) th.hidden = !listed.has(th.dataset.column);
+        shownColumns = columns.filter((column) => listed.has(column.id));
+      }
       rows = answer.rows;
+      fieldNames = answer.fieldNames;
       body.textContent = '';
       for (const row of rows) {
         const tr = body.insertRow();
-        columns.forEach((column, i) => {
+        shownColumns.forEach((column, i) => {
           const cell = tr.insertCell();
           cell.className = column.id;
           cell.dataset.label = column.caption;
@@ -216,7 +225,7 @@ window.korvaneDesign = (function () {
       const row = rows[selected];
       if (!row) return;
       // The command line's columns and fields: numbers without units, for a spreadsheet.
-      const text = defaults.fieldNames.join('\t') + '\n' + row.fields.join('\t') + '\n';
+      const text = fieldNames.join('\t') + '\n' + row.fields.join('\t') + '\n';
       try {
         await navigator.clipboard.writeText(text);
         element('design-copied').textContent = '已复制此行';
