@@ -242,6 +242,7 @@ std::u16string LineOf(const NoteClauses &clauses) {
 
 std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes) {
     std::vector<std::u16string> lines;
+    lines.reserve(notes.size());
     for (const NoteClauses &note : notes)
         lines.push_back(LineOf(note));
     return lines;
