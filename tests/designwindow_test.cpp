@@ -335,16 +335,30 @@ private slots:
         candidates->setFocus();
         candidates->setCurrentItem(candidates->topLevelItem(1));
         QTest::keySequence(candidates, QKeySequence::Copy);
-        // The command line's columns and fields: numbers without units, for a spreadsheet.
-        const QString names =
-            u"CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\t"
-            u"频率/Hz\t最低频率/Hz\t最高频率/Hz\t最短死区/s\t最长死区/s\t"
-            u"最坏频率误差/%\t数据手册近似式在误差范围外"_s;
+        // The command line's header and fields: numbers without units, for a spreadsheet.
+        korvane::DesignRequest request;
+        request.targets.frequency = u"100k";
+        request.targets.deadTime = u"500n";
+        const korvane::DesignAnswer answer = korvane::AnswerDesign(request, u'.');
+        const auto tabbed = [](const std::vector<std::u16string> &fields) {
+            QStringList line;
+            for (const std::u16string &field : fields)
+                line.append(text(field));
+            return line.join(u'\t');
+        };
+        const QString names = tabbed(korvane::DesignFieldNames(answer.columns));
         QCOMPARE(QApplication::clipboard()->text(),
-                 names + u"\n332\t4.3\t120\t99.77 KHZ\t514. ns\t-0.221\t5.148e-07\t89920\t"
-                         u"99779.5\t94087.2\t106092\t4.84169e-07\t5.45945e-07\t6.09196\t是\n"_s);
+                 names + u'\n' + tabbed(answer.rows[1].fields) + u'\n');
         const QStringList lines = QApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 3);
+        // The second row's own fields, by their header names.
+        const QStringList header = lines[0].split(u'\t'), second = lines[1].split(u'\t');
+        for (const auto &[name, field] : {std::pair{u"CT"_s, u"332"_s},
+                                          {u"RD/Ω"_s, u"120"_s},
+                                          {u"T"_s, u"514. ns"_s},
+                                          {u"频率误差/%"_s, u"-0.221"_s},
+                                          {u"数据手册近似式在误差范围外"_s, u"是"_s}})
+            QCOMPARE(second.value(header.indexOf(name)), field);
         // The list's menu, with a right click on a row; its 复制全部 with the keyboard.
         const QRect row = candidates->visualItemRect(candidates->topLevelItem(1));
         QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},

@@ -133,15 +133,29 @@ std::string field(const DesignCandidate &c, std::u16string_view header, char16_t
 
 TEST(DesignRowColumns, TheCellsOfTheExamplesBestRow) {
     const DesignCandidate best = bestFor(100e3, 500e-9);
-    EXPECT_EQ(utf8s(DesignRowCells(AllDesignColumns(), best, u'.')),
-              (std::vector<std::string>{"332 = 3.3 nF", "4.3", "110", "100.2 KHZ", "471. ns",
-                                        "+0.208 %", "6.548 %", "443.8–500.4 ns", "50.1 kHz",
-                                        "47.6 %", "90.73 kHz（误差外）"}));
     const DesignCandidate comma = bestFor(100e3, 500e-9, u',');
-    EXPECT_EQ(utf8s(DesignRowCells(AllDesignColumns(), comma, u',')),
-              (std::vector<std::string>{"332 = 3,3 nF", "4,3", "110", "100,2 KHZ", "471, ns",
-                                        "+0,208 %", "6,548 %", "443,8–500,4 ns", "50,1 kHz",
-                                        "47,6 %", "90,73 kHz（误差外）"}));
+    for (const auto &[id, dot, withComma] :
+         {std::tuple{"ct", "332 = 3.3 nF", "332 = 3,3 nF"},
+          {"rt", "4.3", "4,3"},
+          {"rd", "110", "110"},
+          {"frequency", "100.2 KHZ", "100,2 KHZ"},
+          {"dead-time", "471. ns", "471, ns"},
+          {"error", "+0.208 %", "+0,208 %"},
+          {"worst", "6.548 %", "6,548 %"},
+          {"dead-time-range", "443.8–500.4 ns", "443,8–500,4 ns"},
+          {"output", "50.1 kHz", "50,1 kHz"},
+          {"duty", "47.6 %", "47,6 %"},
+          {"datasheet", "90.73 kHz（误差外）", "90,73 kHz（误差外）"}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(cell(best, id, u'.'), dot);
+        EXPECT_EQ(cell(comma, id, u','), withComma);
+    }
+    // The list's cells are its columns', in the table's order.
+    std::vector<std::string> cells;
+    for (const DesignColumn &column : DesignRowColumns())
+        if (column.listed())
+            cells.push_back(cell(best, column.id, u'.'));
+    EXPECT_EQ(utf8s(DesignRowCells(AllDesignColumns(), best, u'.')), cells);
 }
 
 // Designed with a comma, the row's F and T are what Form1 shows for the row's texts in a comma
@@ -221,10 +235,23 @@ TEST(DesignRowColumns, WorstCaseAndTheFieldsOfTheExample) {
                            field(best, u"数据手册近似式在误差范围外", u'.')}),
               (std::vector<std::string>{"7.008 %", "403.5–455.0 ns", "是"}));
     EXPECT_EQ(cell(result.candidates[1], "worst", u','), "9,784 %");
-    EXPECT_EQ(utf8s(DesignRowFields(AllDesignColumns(), best, u',')),
-              (std::vector<std::string>{"332", "4.3", "100", "100.6 KHZ", "429 ns", "0,641",
-                                        "4,29e-07", "91549,9", "100641", "94899,7", "107008",
-                                        "4,03475e-07", "4,54955e-07", "7,00806", "是"}));
+    for (const auto &[header, text] : {std::pair{u"CT", "332"},
+                                       {u"RT/kΩ", "4.3"},
+                                       {u"RD/Ω", "100"},
+                                       {u"F", "100.6 KHZ"},
+                                       {u"T", "429 ns"},
+                                       {u"频率误差/%", "0,641"},
+                                       {u"死区时间/s", "4,29e-07"},
+                                       {u"数据手册近似式频率/Hz", "91549,9"},
+                                       {u"频率/Hz", "100641"},
+                                       {u"最低频率/Hz", "94899,7"},
+                                       {u"最高频率/Hz", "107008"},
+                                       {u"最短死区/s", "4,03475e-07"},
+                                       {u"最长死区/s", "4,54955e-07"},
+                                       {u"最坏频率误差/%", "7,00806"}}) {
+        SCOPED_TRACE(utf8(header));
+        EXPECT_EQ(field(best, header, u','), text);
+    }
     // No dead time: "0 ns" rather than a range of zeros.
     DesignCandidate wireLink = best;
     wireLink.corners.shortestDeadTime = wireLink.corners.longestDeadTime = 0.0;

@@ -208,6 +208,11 @@ async function checkWarnings(page) {
 // The design section's texts: a row's cells, the spread's lines, the picture's description.
 const rowTexts = (page, index) => page.$$eval('#design-list tbody tr', (rows, i) =>
   rows[i] ? [...rows[i].cells].map((cell) => cell.textContent).join(' | ') : null, index);
+// A row's cells under those of the list's captions, as a person finds them by the header.
+const cellsUnder = (page, index, ...captions) => page.$$eval('#design-list tbody tr', (rows, i, names) => {
+  const heads = [...document.querySelectorAll('#design-list thead th')].filter((th) => !th.hidden).map((th) => th.textContent);
+  return names.map((name) => (rows[i] && heads.includes(name) ? rows[i].cells[heads.indexOf(name)].textContent : `(no ${name})`)).join(' | ');
+}, index, captions);
 
 async function typeTarget(page, id, text) {
   await page.$eval('#' + id, (box) => { box.value = ''; });
@@ -279,7 +284,7 @@ async function checkDesign(page) {
   // Each output's frequency, and a CT the designer has.
   await page.click('#design-per-output');
   await typeTarget(page, 'design-frequency', '50k');
-  check('50 kHz per output is 100 kHz of the oscillator', (await rowTexts(page, 0)).split(' | ')[3], '100.2 KHZ');
+  check('50 kHz per output is 100 kHz of the oscillator', await cellsUnder(page, 0, 'F'), '100.2 KHZ');
   await typeTarget(page, 'design-frequency', '100k');
   await typeTarget(page, 'design-ct', '4n7');
   checkThat('a CT the designer has fixes the list\'s CT', (await page.$$eval('#design-list tbody td.ct', (cells) => cells.map((c) => c.textContent)))
@@ -290,7 +295,7 @@ async function checkDesign(page) {
   // 至少: a floor for the dead time at every corner, the frequency within the bound.
   await page.select('#design-dead-time-mode', 'atLeast');
   await typeTarget(page, 'design-dead-time', '400n');
-  check('at least 400 ns: the best row by the floor', (await rowTexts(page, 0)).split(' | ').slice(0, 3).concat((await rowTexts(page, 0)).split(' | ').slice(6, 8)).join(' | '),
+  check('at least 400 ns: the best row by the floor', await cellsUnder(page, 0, 'CT', 'RT/kΩ', 'RD/Ω', '最坏频率误差', '死区时间范围'),
         '332 = 3.3 nF | 4.3 | 100 | 7.008 % | 403.5–455.0 ns');
   checkThat('the deviation waits and the bound reads', await page.$eval('#design-deviation', (e) => e.disabled) &&
             !(await page.$eval('#design-max-frequency-error', (e) => e.disabled)));
@@ -334,7 +339,7 @@ async function checkDesign(page) {
   await page.reload();
   await ready(page);
   check('a reload keeps the targets', `${await value(page, 'design-frequency')} ${await value(page, 'design-dead-time')}`, '1k 0');
-  check('and the list', (await rowTexts(page, 0)).split(' | ').slice(0, 3).join(' '), '223 = 22 nF 68 0');
+  check('and the list', await cellsUnder(page, 0, 'CT', 'RT/kΩ', 'RD/Ω'), '223 = 22 nF | 68 | 0');
   checkThat('the link was a link', link.includes('f=1k'), link);
   await typeTarget(page, 'design-frequency', '100k');
   await typeTarget(page, 'design-dead-time', '500n');
