@@ -6,6 +6,7 @@
 set -euo pipefail
 korvane=$(realpath "$1")
 . "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/fields.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -33,30 +34,13 @@ run() {
 
 # The interface that scripts rely on, stated once here: the header names of --design's rows,
 # in their order, and the keys of each row of --design --json. Every other check names a field
-# by its header name, through fields and named_fields.
+# by its header name, through fields and named_fields (fields.sh).
 header_names=(CT RT/kΩ RD/Ω F T 频率误差/% 死区时间/s 数据手册近似式频率/Hz 频率/Hz 最低频率/Hz
     最高频率/Hz 最短死区/s 最长死区/s 最坏频率误差/% 数据手册近似式在误差范围外)
 row_keys="F T capacitance cells ct datasheetFrequency datasheetOutside deadTime \
 dischargeResistance frequency frequencyError highFrequency longestDeadTime lowFrequency maxDuty \
 note notes outputFrequency rankedFrequency rd rt shortestDeadTime spread timingResistance worstError"
 
-# awk over the rows of a --design output (its '#' lines and header first, on stdin), where
-# f("name") is a row's field under that header name; a name the header lacks ends it with
-# that said.
-named_fields() { # awk program
-    local listing
-    listing=$(cat)
-    awk -F'\t' -v header="$(grep '^#' <<<"$listing" | tail -1 | cut -c3-)" '
-        BEGIN { n = split(header, names, "\t"); for (i = 1; i <= n; ++i) column[names[i]] = i }
-        function f(name) { if (!(name in column)) { print "no field named " name; exit 1 } return $column[name] }
-        '"$1" <<<"$(grep -v '^#' <<<"$listing")"
-}
-# Each row's fields under those header names, apart by tabs.
-fields() { # header names...
-    local program='{ line = ""; apart = ""' name
-    for name in "$@"; do program+="; line = line apart f(\"$name\"); apart = \"\\t\""; done
-    named_fields "$program; print line }"
-}
 
 run --help
 check "--help: exit status" "$status" 0
@@ -162,9 +146,13 @@ if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
     comma --calc 103 1.000 100
     check "--calc in de_DE: 1.000 is 1, and said so" "$status|$out|$err" "0|125 KHZ
 1,3 μs|⚠ RT 1.000 读作 1；若指 1000，请写 1000"
+    # The same row as in C, every field with a comma for the point.
+    run --design --frequency 100k --dead-time 0.5u --count 1
+    row=$(tail -1 <<<"$out")
     comma --design --frequency 100k --dead-time 0,5u --count 1
-    check "--design in de_DE" "$status|$(tail -1 <<<"$out")" \
-        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07	90727,6	100208	94491,7	106548	4,43822e-07	5,0045e-07	6,54804	是"
+    check "--design in de_DE" "$status|$(tail -1 <<<"$out")" "0|${row//./,}"
+    check "--design in de_DE: with commas" "$(fields CT RT/kΩ F 数据手册近似式频率/Hz <<<"$out")" \
+        "332	4,3	100,2 KHZ	90727,6"
 
     # The help's framing is Chinese in every locale, not the toolkit's German; and so is what a
     # usage error says.
