@@ -87,7 +87,7 @@ std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineP
     return std::nullopt;
 }
 
-// One row, its fields apart by tabs, in the order of DesignColumns.
+// One row, its fields apart by tabs, in the order of the header's names.
 QString rowLine(const DesignRow &row) {
     QStringList fields;
     for (const std::u16string &field : row.fields)
@@ -96,9 +96,9 @@ QString rowLine(const DesignRow &row) {
 }
 
 // The list for people: '#' lines, the question first, then a row a line.
-QString listText(const DesignAnswer &answer, bool trim) {
+QString listText(const DesignAnswer &answer) {
     QString text = QStringLiteral("# ") + FromU16(answer.question) + u'\n';
-    for (const std::u16string &line : answer.notes)
+    for (const std::u16string &line : LinesOf(answer.notes))
         text += QStringLiteral("# ") + FromU16(line) + u'\n';
     // A row's note goes with the other '#' lines, which come before every row: each note once.
     QStringList rowNotes;
@@ -107,7 +107,10 @@ QString listText(const DesignAnswer &answer, bool trim) {
             rowNotes.append(FromU16(row.note));
     for (const QString &note : rowNotes)
         text += QStringLiteral("# ") + note + u'\n';
-    text += QStringLiteral("# ") + DesignColumns(trim).join(u'\t') + u'\n';
+    QStringList names;
+    for (const std::u16string &name : DesignFieldNames(answer.columns))
+        names.append(FromU16(name));
+    text += QStringLiteral("# ") + names.join(u'\t') + u'\n';
     for (const DesignRow &row : answer.rows)
         text += rowLine(row);
     return text;
@@ -146,7 +149,7 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
         SayOut(QString::fromUtf8(
             QJsonDocument(DesignJson(request, answer)).toJson(QJsonDocument::Indented)));
     else if (!reason)
-        SayOut(listText(answer, request.targets.trim));
+        SayOut(listText(answer));
     if (reason)
         refusal(*reason);
     if (!ctWarnings.isEmpty() && !json)

@@ -4,6 +4,7 @@
 #include "app/say.h"
 #include "calc/answers/designquestion.h"
 #include "calc/design/series.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 #include "calc/sentences/hinttext.h"
 
@@ -162,12 +163,11 @@ QList<Term> Arguments() {
 }
 
 QStringList DesignColumns(bool trim) {
+    DesignTargets targets;
+    targets.trim = trim;
     QStringList columns;
-    for (const std::u16string_view column : DesignTableColumns())
+    for (const std::u16string &column : DesignFieldNames(DesignColumnsFor(targets)))
         columns.append(FromU16(column));
-    if (trim)
-        for (const std::u16string_view column : TrimmerTableColumns())
-            columns.append(FromU16(column));
     return columns;
 }
 
@@ -188,7 +188,7 @@ QList<Term> Outputs() {
              .arg(DesignColumns().join(QStringLiteral("、")))},
         {QStringLiteral("--design --trim"),
          QStringLiteral("RT/kΩ 为固定电阻；最后另有 %1 个字段：%2")
-             .arg(TrimmerTableColumns().size())
+             .arg(DesignColumns(true).size() - DesignColumns().size())
              .arg(QStringList(DesignColumns(true).mid(DesignColumns().size()))
                       .join(QStringLiteral("、")))},
         {QStringLiteral("--json"),

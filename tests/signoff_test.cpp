@@ -4,6 +4,7 @@
 #include "calc/answers/designanswer.h"
 #include "calc/design/design.h"
 #include "calc/numbers/exactdecimal.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 
 #include "utf8.h"
@@ -94,7 +95,7 @@ TEST(Verdict, TheAnswerCarriesIt) {
     ASSERT_TRUE(answer.verdict);
     EXPECT_FALSE(answer.verdict->meets);
     ASSERT_FALSE(answer.notes.empty());
-    EXPECT_TRUE(utf8(answer.notes.front()).starts_with("不满足：最坏频率误差超出 ±5%。"));
+    EXPECT_TRUE(utf8(LineOf(answer.notes.front())).starts_with("不满足：最坏频率误差超出 ±5%。"));
     EXPECT_EQ(answer.rows.size(), 1U);
 }
 
@@ -128,7 +129,7 @@ TEST(Calibration, TheFactorsOfABoard) {
         EXPECT_LE(c.worstError, 0.1 * (1 + 1e-12));
         EXPECT_FALSE(c.datasheetOutside) << "the measurement settles the formulas";
     }
-    const std::vector<std::u16string> notes = ListNotes(result, targets, u'.');
+    const std::vector<std::u16string> notes = LinesOf(ListNotes(result, targets, u'.'));
     EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const std::u16string &line) {
         return utf8(line).starts_with("按实测电路 332 / 4.3 / 100 校准：振荡频率实测 93.1 kHz、"
                                       "死区时间实测 520 ns，k_f = 0.9251（本程序公式），k_d = 1.212");
@@ -176,7 +177,7 @@ TEST(Calibration, FactorsBeyondHalfAndTwiceAreRefused) {
     const DesignResult near = DesignOscillator(targets);
     ASSERT_EQ(near.refusal, DesignRefusal::None);
     EXPECT_NEAR(near.calibration.frequency, 50e3 / 91549.9, 1e-5);
-    EXPECT_TRUE(utf8(ListNotes(near, targets, u'.').back()).ends_with("量的是否一路输出？每路输出只有振荡频率的一半"));
+    EXPECT_TRUE(utf8(LineOf(ListNotes(near, targets, u'.').back())).ends_with("量的是否一路输出？每路输出只有振荡频率的一半"));
 }
 
 // Every row of a trimmer covers the target at every corner of CT, RD, R and P under both
@@ -215,7 +216,7 @@ TEST(Trimmer, RowsCoverTheTargetAtEveryCorner) {
                         }
             EXPECT_EQ(c.frequencyError, 0.0);
         }
-        EXPECT_EQ(utf8(DesignTableFields(result.candidates.front(), u'.')[5]), "0");
+        EXPECT_EQ(utf8(DesignColumnOf("error").field(result.candidates.front(), u'.')), "0");
     }
 }
 
@@ -249,11 +250,11 @@ TEST(RangeMarks, CornersBeyondTheChipsRange) {
     EXPECT_EQ(result.cornersOutsideCount, static_cast<int>(result.candidates.size()));
     for (const DesignCandidate &c : result.candidates)
         EXPECT_TRUE(c.cornersOutsideRange && c.corners.highFrequency > 400e3) << partsOf(c);
-    const std::vector<std::u16string> notes = ListNotes(result, targets, u'.');
+    const std::vector<std::u16string> notes = LinesOf(ListNotes(result, targets, u'.'));
     EXPECT_TRUE(utf8(notes[1]).starts_with(
         "没有最短死区时间至少 0 ns 且最坏频率误差在 ±10% 以内、角点频率又在数据手册的 100 Hz–400 "
         "kHz 之内的组合"));
-    EXPECT_EQ(utf8(CandidateCells(CandidateRowTexts(result.candidates[0], u'.'))[6]),
+    EXPECT_EQ(utf8(DesignColumnOf("worst").cell(result.candidates[0], u'.')),
               "5.999 %（角点超出范围）");
 
     targets = atLeast(400e3, 100e-9);
@@ -265,9 +266,8 @@ TEST(RangeMarks, CornersBeyondTheChipsRange) {
     EXPECT_EQ(c.outputFrequency, c.rankedFrequency / 2);
     EXPECT_EQ(c.maxDuty, (1 - c.deadTime * c.rankedFrequency) / 2);
     EXPECT_TRUE(c.otherOutsideRange) << "F, the program's, is over 400 kHz";
-    const std::vector<std::u16string> cells =
-        CandidateCells(CandidateRowTexts(c, u'.'));
-    EXPECT_TRUE(utf8(cells[3]).ends_with("（本程序公式，误差外，超出范围）")) << utf8(cells[3]);
+    const std::u16string frequency = DesignColumnOf("frequency").cell(c, u'.');
+    EXPECT_TRUE(utf8(frequency).ends_with("（本程序公式，误差外，超出范围）")) << utf8(frequency);
 }
 
 TEST(SignOffRank, TheWorstErrorFirst) {

@@ -1,8 +1,9 @@
 #include "calc/answers/designanswer.h"
 
+#include "calc/answers/designquestion.h"
 #include "calc/circuit/steps.h"
-#include "calc/design/series.h"
 
+#include <span>
 #include <utility>
 
 namespace korvane {
@@ -61,9 +62,9 @@ DesignFault readingFault(DesignInput box, InputFault fault) {
 }
 
 // A tolerance's text, or the default where there is none; a fault where it does not read.
-PercentTolerance toleranceOrDefault(const std::optional<std::u16string> &text, PercentTolerance fallback,
-                             DesignInput box, char16_t separator,
-                             std::vector<DesignFault> &faults) {
+PercentTolerance toleranceOrDefault(const std::optional<std::u16string> &text,
+                                    PercentTolerance fallback, DesignInput box, char16_t separator,
+                                    std::vector<DesignFault> &faults) {
     if (!text)
         return fallback;
     const InputReading reading = ReadTolerance(*text, separator);
@@ -78,11 +79,12 @@ struct Tolerances {
     PercentTolerance ct, resistors;
 };
 
-DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
-                const DesignModel &model, char16_t separator, RowDetail detail) {
+DesignRow rowOf(const DesignCandidate &c, std::span<const DesignColumn *const> columns,
+                const std::optional<Tolerances> &tolerances, const DesignModel &model,
+                char16_t separator, RowDetail detail) {
     DesignRow row{c,
-                  CandidateRowTexts(c, separator),
-                  DesignTableFields(c, separator),
+                  DesignRowCells(columns, c, separator),
+                  DesignRowFields(columns, c, separator),
                   WireLinkNote(c),
                   {},
                   {},
@@ -131,10 +133,11 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     // leaves a list ranked by a dead time alone beside its fault, with the defaults' corners and
     // no spread; a floor that every corner must reach has no list without it.
     std::vector<DesignFault> toleranceFaults;
-    const Tolerances tolerances{toleranceOrDefault(request.ctTolerance, DefaultCtTolerance,
-                                            DesignInput::CtTolerance, s, toleranceFaults),
-                                toleranceOrDefault(request.resistorTolerance, DefaultResistorTolerance,
-                                            DesignInput::ResistorTolerance, s, toleranceFaults)};
+    const Tolerances tolerances{
+        toleranceOrDefault(request.ctTolerance, DefaultCtTolerance, DesignInput::CtTolerance, s,
+                           toleranceFaults),
+        toleranceOrDefault(request.resistorTolerance, DefaultResistorTolerance,
+                           DesignInput::ResistorTolerance, s, toleranceFaults)};
     if (request.targets.deadTimeMode == DeadTimeMode::AtLeast && !toleranceFaults.empty()) {
         answer.faults = std::move(toleranceFaults);
         return answer;
@@ -155,33 +158,31 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     answer.verdict = result.verdict;
     // The verdict heads the lines over its one row, wherever they are shown.
     if (result.verdict)
-        answer.notes.push_back(VerdictText(*result.verdict, targets, s));
-    for (std::u16string &line : ListNotes(result, targets, s))
+        answer.notes.push_back({VerdictText(*result.verdict, targets, s)});
+    for (NoteClauses &line : ListNotes(result, targets, s))
         answer.notes.push_back(std::move(line));
     answer.calibration = result.calibration;
+    answer.columns = DesignColumnsFor(targets);
     const DesignModel model(targets.formula, result.calibration);
     answer.rows.reserve(result.candidates.size());
     for (const DesignCandidate &candidate : result.candidates)
-        answer.rows.push_back(rowOf(candidate, spread, model, s, detail));
+        answer.rows.push_back(rowOf(candidate, answer.columns, spread, model, s, detail));
     return answer;
 }
 
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
-    const DesignTargets targets;
-    const auto seriesOf = [](const auto &all, auto chosen) {
-        SeriesChoice choice{{}, std::u16string(NameOf(chosen))};
-        for (const auto series : all)
-            choice.names.emplace_back(NameOf(series));
+    const auto text = [decimalSeparator](DesignInput id) {
+        return DefaultText(id, decimalSeparator);
+    };
+    const auto seriesOf = [&text](DesignInput id) {
+        SeriesChoice choice{{}, text(id)};
+        for (const InputChoice &series : ChoicesOf(id))
+            choice.names.push_back(series.name);
         return choice;
     };
-    return {ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
-            ToleranceText(DefaultCtTolerance, decimalSeparator),
-            ToleranceText(DefaultResistorTolerance, decimalSeparator),
-            seriesOf(AllCapacitorSeries, targets.capacitorSeries),
-            seriesOf(AllResistorSeries, targets.resistorSeries),
-            ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator),
-            ToleranceText({targets.trimTolerance, targets.trimTolerance}, decimalSeparator),
-            {DesignTableColumns().begin(), DesignTableColumns().end()}};
+    return {text(DesignInput::Deviation),          text(DesignInput::CtTolerance),
+            text(DesignInput::ResistorTolerance),  seriesOf(DesignInput::CapacitorSeries),
+            seriesOf(DesignInput::ResistorSeries), text(DesignInput::MaxFrequencyError)};
 }
 
 } // namespace korvane

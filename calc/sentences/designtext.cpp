@@ -4,6 +4,7 @@
 #include "calc/circuit/steps.h"
 #include "calc/numbers/echo.h"
 #include "calc/numbers/numbertext.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/hinttext.h"
 #include "calc/sentences/sentence.h"
 
@@ -355,14 +356,39 @@ std::u16string VerdictText(const Verdict &verdict, const DesignTargets &targets,
                  SignificantDigits(std::fabs(verdict.frequencyMargin) * 100.0, 4, s), u" %"});
 }
 
-std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
+std::u16string LineOf(const NoteClauses &clauses) {
+    std::u16string line;
+    for (const std::u16string &clause : clauses)
+        line += clause;
+    return line;
+}
+
+std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes) {
+    std::vector<std::u16string> lines;
+    lines.reserve(notes.size());
+    for (const NoteClauses &note : notes)
+        lines.push_back(LineOf(note));
+    return lines;
+}
+
+namespace {
+
+NoteClauses noneWithinClauses(const DesignResult &result, const DesignTargets &targets,
                               char16_t decimalSeparator) {
     if (result.refusal != DesignRefusal::None || !result.noneWithinDeadTime)
         return {};
     const char16_t s = decimalSeparator;
-    return Join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 之内的组合；以下为死区时间最接近的 ",
-                 WithUnit(result.nearestDeadTime, Unit::Second, s), u" 附近的组合"});
+    return {Join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
+                  SixDigits(targets.deviation, s), u"% 之内的组合；"}),
+            Join({u"以下为死区时间最接近的 ", WithUnit(result.nearestDeadTime, Unit::Second, s),
+                  u" 附近的组合"})};
+}
+
+} // namespace
+
+std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
+                              char16_t decimalSeparator) {
+    return LineOf(noneWithinClauses(result, targets, decimalSeparator));
 }
 
 std::u16string InputFaultText(InputFault fault, DesignInput input) {
@@ -389,17 +415,6 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
 
 namespace {
 
-// The frequency error, a fraction, in per cent with three decimals and its sign: "+0.341 %",
-// "0.000 %" for what rounds to none.
-std::u16string errorText(double error, char16_t separator) {
-    const double perCent = error * 100.0;
-    if (!std::isfinite(perCent))
-        return NumberToText(perCent, separator);
-    if (perCent == 0.0)
-        return u"0 %";
-    return Join({SignedFixedText(perCent, 3, separator, true), u" %"});
-}
-
 // An error that is not zero with as many decimals as show it not zero: "+0.00041 %".
 std::u16string nonzeroErrorText(double error, char16_t separator) {
     const double perCent = error * 100.0;
@@ -408,28 +423,8 @@ std::u16string nonzeroErrorText(double error, char16_t separator) {
            std::fabs(perCent) < 0.5 * std::pow(10.0, -decimals))
         ++decimals;
     if (decimals == 3)
-        return errorText(error, separator);
+        return FrequencyErrorText(error, separator);
     return Join({SignedFixedText(perCent, decimals + 1, separator, true), u" %"});
-}
-
-// A range of dead times in the unit that suits the longer, both with the decimals that give
-// the longer four significant digits: "403.5–455.0 ns", "0.950–1.050 μs"; "0 ns" for none.
-std::u16string fourDigitsRange(double low, double high, char16_t separator) {
-    const UnitStep &step = UnitStepFor(high, Unit::Second);
-    if (high == 0.0)
-        return Join({u"0", step.name});
-    const double inUnit = high / step.size;
-    const int integerDigits =
-        inUnit >= 1.0 ? static_cast<int>(std::floor(std::log10(inUnit))) + 1 : 1;
-    const int decimals = std::max(0, 4 - integerDigits);
-    return Join({FixedText(low / step.size, decimals, separator), u"–",
-                 FixedText(inUnit, decimals, separator), step.name});
-}
-
-// A number for a program that reads the list: six significant digits in the C library's form,
-// with the separator given: "4.719e-07", "90727.6".
-std::u16string fieldNumber(double x, char16_t separator) {
-    return GeneralText(x, 6, separator);
 }
 
 // A range of per cents, to three significant digits or as many more, up to six, as tell the
@@ -563,7 +558,7 @@ std::u16string trimText(const DesignTargets &targets, char16_t separator) {
 }
 
 // The line over a list of AtLeast where no candidate reaches the floor within the bound.
-std::u16string noneMeetsBothText(const DesignResult &result, const DesignTargets &targets,
+NoteClauses noneMeetsBothClauses(const DesignResult &result, const DesignTargets &targets,
                                  char16_t separator) {
     if (result.refusal != DesignRefusal::None || !result.noneMeetsBoth || result.candidates.empty())
         return {};
@@ -572,11 +567,12 @@ std::u16string noneMeetsBothText(const DesignResult &result, const DesignTargets
     // its corners leave that failed it.
     const DesignCandidate &first = result.candidates.front();
     const bool range = first.worstError * 100.0 <= targets.maxFrequencyError * (1.0 + 1e-12);
-    return Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
-                 SixDigits(targets.maxFrequencyError, separator), u"% 以内",
-                 range ? Join({u"、角点频率又在数据手册的 ", chipRangeText(separator), u" 之内"})
-                       : std::u16string(),
-                 u"的组合；以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"});
+    return {Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
+                  SixDigits(targets.maxFrequencyError, separator), u"% 以内",
+                  range ? Join({u"、角点频率又在数据手册的 ", chipRangeText(separator), u" 之内"})
+                        : std::u16string(),
+                  u"的组合；"}),
+            Join({u"以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"})};
 }
 
 // "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
@@ -585,126 +581,133 @@ std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalS
                  WithUnit(candidate.datasheetFrequency, Unit::Hertz, decimalSeparator, 4)});
 }
 
+// The parts a list gives, as the question line echoes them: each as it was typed, a blank
+// between.
+std::u16string listEcho(const std::u16string &list) {
+    std::u16string echo;
+    for (const std::u16string &part : SplitPartList(list))
+        echo.append(echo.empty() ? u"" : u" ").append(EchoOf(part));
+    return echo;
+}
+
+// The question line's clauses, each the text of the inputs it writes: "振荡频率 100 kHz".
+std::u16string frequencyClause(const DesignTargets &targets, char16_t s) {
+    return Join({targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s)});
+}
+
+// "死区时间 500 ns ±10%", or with a floor "死区时间至少 1 μs，最坏频率误差 ±10% 以内" and the
+// order where it is the worst error's: each mode writes its own bound. A trimmer has none.
+std::u16string deadTimeClause(const DesignTargets &targets, char16_t s) {
+    const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast && targets.trim)
+        return Join({u"死区时间至少 ", deadTime});
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast)
+        return Join({u"死区时间至少 ", deadTime, u"，最坏频率误差 ±",
+                     SixDigits(targets.maxFrequencyError, s), u"% 以内",
+                     targets.rank == SignOffRank::Frequency ? u"，最坏频率误差小的在前" : u""});
+    return Join({u"死区时间 ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
+}
+
+std::u16string formulaClause(const DesignTargets &targets, char16_t) {
+    return std::u16string(FormulaName(targets.formula));
+}
+
+std::u16string seriesClause(const DesignTargets &targets, char16_t) {
+    return Join(
+        {u"CT ", NameOf(targets.capacitorSeries), u"、RT 和 RD ", NameOf(targets.resistorSeries)});
+}
+
+std::u16string tolerancesClause(const DesignTargets &targets, char16_t s) {
+    return Join({u"CT 误差 ", ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
+                 ToleranceText(targets.resistorTolerance, s)});
+}
+
+// "已有 CT：472 103"; nothing where the list gives no part.
+template <Box box> std::u16string givenClause(const DesignTargets &targets, char16_t) {
+    const std::u16string echo = listEcho(listOf(targets, box));
+    return echo.empty() ? echo : Join({u"已有 ", BoxNames[IndexOf(box)], u"：", echo});
+}
+
+// "实测电路 332 / 4.3 / 100：93.1 kHz、520 ns"; nothing without a board.
+std::u16string boardClause(const DesignTargets &targets, char16_t s) {
+    if (!targets.board)
+        return {};
+    const BoardMeasurement &board = *targets.board;
+    return Join({u"实测电路 ", EchoOf(board.ct), u" / ", EchoOf(board.rt), u" / ",
+                 EchoOf(board.rd), u"：", WithUnit(board.frequency, Unit::Hertz, s),
+                 board.deadTime ? Join({u"、", WithUnit(*board.deadTime, Unit::Second, s)})
+                                : std::u16string()});
+}
+
+// "RT 为固定电阻加微调电阻，微调电阻误差 ±20%"; nothing without a trimmer.
+std::u16string trimClause(const DesignTargets &targets, char16_t s) {
+    if (!targets.trim)
+        return {};
+    return Join({u"RT 为固定电阻加微调电阻，微调电阻误差 ",
+                 ToleranceText({targets.trimTolerance, targets.trimTolerance}, s)});
+}
+
+// A clause of the question line: the inputs it writes, and its text, empty where it is left out.
+struct QuestionClause {
+    std::array<DesignInput, 5> inputs;
+    std::size_t inputCount;
+    std::u16string (*text)(const DesignTargets &, char16_t);
+};
+
+// The question line's clauses in its order; every input is written by one of them, but those
+// InputsNotInQuestion names.
+constexpr QuestionClause questionClauses[] = {
+    {{DesignInput::FrequencyOf, DesignInput::Frequency}, 2, frequencyClause},
+    {{DesignInput::DeadTimeMode, DesignInput::DeadTime, DesignInput::Deviation,
+      DesignInput::MaxFrequencyError, DesignInput::Rank},
+     5,
+     deadTimeClause},
+    {{DesignInput::Formula}, 1, formulaClause},
+    {{DesignInput::CapacitorSeries, DesignInput::ResistorSeries}, 2, seriesClause},
+    {{DesignInput::CtTolerance, DesignInput::ResistorTolerance}, 2, tolerancesClause},
+    {{DesignInput::FixedCt}, 1, givenClause<Box::CT>},
+    {{DesignInput::FixedRt}, 1, givenClause<Box::RT>},
+    {{DesignInput::FixedRd}, 1, givenClause<Box::RD>},
+    {{DesignInput::BoardCt, DesignInput::BoardRt, DesignInput::BoardRd,
+      DesignInput::MeasuredFrequency, DesignInput::MeasuredDeadTime},
+     5,
+     boardClause},
+    {{DesignInput::Trim, DesignInput::TrimTolerance}, 2, trimClause},
+};
+
+constexpr std::size_t clausesWriting(DesignInput input) {
+    std::size_t count = 0;
+    for (const QuestionClause &clause : questionClauses)
+        count += static_cast<std::size_t>(
+            std::count(clause.inputs.begin(), clause.inputs.begin() + clause.inputCount, input));
+    return count;
+}
+
+constexpr bool everyInputWrittenOnce() {
+    for (std::size_t i = 0; i < DesignInputNames.size(); ++i) {
+        const auto input = static_cast<DesignInput>(i);
+        const bool left = std::find(InputsNotInQuestion.begin(), InputsNotInQuestion.end(),
+                                    input) != InputsNotInQuestion.end();
+        if (clausesWriting(input) != (left ? 0U : 1U))
+            return false;
+    }
+    return true;
+}
+static_assert(everyInputWrittenOnce(),
+              "every input is written by one clause of the question line or is declared not in it");
+
 } // namespace
 
-CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    CandidateTexts texts;
-    texts.ct = candidate.ct;
-    texts.rt = candidate.rt;
-    texts.rd = candidate.rd;
-    texts.ctValue = Join({candidate.ct, u" = ", WithUnit(candidate.capacitance, Unit::Farad, s)});
-    texts.frequency = candidate.frequencyText;
-    texts.deadTime = candidate.deadTimeText;
-    texts.frequencyError = errorText(candidate.frequencyError, s);
-    texts.outputFrequency = WithUnit(candidate.outputFrequency, Unit::Hertz, s, 4);
-    texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
-    texts.datasheetFrequency = WithUnit(candidate.datasheetFrequency, Unit::Hertz, s, 4);
-    texts.worstError = candidate.worstError == 0.0
-                           ? std::u16string(u"0 %")
-                           : Join({FixedText(candidate.worstError * 100.0, 3, s), u" %"});
-    texts.deadTimeRange =
-        fourDigitsRange(candidate.corners.shortestDeadTime, candidate.corners.longestDeadTime, s);
-    texts.datasheetOutside = candidate.datasheetOutside ? u"是" : u"否";
-    texts.cornersOutsideRange = candidate.cornersOutsideRange;
-    texts.datasheetRanked = candidate.datasheetRanked;
-    texts.otherOutsideRange = candidate.otherOutsideRange;
-    if (candidate.trimmer) {
-        texts.trimmer = WithUnit(*candidate.trimmer, Unit::Ohm, s);
-        texts.programSetting = WithUnit(candidate.programSetting, Unit::Ohm, s, 4);
-        texts.datasheetSetting = WithUnit(candidate.datasheetSetting, Unit::Ohm, s, 4);
-    }
-    return texts;
-}
-
-const std::vector<std::u16string_view> &DesignTableColumns() {
-    static const std::vector<std::u16string_view> columns = {u"CT",
-                                                             u"RT/kΩ",
-                                                             u"RD/Ω",
-                                                             u"F",
-                                                             u"T",
-                                                             u"频率误差/%",
-                                                             u"死区时间/s",
-                                                             u"数据手册近似式频率/Hz",
-                                                             u"频率/Hz",
-                                                             u"最低频率/Hz",
-                                                             u"最高频率/Hz",
-                                                             u"最短死区/s",
-                                                             u"最长死区/s",
-                                                             u"最坏频率误差/%",
-                                                             u"数据手册近似式在误差范围外",
-                                                             u"角点超出频率范围(是/否)"};
-    return columns;
-}
-
-const std::vector<std::u16string_view> &TrimmerTableColumns() {
-    static const std::vector<std::u16string_view> columns = {
-        u"微调电阻/kΩ", u"本程序公式调到/kΩ", u"数据手册近似式调到/kΩ"};
-    return columns;
-}
-
-std::vector<std::u16string> DesignTableFields(const DesignCandidate &c, char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    std::vector<std::u16string> fields = {
-            c.ct,
-            c.rt,
-            c.rd,
-            c.frequencyText,
-            c.deadTimeText,
-            c.frequencyError == 0.0 ? std::u16string(u"0")
-                                    : SignedFixedText(c.frequencyError * 100.0, 3, s, false),
-            fieldNumber(c.deadTime, s),
-            fieldNumber(c.datasheetFrequency, s),
-            fieldNumber(c.rankedFrequency, s),
-            fieldNumber(c.corners.lowFrequency, s),
-            fieldNumber(c.corners.highFrequency, s),
-            fieldNumber(c.corners.shortestDeadTime, s),
-            fieldNumber(c.corners.longestDeadTime, s),
-            fieldNumber(c.worstError * 100.0, s),
-            c.datasheetOutside ? u"是" : u"否",
-            c.cornersOutsideRange ? u"是" : u"否"};
-    if (c.trimmer)
-        for (const double ohms : {*c.trimmer, c.programSetting, c.datasheetSetting})
-            fields.push_back(fieldNumber(ohms / 1000.0, s));
-    return fields;
-}
-
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
-    std::u16string text = Join(
-        {targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s), u"；死区时间"});
-    if (targets.deadTimeMode == DeadTimeMode::AtLeast && targets.trim)
-        text += Join({u"至少 ", deadTime});
-    else if (targets.deadTimeMode == DeadTimeMode::AtLeast)
-        text += Join({u"至少 ", deadTime, u"，最坏频率误差 ±",
-                      SixDigits(targets.maxFrequencyError, s), u"% 以内",
-                      targets.rank == SignOffRank::Frequency ? u"，最坏频率误差小的在前" : u""});
-    else
-        text += Join({u" ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
-    text += Join({u"；", FormulaName(targets.formula), u"；CT ", NameOf(targets.capacitorSeries),
-                  u"、RT 和 RD ", NameOf(targets.resistorSeries), u"；CT 误差 ",
-                  ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
-                  ToleranceText(targets.resistorTolerance, s)});
-    for (const Box box : AllBoxes) {
-        const std::vector<std::u16string> given = SplitPartList(listOf(targets, box));
-        if (given.empty())
-            continue;
-        text += Join({u"；已有 ", BoxNames[IndexOf(box)], u"："});
-        for (std::size_t i = 0; i < given.size(); ++i)
-            text += Join({i == 0 ? u"" : u" ", EchoOf(given[i])});
-    }
-    if (targets.board)
-        text += Join({u"；实测电路 ", EchoOf(targets.board->ct), u" / ", EchoOf(targets.board->rt),
-                      u" / ", EchoOf(targets.board->rd), u"：",
-                      WithUnit(targets.board->frequency, Unit::Hertz, s),
-                      targets.board->deadTime
-                          ? Join({u"、", WithUnit(*targets.board->deadTime, Unit::Second, s)})
-                          : std::u16string()});
-    if (targets.trim)
-        text += Join({u"；RT 为固定电阻加微调电阻，微调电阻误差 ",
-                      ToleranceText({targets.trimTolerance, targets.trimTolerance}, s)});
+    std::u16string text;
+    for (const QuestionClause &clause : questionClauses)
+        if (const std::u16string written = clause.text(targets, decimalSeparator); !written.empty())
+            text.append(text.empty() ? u"" : u"；").append(written);
     return text;
+}
+
+std::size_t ClausesWriting(DesignInput input) {
+    return clausesWriting(input);
 }
 
 std::u16string WireLinkNote(const DesignCandidate &candidate) {
@@ -713,21 +716,26 @@ std::u16string WireLinkNote(const DesignCandidate &candidate) {
     return std::u16string(WireLinkText());
 }
 
-std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
-                                      char16_t decimalSeparator) {
-    std::vector<std::u16string> notes;
+std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTargets &targets,
+                                   char16_t decimalSeparator) {
+    std::vector<NoteClauses> notes;
     if (result.refusal != DesignRefusal::None)
         return notes;
-    for (std::u16string line :
-         {formulaText(targets), NoneWithinText(result, targets, decimalSeparator),
-          noneMeetsBothText(result, targets, decimalSeparator),
-          farFromTargetText(result, targets, decimalSeparator),
-          leftOutText(result, decimalSeparator), disagreementText(result, targets),
-          cornersOutsideText(result, decimalSeparator),
-          otherOutsideText(result, targets, decimalSeparator),
-          calibrationText(result, targets, decimalSeparator), trimText(targets, decimalSeparator)})
-        if (!line.empty())
-            notes.push_back(std::move(line));
+    // A line of one clause where it has no clauses to break between.
+    const auto whole = [](std::u16string line) {
+        return line.empty() ? NoteClauses{} : NoteClauses{std::move(line)};
+    };
+    for (NoteClauses note :
+         {whole(formulaText(targets)), noneWithinClauses(result, targets, decimalSeparator),
+          noneMeetsBothClauses(result, targets, decimalSeparator),
+          whole(farFromTargetText(result, targets, decimalSeparator)),
+          whole(leftOutText(result, decimalSeparator)), whole(disagreementText(result, targets)),
+          whole(cornersOutsideText(result, decimalSeparator)),
+          whole(otherOutsideText(result, targets, decimalSeparator)),
+          whole(calibrationText(result, targets, decimalSeparator)),
+          whole(trimText(targets, decimalSeparator))})
+        if (!note.empty())
+            notes.push_back(std::move(note));
     return notes;
 }
 
@@ -776,40 +784,6 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
         Join({u"两个振荡周期，每个 ", period, u"：CT 充电 ",
               WithUnit(timeline.charge, Unit::Second, s), u"，放电 ", deadTime, duringDischarge});
     return texts;
-}
-
-std::vector<std::u16string> CandidateCells(const CandidateTexts &texts) {
-    // The other formula's frequency says where it lies outside the ranked one's spread; with
-    // the datasheets' formula ranked, F says it is the program's.
-    const bool outside = texts.datasheetOutside == u"是";
-    std::u16string datasheet = texts.datasheetFrequency;
-    std::u16string frequency = texts.frequency;
-    if (outside && !texts.datasheetRanked)
-        datasheet += u"（误差外）";
-    if (texts.datasheetRanked)
-        frequency += Join({u"（本程序公式", outside ? u"，误差外" : u"",
-                           texts.otherOutsideRange ? u"，超出范围" : u"", u"）"});
-    else if (texts.otherOutsideRange)
-        datasheet += u"（超出范围）";
-    std::u16string worst = texts.worstError;
-    if (texts.cornersOutsideRange)
-        worst += u"（角点超出范围）";
-    std::vector<std::u16string> cells = {texts.ctValue,
-            texts.rt,
-            texts.rd,
-            frequency,
-            texts.deadTime,
-            texts.frequencyError,
-            worst,
-            texts.deadTimeRange,
-            texts.outputFrequency,
-            texts.maxDuty,
-            datasheet};
-    if (!texts.trimmer.empty())
-        for (const std::u16string &cell :
-             {texts.trimmer, texts.programSetting, texts.datasheetSetting})
-            cells.push_back(cell);
-    return cells;
 }
 
 } // namespace korvane
