@@ -182,7 +182,8 @@ DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
     };
     return {text(DesignInput::Deviation),          text(DesignInput::CtTolerance),
             text(DesignInput::ResistorTolerance),  seriesOf(DesignInput::CapacitorSeries),
-            seriesOf(DesignInput::ResistorSeries), text(DesignInput::MaxFrequencyError)};
+            seriesOf(DesignInput::ResistorSeries), text(DesignInput::MaxFrequencyError),
+            text(DesignInput::TrimTolerance)};
 }
 
 } // namespace korvane

@@ -102,6 +102,7 @@ struct DesignDefaultTexts {
     std::u16string deviation, ctTolerance, resistorTolerance;
     SeriesChoice capacitorSeries, resistorSeries;
     std::u16string maxFrequencyError;
+    std::u16string trimTolerance; // "±20%"
 };
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator);
 

@@ -190,7 +190,7 @@ async function checkPrint(name, origin, work) {
       // The faces in place and the pictures drawn at their widths, as a person printing sees them.
       await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) =>
         requestAnimationFrame(() => requestAnimationFrame(done)))));
-      const columns = await page.$$eval('#design-list thead th', (ths) => ths.map((th) => th.textContent));
+      const columns = await page.$$eval('#design-list thead th', (ths) => ths.filter((th) => !th.hidden).map((th) => th.textContent));
       const pdf = path.join(work, `${name}-${dark ? 'dark' : 'light'}.pdf`);
       fs.writeFileSync(pdf, await page.pdf({ format: 'A4', printBackground: true }));
       const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
