@@ -656,6 +656,28 @@ calc|--calc --calc 103 10 100
 help|-h --help
 EOF
 
+# The command line loads no window library: no QtGui, QtWidgets, X11, xcb, EGL, OpenGL or font
+# library, whatever it is asked (the loader's own account of what it loads).
+while IFS='|' read -r what arguments; do
+    read -ra argv <<<"$arguments"
+    input='103 10 100'
+    environment=(LD_DEBUG=libs)
+    run "${argv[@]}"
+    environment=()
+    unset input
+    loaded=$(sed -n 's/.*calling init: //p' <<<"$err" | sort -u)
+    check_that "$what: libraries loaded, as the loader says" test -n "$loaded"
+    check "$what: no window library loaded" \
+        "$(grep -E 'libQt6(Gui|Widgets|XcbQpa|DBus)|libX|libxcb|libEGL|libGL|libfontconfig|libfreetype|libharfbuzz' <<<"$loaded" || true)" ""
+done <<'EOF'
+--version|--version
+--help|--help
+--calc|--calc 103 10 100
+the batch|--calc -
+--design|--design --frequency 100k --dead-time 500n
+a usage error|--bogus
+EOF
+
 # The window without a display: one line in both languages, exit status 1, no core dump.
 no_display() { # description, environment...
     local what=$1
