@@ -36,13 +36,24 @@ std::string windowLibrary() {
     return folder + KORVANE_WINDOW_LIBRARY_INSTALLED;
 }
 
+// Every symbol bound now, as the program's own are (-z now); none of the library's seen by the
+// program, which has its own copy of the calculation. The library and the Qt it needs look up
+// their symbols among themselves first, in the order they were linked, as they did when they
+// were linked into the program: looked up in the program's QtCore and its libraries first,
+// the start took 4 M instructions more (70.0 M against 65.9 M to the first paint). This is safe
+// as the program has no copy relocations (tests/lto.sh): no object of a library's lives in the
+// program instead. The sanitizers' run-time must come first, and refuses such a library.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int LoadFlags = RTLD_NOW | RTLD_LOCAL;
+#else
+constexpr int LoadFlags = RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
 } // namespace
 
 int StartWindow(char *argv[]) {
     const std::string path = windowLibrary();
-    // Every symbol bound now, as the program's own are (-z now); none of it shared with the
-    // program's, which has its own copy of the calculation.
-    void *library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void *library = dlopen(path.c_str(), LoadFlags);
     using Run = int (*)(char *[]);
     const auto run =
         library != nullptr ? reinterpret_cast<Run>(dlsym(library, "korvane_run_window")) : nullptr;
