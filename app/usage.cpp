@@ -76,16 +76,19 @@ Options::Options()
           QStringLiteral("n"))),
       ct(valued(QStringLiteral("ct"),
                 QStringLiteral("已有的 CT，一个或几个，用空格或“;”分开，写法与窗口的 CT 框相同"
-                               "（如 472、4n7）；不给则从电容系列中选"),
+                               "（如 472、4n7），最多 %1 个；不给则从电容系列中选")
+                    .arg(MaxGivenParts),
                 QStringLiteral("CT"))),
       rt(valued(
           QStringLiteral("rt"),
-          QStringLiteral("已有的 RT（kΩ），一个或几个，写法与窗口的 RT 框相同（如 4.7、4k7）；"
-                         "不给则从电阻系列中选"),
+          QStringLiteral("已有的 RT（kΩ），一个或几个，写法与窗口的 RT 框相同（如 4.7、4k7），"
+                         "最多 %1 个；不给则从电阻系列中选")
+              .arg(MaxGivenParts),
           QStringLiteral("RT"))),
       rd(valued(QStringLiteral("rd"),
-                QStringLiteral("已有的 RD（Ω），一个或几个，写法与窗口的 RD 框相同（如 100、0）；"
-                               "不给则从电阻系列中选"),
+                QStringLiteral("已有的 RD（Ω），一个或几个，写法与窗口的 RD 框相同（如 100、0），"
+                               "最多 %1 个；不给则从电阻系列中选")
+                    .arg(MaxGivenParts),
                 QStringLiteral("RD"))),
       minDeadTime(valued(QStringLiteral("min-dead-time"),
                          QStringLiteral("代替 --dead-time：死区时间至少为 D，按元件误差的每个极端"

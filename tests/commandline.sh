@@ -506,8 +506,10 @@ check "lists of the parts one has: only those" \
 check_that "lists of the parts one has: in the question" grep -q '已有 CT：472 332；已有 RT：4k7 4.3 3；已有 RD：82 110$' <<<"$(head -1 <<<"$out")"
 
 # A design refused: its reason alone on stderr, nothing on stdout, exit status 2.
+longlist=$(seq -s ' ' 1 251)
 while IFS='|' read -r what reason arguments; do
-    read -ra argv <<<"$arguments"
+    read -ra argv <<<"${arguments/LONGLIST/__}"
+    argv=("${argv[@]/#__/$longlist}")
     run --design "${argv[@]}"
     check "$what: exit status, stdout, lines on stderr" "$status|$out|$(wc -l <<<"$err")" "2||1"
     check_that "$what: the reason ($reason)" grep -q -- "$reason" <<<"$err"
@@ -528,6 +530,8 @@ a tolerance that does not read|--ct-tolerance “x”：CT 误差读不出|--fre
 a tolerance of 100 %|--r-tolerance “100”：电阻误差超出范围|--frequency 100k --min-dead-time 400n --r-tolerance 100
 a floor no part reaches|达不到至少 200 μs|--frequency 1k --min-dead-time 200u
 a bound that does not read|--max-frequency-error “x”：频率误差上限读不出|--frequency 100k --min-dead-time 400n --max-frequency-error x
+a list of separators alone|--ct “;;;”：CT 的列表中没有值|--frequency 100k --dead-time 500n --ct ;;;
+a list too long|--rd “1 2 3 4 5 6 7 8 9 10…”：RD 的列表最多 250 个值，给了 251 个|--frequency 100k --dead-time 500n --rd LONGLIST
 EOF
 
 # Command lines the program cannot use: the reason, and where the usage is told, on stderr in

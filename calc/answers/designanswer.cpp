@@ -31,12 +31,18 @@ DesignInput refusedBox(DesignRefusal refusal) {
         return DesignInput::Count;
     case DesignRefusal::CtUnreadable:
     case DesignRefusal::CtOutOfRange:
+    case DesignRefusal::CtListEmpty:
+    case DesignRefusal::CtListTooLong:
         return DesignInput::FixedCt;
     case DesignRefusal::RtUnreadable:
     case DesignRefusal::RtOutOfRange:
+    case DesignRefusal::RtListEmpty:
+    case DesignRefusal::RtListTooLong:
         return DesignInput::FixedRt;
     case DesignRefusal::RdUnreadable:
     case DesignRefusal::RdOutOfRange:
+    case DesignRefusal::RdListEmpty:
+    case DesignRefusal::RdListTooLong:
         return DesignInput::FixedRd;
     }
     return DesignInput::Frequency;

@@ -107,6 +107,15 @@ std::u16string partRefusalText(const DesignResult &result, const DesignTargets &
                  EndsText(result.low, result.high, unit, separator), which});
 }
 
+// The box whose list a refusal of a list is about.
+std::u16string_view listBoxName(DesignRefusal refusal) {
+    using R = DesignRefusal;
+    const Box box = refusal == R::CtListEmpty || refusal == R::CtListTooLong   ? Box::CT
+                    : refusal == R::RtListEmpty || refusal == R::RtListTooLong ? Box::RT
+                                                                               : Box::RD;
+    return BoxNames[IndexOf(box)];
+}
+
 } // namespace
 
 std::u16string_view WritingExamples(DesignInput input) {
@@ -217,6 +226,15 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::RtOutOfRange:
     case DesignRefusal::RdOutOfRange:
         return partRefusalText(result, targets, s);
+    case DesignRefusal::CtListEmpty:
+    case DesignRefusal::RtListEmpty:
+    case DesignRefusal::RdListEmpty:
+        return Join({listBoxName(result.refusal), u" 的列表中没有值：值之间用空格或“;”分开"});
+    case DesignRefusal::CtListTooLong:
+    case DesignRefusal::RtListTooLong:
+    case DesignRefusal::RdListTooLong:
+        return Join({listBoxName(result.refusal), u" 的列表最多 ", NumberToText(result.high, s),
+                     u" 个值，给了 ", NumberToText(result.low, s), u" 个"});
     case DesignRefusal::FrequencyUnreachable:
         return Join({partsOf(targets), targetName(targets), u"只能在 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
