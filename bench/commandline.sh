@@ -46,11 +46,21 @@ peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
 print(f"  {what:<40} {seconds:7.2f} s  {peak:6.1f} MB peak (status {run.returncode})")
 PY
 }
-for ((i = 0; i < 1000000; i++)); do
-    echo "$((100 + i % 900)) $((2 + i % 148)).$((i % 10)) $((i % 500))"
-done >"$work/lines"
+awk 'BEGIN { for (i = 0; i < 1000000; i++) print 100 + i % 900, (2 + i % 148) "." (i % 10), i % 500 }' \
+    >"$work/lines"
 echo
 echo "The batch (load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores):"
 measure "1,000,000 lines, TSV" "cat $work/lines" --calc -
 measure "1,000,000 lines, JSON" "cat $work/lines" --calc - --json
-measure "one line of 400 MB, no line break" "head -c 400000000 /dev/zero | tr '\\\\0' 1" --calc -
+measure "one line of 400 MB, no line break" "yes 1 | tr -d '\\n' | head -c 400000000" --calc -
+
+# The largest lists of parts a design takes, all of whose pairs lie within the deviation.
+cts=$(awk 'BEGIN { for (i = 1; i <= 250; i++) printf "%dp ", 1000 + i * 700 }')
+rts=$(awk 'BEGIN { for (i = 1; i <= 250; i++) printf "%g ", 2 + i * 0.5 }')
+rds=$(seq -s ' ' 2 2 500)
+echo
+echo "A design over three lists of 250 values, every pair within --deviation 1e308, 1,000 rows:"
+for json in "" --json; do
+    measure "--design ${json:-(TSV)}" true --design $json --frequency 100k --dead-time 500n \
+        --deviation 1e308 --count 1000 --ct "$cts" --rt "$rts" --rd "$rds"
+done
