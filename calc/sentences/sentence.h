@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -26,5 +27,9 @@ const std::u16string &WeightedDischargeFormula();
 // What is said of a text longer than a box holds, which the box cuts to its length: for the
 // subject "粘贴的文字", "粘贴的文字超过 400 个字符，只留下了前 400 个".
 std::u16string CutTextNote(std::u16string_view subject);
+
+// What is said of a list of parts cut to a box's length after its last whole value: which values
+// it keeps and which it leaves out, "列表超过 400 个字符，只留下了前 98 个值；略去了 4.7、5.1 等 3 个".
+std::u16string CutListNote(std::size_t kept, const std::vector<std::u16string> &leftOut);
 
 } // namespace korvane
