@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -181,18 +182,27 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
                             (!parser.isSet(o.capacitorSeries) || capacitors);
     // The lines print no spread and no waveforms: their rows need not carry them.
     const DesignAnswer answer = AnswerDesign(request, s, json ? RowDetail::All : RowDetail::Listed);
-    // A CT given is read as the CT box reads it, and warned about as the box is.
-    const QString ctWarnings = FromU16(CtWarningLines(ct, s));
+    // The parts given are read as their boxes read them, and warned about as the boxes are,
+    // in both modes.
+    QString warnings;
+    for (const auto &[box, list] : {std::pair(Box::CT, ct), std::pair(Box::RT, rt),
+                                    std::pair(Box::RD, rd)})
+        if (const std::u16string lines = GivenPartWarnings(box, list, s); !lines.empty())
+            warnings += FromU16(lines) + u'\n';
     const std::optional<QString> reason = refusalOf(answer, parser, o, seriesRead);
-    if (json && seriesRead)
-        SayOut(QString::fromUtf8(
-            QJsonDocument(DesignJson(request, answer)).toJson(QJsonDocument::Indented)));
-    else if (!reason)
+    if (json && seriesRead) {
+        // A question refused has its faults and no list, as the lines have none.
+        DesignAnswer shown = answer;
+        if (reason)
+            shown.rows.clear();
+        SayJson(QJsonDocument(DesignJson(request, shown)).toJson(QJsonDocument::Indented));
+    } else if (!reason) {
         SayOut(listText(answer));
+    }
     if (reason)
         refusal(*reason);
-    if (!ctWarnings.isEmpty() && !json)
-        SayErr(ctWarnings + u'\n');
+    if (!warnings.isEmpty())
+        SayErr(warnings);
     return reason ? UsageStatus : SuccessStatus;
 }
 

@@ -475,6 +475,22 @@ check "--ct 4700: refused, and the misreading said" "$status|$err" \
 ⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
 run --design --frequency 100k --dead-time 500n --ct 472 --count 1
 check "--ct 472: nothing on stderr" "$status|$err" "0|"
+# RT and RD given get their boxes' warnings too, value by value; and so does the JSON mode.
+run --design --frequency 100k --dead-time 500n --rt "4.3 4700" --rd "0.1;110" --count 1
+check "--rt 4700, --rd 0.1: the boxes' warnings, after the refusal" "$status|$err" \
+    "2|korvane: --rt “4.3 4700”：RT 超出数据手册推荐范围 2 kΩ–150 kΩ（4700）
+⚠ RT 以 kΩ 计：4700 即 4.7 MΩ；4.7 kΩ 应写作 4.7 或 4k7
+⚠ RD 以 Ω 计：0.1 即 0.1 Ω；100 Ω 应写作 100"
+run --design --json --frequency 1k --dead-time 1u --ct 1.5 --count 1
+check "--design --json --ct 1.5: the warning on stderr, as without --json" "$status|$err" \
+    "0|⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围"
+run --design --json --frequency 100k --dead-time 500n --ct-tolerance abc
+check "--design --json refused by a tolerance: its faults and no rows, as the lines have none" \
+    "$status|$(json_field 'd["toleranceFaults"][0]["box"], len(d["rows"])')" "2|ctTolerance 0"
+# A dead time without a unit is read as seconds: said so where it is refused, with the prefixes.
+run --design --frequency 100k --dead-time 500
+check "--dead-time 500: read as seconds, said so" "$status|$err" \
+    "2|korvane: --dead-time “500”：死区时间须短于振荡周期 10 μs；“500”没有单位，读作 500 s；若指 500 ns 或 500 μs，请写 500n 或 500u"
 run --calc --ct 472 103 10 100
 check "--ct with --calc: refused" "$status" 2
 

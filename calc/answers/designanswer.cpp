@@ -128,8 +128,12 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     targets.resistorTolerance = tolerances.resistors;
     const DesignResult result = DesignOscillator(targets);
     if (result.refusal != DesignRefusal::None) {
-        answer.faults.push_back(
-            {refusedBox(result.refusal), InputFault::None, RefusalText(result, targets, s)});
+        std::u16string text = RefusalText(result, targets, s);
+        // A dead time too long, or a floor beyond reach, may be a number read as seconds.
+        if (result.refusal == DesignRefusal::DeadTimeTooLong ||
+            result.refusal == DesignRefusal::DeadTimeUnreachable)
+            text += TakenAsSecondsText(request.targets.deadTime, s);
+        answer.faults.push_back({refusedBox(result.refusal), InputFault::None, std::move(text)});
         return answer;
     }
     const std::optional<Tolerances> spread =

@@ -196,6 +196,19 @@ std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparat
     return Join({u"+", SixDigits(tolerance.plus, s), u"%/−", SixDigits(tolerance.minus, s), u"%"});
 }
 
+std::u16string TakenAsSecondsText(std::u16string_view typed, char16_t decimalSeparator) {
+    const std::u16string_view number = TrimBlanks(typed);
+    const NumberReading reading = TextToNumber(number, decimalSeparator);
+    if (!reading.isNumber() || !(reading.value > 0))
+        return {};
+    const std::u16string read = Join({u"；“", EchoOf(number), u"”没有单位，读作 ",
+                                      WithUnit(reading.value, Unit::Second, decimalSeparator)});
+    if (number.size() > EchoLength)
+        return Join({read, u"；若指纳秒或微秒，请在数后写 n 或 u"});
+    return Join({read, u"；若指 ", number, u" ns 或 ", number, u" μs，请写 ", number, u"n 或 ",
+                 number, u"u"});
+}
+
 std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
                            char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
