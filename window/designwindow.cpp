@@ -195,6 +195,8 @@ void DesignWindow::createControls() {
             setTabOrder(previous, widget);
         previous = widget;
     }
+    for (const std::size_t list : {fixedCt, fixedRt, fixedRd})
+        cutListsWhole(control<QLineEdit>(list));
     setUpList(control<QTreeWidget>(candidates));
     auto *applyButton = control<QPushButton>(apply);
     applyButton->setDefault(true);
