@@ -231,8 +231,9 @@ TEST(CutPartList, AfterItsLastWholeValue) {
             leftOut.push_back(utf8(value));
         EXPECT_EQ(leftOut, c.leftOut);
     }
-    EXPECT_EQ(utf8(CutListNote(99, {u"10.5", u"6.8", u"1", u"2", u"3", u"4"})),
-              "列表超过 400 个字符，只留下了前 99 个值；略去了 10.5、6.8、1、2、3 等 6 个");
+    EXPECT_EQ(utf8(CutListNote(Box::RT, {u"4.7 4.7", {u"10.5", u"6.8", u"1", u"2", u"3", u"4"}})),
+              "RT 的列表超过 400 个字符，只留下了前 2 个值；略去了 10.5、6.8、1、2、3 等 6 个");
+    EXPECT_EQ(CutListNote(Box::CT, {u"4.7", {}}), u"");
 }
 
 // The texts of the sign-off mode and the lists: every fault with its target.

@@ -163,7 +163,7 @@ private slots:
         QApplication::clipboard()->setText(pasted);
         QTest::keySequence(rts, QKeySequence::Paste);
         QCOMPARE(rts->text(), pasted.left(395));
-        QTRY_VERIFY(QToolTip::text().contains(u"只留下了前 99 个值；略去了 10.55、6.8"_s));
+        QTRY_VERIFY(QToolTip::text().contains(u"RT 的列表超过 400 个字符，只留下了前 99 个值；略去了 10.55、6.8"_s));
         QVERIFY(!showsReason(window));
         for (int i = 0; i < list(window)->topLevelItemCount(); ++i)
             QCOMPARE(list(window)->topLevelItem(i)->text(1), u"4.3"_s);

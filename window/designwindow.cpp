@@ -195,8 +195,9 @@ void DesignWindow::createControls() {
             setTabOrder(previous, widget);
         previous = widget;
     }
-    for (const std::size_t list : {fixedCt, fixedRt, fixedRd})
-        cutListsWhole(control<QLineEdit>(list));
+    for (const auto &[list, box] : {std::pair(fixedCt, Box::CT), std::pair(fixedRt, Box::RT),
+                                    std::pair(fixedRd, Box::RD)})
+        cutListsWhole(control<QLineEdit>(list), box);
     setUpList(control<QTreeWidget>(candidates));
     auto *applyButton = control<QPushButton>(apply);
     applyButton->setDefault(true);

@@ -67,20 +67,18 @@ void sayPasteCut(QLineEdit *box) {
                        QString::fromStdU16String(CutTextNote(u"粘贴的文字")), box);
 }
 
-void cutListsWhole(QLineEdit *box) {
+void cutListsWhole(QLineEdit *box, Box of) {
     // Qt's own limit, 32767, bounds what a paste leaves in the undo history before the cut,
     // which replaces the text and so the history; the cut, not the watch, says what it left.
     box->setMaxLength(32767);
     delete box->findChild<QObject *>(QStringLiteral("pasteWatch"), Qt::FindDirectChildrenOnly);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &edited) {
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, of](const QString &edited) {
         if (edited.size() <= MaxTextLength)
             return;
         const CutList cut = CutPartList(edited.toStdU16String());
         box->setText(QString::fromStdU16String(cut.kept));
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                           QString::fromStdU16String(
-                               CutListNote(SplitPartList(cut.kept).size(), cut.leftOut)),
-                           box);
+                           QString::fromStdU16String(CutListNote(of, cut)), box);
     });
 }
 

@@ -2,6 +2,8 @@
 // and the box's tooltip says so at once; a list is cut after its last whole value.
 #pragma once
 
+#include "calc/circuit/steps.h"
+
 class QLineEdit;
 
 namespace korvane {
@@ -13,7 +15,7 @@ void limitPastes(QLineEdit *box);
 // For a box that holds a list of parts: a text longer than MaxTextLength characters, pasted,
 // dropped or typed, is cut after its last whole value, and a tip beside the box says which
 // values were kept and which left out, so that no value is cut into one nobody listed.
-void cutListsWhole(QLineEdit *box);
+void cutListsWhole(QLineEdit *box, Box of);
 
 // Whether pasting the clipboard into the box now would be cut by the box's limit.
 [[nodiscard]] bool pasteWouldBeCut(const QLineEdit *box);

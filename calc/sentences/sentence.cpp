@@ -48,7 +48,11 @@ std::u16string CutTextNote(std::u16string_view subject) {
     return Join({subject, u"超过 ", length, u" 个字符，只留下了前 ", length, u" 个"});
 }
 
-std::u16string CutListNote(std::size_t kept, const std::vector<std::u16string> &leftOut) {
+std::u16string CutListNote(Box box, const CutList &cut) {
+    const std::vector<std::u16string> &leftOut = cut.leftOut;
+    if (leftOut.empty())
+        return {};
+    const std::size_t kept = SplitPartList(cut.kept).size();
     // The first values left out, each as its echo, and how many there are.
     constexpr std::size_t named = 5;
     std::u16string values;
@@ -56,7 +60,8 @@ std::u16string CutListNote(std::size_t kept, const std::vector<std::u16string> &
         values.append(i == 0 ? u"" : u"、").append(EchoOf(leftOut[i]));
     if (leftOut.size() > named)
         values.append(Join({u" 等 ", NumberToText(static_cast<double>(leftOut.size()), u'.'), u" 个"}));
-    return Join({u"列表超过 ", NumberToText(MaxTextLength, u'.'), u" 个字符，只留下了前 ",
+    return Join({BoxNames[IndexOf(box)], u" 的列表超过 ", NumberToText(MaxTextLength, u'.'),
+                 u" 个字符，只留下了前 ",
                  NumberToText(static_cast<double>(kept), u'.'), u" 个值；略去了 ", values});
 }
 
