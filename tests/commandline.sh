@@ -520,6 +520,9 @@ check "lists of the parts one has: only those" \
     "$(grep -v '^#' <<<"$out" | cut -f1-3 | sort -u | tr '\t\n' ' ;')" \
     "332 3 110;332 4.3 110;332 4.7 110;472 3 82;472 4.3 82;472 4.7 82;"
 check_that "lists of the parts one has: in the question" grep -q '已有 CT：472 332；已有 RT：4k7 4.3 3；已有 RD：82 110$' <<<"$(head -1 <<<"$out")"
+run --design --frequency 100k --dead-time 500n --rt "$(seq -s ' ' 2 0.5 126)" --count 1
+check "a long list in the question: its echo cut as every echo is" \
+    "$status|$(head -1 <<<"$out" | sed 's/.*；已有 RT：//')" "0|2.0 2.5 3.0 3.5 4.0 …"
 
 # A design refused: its reason alone on stderr, nothing on stdout, exit status 2.
 longlist=$(seq -s ' ' 1 251)

@@ -488,9 +488,11 @@ std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSepara
         const std::vector<std::u16string> given = SplitPartList(listOf(targets, box));
         if (given.empty())
             continue;
-        text += Join({u"；已有 ", BoxNames[IndexOf(box)], u"："});
-        for (std::size_t i = 0; i < given.size(); ++i)
-            text += Join({i == 0 ? u"" : u" ", EchoOf(given[i])});
+        // The list as one echo, cut as every echo is: a long list is not repeated whole.
+        std::u16string values;
+        for (const std::u16string &value : given)
+            values.append(values.empty() ? u"" : u" ").append(value);
+        text += Join({u"；已有 ", BoxNames[IndexOf(box)], u"：", EchoOf(values)});
     }
     return text;
 }
