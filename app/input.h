@@ -20,7 +20,7 @@ struct InputPiece {
 class StandardInput {
 public:
     StandardInput();
-    ~StandardInput();
+    ~StandardInput() = default;
     StandardInput(const StandardInput &) = delete;
     StandardInput &operator=(const StandardInput &) = delete;
 

@@ -72,8 +72,6 @@ StandardInput::StandardInput() {
     }
 }
 
-StandardInput::~StandardInput() = default;
-
 int StandardInput::stopSignal() {
     return stopAsked;
 }

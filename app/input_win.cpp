@@ -27,8 +27,6 @@ StandardInput::StandardInput() {
     std::signal(SIGBREAK, askStop);
 }
 
-StandardInput::~StandardInput() = default;
-
 int StandardInput::stopSignal() {
     return stopAsked;
 }

@@ -29,7 +29,7 @@ std::string programFolder() {
 std::string windowLibrary() {
     const std::string folder = programFolder();
     for (const char *place : {KORVANE_WINDOW_LIBRARY_NAME, KORVANE_WINDOW_LIBRARY_INSTALLED}) {
-        const std::string path = folder + place;
+        std::string path = folder + place;
         if (access(path.c_str(), R_OK) == 0)
             return path;
     }
