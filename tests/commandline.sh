@@ -348,6 +348,19 @@ print(p.wait())
 ' "$korvane" --calc -)" "14.64 KHZ	1.3 μs
 3115. KHZ	6.11 ns
 0"
+check "batch waiting for its next line, stopped by SIGINT" "$(python3 -c '
+import select, signal, subprocess, sys
+p = subprocess.Popen(sys.argv[1:], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+p.stdin.write(b"103 10 100\n")
+p.stdin.flush()
+if not select.select([p.stdout], [], [], 120)[0]:
+    sys.exit("no answer")
+answer = p.stdout.readline().decode()
+p.send_signal(signal.SIGINT)
+status = p.wait(timeout=120)
+print(answer + str(128 - status if status < 0 else status), end="")
+' "$korvane" --calc -)" "14.64 KHZ	1.3 μs
+130"
 for signal in INT TERM HUP; do
     for mode in tsv json; do
         check "batch ($mode) stopped by SIG$signal: its status, whole lines" "$(python3 -c '
