@@ -11,6 +11,7 @@
 #include "calc/answers/designquestion.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/design/series.h"
+#include "calc/numbers/chars.h"
 #include "calc/numbers/echo.h"
 #include "calc/numbers/locale.h"
 #include "calc/numbers/numbertext.h"
@@ -155,11 +156,15 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
         if (const std::u16string lines = GivenPartWarnings(box, list, s); !lines.empty())
             warnings += FromU16(lines) + u'\n';
     const std::optional<QString> reason = refusalOf(answer, parser, o, unchosen);
-    if (json && !unchosen) {
-        // A question refused has its faults and no list, as the lines have none.
+    if (json) {
+        // A question refused has its faults and no list, as the lines have none; a choice that
+        // names none of its choices is one of them.
         DesignAnswer shown = answer;
         if (reason)
             shown.rows.clear();
+        if (unchosen)
+            shown.faults.push_back({*unchosen, InputFault::None,
+                                    Join({u"只能是 ", ChoiceNames(*unchosen)})});
         SayJson(QJsonDocument(DesignJson(request, shown)).toJson(QJsonDocument::Indented));
     } else if (!reason) {
         SayOut(listText(answer));

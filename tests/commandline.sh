@@ -500,6 +500,10 @@ check "--design --json --ct 1.5: the warning on stderr, as without --json" "$sta
 run --design --json --frequency 100k --dead-time 500n --ct-tolerance abc
 check "--design --json refused by a tolerance: its faults and no rows, as the lines have none" \
     "$status|$(json_field 'd["toleranceFaults"][0]["box"], len(d["rows"])')" "2|ctTolerance 0"
+run --design --json --frequency 100k --dead-time 500n --r-series E7
+check "--design --json with a series there is not: a document with the fault, no rows" \
+    "$status|$(json_field 'd["faults"][0]["box"], d["faults"][0]["text"], len(d["rows"])')|$err" \
+    "2|resistorSeries 只能是 E12、E24 或 E96 0|korvane: --r-series 只能是 E12、E24 或 E96"
 # A dead time without a unit is read as seconds: said so where it is refused, with the prefixes.
 run --design --frequency 100k --dead-time 500
 check "--dead-time 500: read as seconds, said so" "$status|$err" \
