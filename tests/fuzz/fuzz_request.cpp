@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(!answer.rows.empty() && answer.rows.size() <= static_cast<std::size_t>(MaxDesignCount));
         require(!answer.question.empty());
         for (const DesignRow &row : answer.rows) {
-            require(!row.fields.empty() && !row.texts.ctValue.empty());
+            require(!row.fields.empty() && !row.cells.empty() && !row.cells.front().empty());
             const DesignCandidate &c = row.parts;
             const OscillatorDisplay shown = ComputeOscillator(c.ct, c.rt, c.rd, separator);
             require(shown.frequency == c.frequencyText && shown.deadTime == c.deadTimeText);
