@@ -6,6 +6,7 @@
 #include "calc/circuit/circuit.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/numbers/chars.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
@@ -297,10 +298,11 @@ TEST(DesignOscillator, RefusesTargetsThatMakeNoSense) {
 TEST(DesignOscillator, ListsOfPartsUpToTheirBound) {
     std::u16string cts, rts, rds;
     for (std::size_t i = 1; i <= MaxGivenParts; ++i) {
-        const std::string n = std::to_string(i);
-        cts += u"1" + std::u16string(n.begin(), n.end()) + u"00p "; // 1.1 nF to 125 nF
-        rts += std::u16string(u"2.") + std::u16string(n.begin(), n.end()) + u" ";
-        rds += std::u16string(n.begin(), n.end()) + u";";
+        const std::string digits = std::to_string(i);
+        const std::u16string n(digits.begin(), digits.end());
+        cts += Join({u"1", n, u"00p "}); // 1.1 nF to 125 nF
+        rts += Join({u"2.", n, u" "});
+        rds += Join({n, u";"});
     }
     DesignTargets t = targetsOf(100e3, oscillator, 0.5e-6, 1e300, CS::E12, RS::E24, 10);
     t.fixedCt = cts;
