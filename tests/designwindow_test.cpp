@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -159,6 +160,27 @@ private slots:
             QCOMPARE(cells(list(window)->topLevelItem(i)), cellsOf(expected.candidates[i]));
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(0));
         QVERIFY(control<QPushButton>(window, "apply")->isEnabled());
+    }
+
+    // A list pasted longer than a box holds is cut after its last whole value, never inside
+    // one, and the tip says which values were left out: the rows take only values listed.
+    void aListIsCutAfterItsLastWholeValue() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        QString pasted;
+        while (pasted.size() < 396)
+            pasted += u"4.3 "_s;
+        pasted += u"10.55 6.8"_s; // the 400th character is inside 10.55
+        QLineEdit *rts = control<QLineEdit>(window, "fixedRt");
+        rts->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(rts, QKeySequence::Paste);
+        QCOMPARE(rts->text(), pasted.left(395));
+        QTRY_VERIFY(QToolTip::text().contains(u"RT 的列表超过 400 个字符，只留下了前 99 个值；略去了 10.55、6.8"_s));
+        QVERIFY(!showsReason(window));
+        for (int i = 0; i < list(window)->topLevelItemCount(); ++i)
+            QCOMPARE(list(window)->topLevelItem(i)->text(1), u"4.3"_s);
     }
 
     void reasonsTakeTheListsPlace_data() {

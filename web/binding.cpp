@@ -3,7 +3,9 @@
 // fields, each text as its UTF-16 code units. The module is linked with -sTEXTDECODER=0, so
 // that a text is decoded unit for unit and a lone surrogate reaches the page as it is.
 #include "calc/answers/designquestion.h"
+#include "calc/design/designinput.h"
 #include "calc/numbers/numbertext.h"
+#include "calc/sentences/sentence.h"
 #include "web/designoutputs.h"
 #include "web/outputs.h"
 #include "web/records.h"
@@ -70,6 +72,20 @@ template <typename Record> val toJs(const Record &record) {
     return object;
 }
 
+// A list of parts as the box named CT, RT or RD keeps it: cut after its last whole value, with
+// what is said of the cut ('' where it cut nothing).
+val listTextForPage(const std::u16string &text, const std::u16string &box) {
+    const CutList cut = CutPartList(text);
+    Box of = Box::RD;
+    for (const Box each : AllBoxes)
+        if (BoxNames[IndexOf(each)] == box)
+            of = each;
+    val object = val::object();
+    object.set("text", toJs(cut.kept));
+    object.set("note", toJs(CutListNote(of, cut)));
+    return object;
+}
+
 int maxTextLengthForPage() {
     return MaxTextLength;
 }
@@ -107,6 +123,7 @@ val defaultsForPage(const std::u16string &separator) {
 EMSCRIPTEN_BINDINGS(korvane) {
     emscripten::function("maxTextLength", &korvane::web::maxTextLengthForPage);
     emscripten::function("boxText", &korvane::web::boxText);
+    emscripten::function("listText", &korvane::web::listTextForPage);
     emscripten::function("calculate", &korvane::web::calculateForPage);
     emscripten::function("design", &korvane::web::designForPage);
     emscripten::function("designDefaults", &korvane::web::defaultsForPage);

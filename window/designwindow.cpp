@@ -195,6 +195,9 @@ void DesignWindow::createControls() {
             setTabOrder(previous, widget);
         previous = widget;
     }
+    for (const auto &[list, box] : {std::pair(fixedCt, Box::CT), std::pair(fixedRt, Box::RT),
+                                    std::pair(fixedRd, Box::RD)})
+        cutListsWhole(control<QLineEdit>(list), box);
     setUpList(control<QTreeWidget>(candidates));
     listed = listedOf(DesignColumnsFor(DesignTargets{}));
     showColumns(control<QTreeWidget>(candidates), listed);

@@ -42,8 +42,9 @@ enum class AnswerParts { All, WithoutHints };
 CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
                            char16_t groupSeparator, AnswerParts parts = AnswerParts::All);
 
-// The warning lines that the CT box gets for the text, each marked; empty for none. For a CT
-// given apart from RT and RD, as a design's fixed CT is: its misreadings depend on it alone.
-std::u16string CtWarningLines(std::u16string_view ct, char16_t decimalSeparator);
+// The warning lines that the box gets for each value of a list of parts (SplitPartList), each
+// marked, in the list's order; empty for none. For the parts a design is given apart from the
+// other boxes: the misreadings of each box depend on its text alone.
+std::u16string GivenPartWarnings(Box box, std::u16string_view list, char16_t decimalSeparator);
 
 } // namespace korvane

@@ -123,6 +123,22 @@ std::vector<std::u16string> SplitPartList(std::u16string_view text) {
     return values;
 }
 
+CutList CutPartList(std::u16string_view text) {
+    const std::u16string_view whole = CutToBoxLength(text);
+    if (whole.size() == text.size())
+        return {std::u16string(text), {}};
+    const auto apart = [](char16_t c) { return IsBlank(c) || c == u';' || c == u'\uFF1B'; };
+    // The cut falls between two values where a separator stands on either side of it.
+    std::size_t end = whole.size();
+    if (!apart(text[end]) && (end == 0 || !apart(text[end - 1]))) {
+        while (end > 0 && !apart(text[end - 1]))
+            --end;
+    }
+    while (end > 0 && apart(text[end - 1]))
+        --end;
+    return {std::u16string(text.substr(0, end)), SplitPartList(text.substr(end))};
+}
+
 TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decimalSeparator) {
     TargetsReading read;
     DesignTargets &targets = read.targets;

@@ -98,6 +98,15 @@ InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator);
 // "472 ; 4n7  103" is {"472", "4n7", "103"}.
 std::vector<std::u16string> SplitPartList(std::u16string_view text);
 
+// A list of parts cut to a box's length (MaxTextLength) after its last whole value: what the box
+// keeps, and the values left out, as typed. A value the cut would part is left out whole, so
+// that no value is taken that nobody listed ("4.7" never becomes "4").
+struct CutList {
+    std::u16string kept;
+    std::vector<std::u16string> leftOut;
+};
+CutList CutPartList(std::u16string_view text);
+
 // The targets' texts as a face has them, and its choices.
 struct DesignTargetTexts {
     std::u16string frequency; // "100k"

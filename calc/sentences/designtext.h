@@ -19,6 +19,11 @@ namespace korvane {
 std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
                            char16_t decimalSeparator);
 
+// What follows the refusal of a dead time too long to have, or a floor none reaches, where its
+// text is a number without a unit, read as seconds: "；“500”没有单位，读作 500 s；若指 500 ns
+// 或 500 μs，请写 500n 或 500u". Empty for a text with a unit.
+std::u16string TakenAsSecondsText(std::u16string_view typed, char16_t decimalSeparator);
+
 // The line that heads a list whose candidates all miss the dead time's deviation; empty when
 // they meet it.
 std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,

@@ -213,10 +213,21 @@
     for (const id of ['F', 'T']) element(id).removeAttribute('placeholder');
 
     // No box holds more than any value needs, as in the desktop's window; a link's longer
-    // value is cut as the module cuts a box's text.
-    for (const box of document.querySelectorAll('input.box, input.entry')) {
+    // value is cut as the module cuts a box's text. A list of parts is cut after its last
+    // whole value, pasted or linked, and the note beside it says which values were left out.
+    for (const box of document.querySelectorAll('input.box, input.entry:not(.part)')) {
       box.maxLength = korvane.maxTextLength();
       box.value = korvane.boxText(box.value);
+    }
+    for (const box of document.querySelectorAll('input.part')) {
+      const cutWhole = () => {
+        if (box.value.length <= korvane.maxTextLength()) return;
+        const list = korvane.listText(box.value, box.dataset.box);
+        box.value = list.text;
+        element(box.id + '-cut').textContent = list.note;
+      };
+      cutWhole();
+      box.addEventListener('input', cutWhole);
     }
 
     // A row of the design fills the three boxes and computes, as 计算 would.

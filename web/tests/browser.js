@@ -684,6 +684,16 @@ async function main() {
     await page.goto(origin + '/?ct=' + '7'.repeat(5000) + '&rt=10&rd=100');
     await ready(page);
     check('nor from a link', (await value(page, 'CT')).length, 400);
+    // A list of parts is cut after its last whole value: 10.55, which the 400th character
+    // parts, is left out whole, and the note beside the lists says so; the rows take 4.3 alone.
+    await page.goto(origin + '/?f=100k&d=500n&frt=' + encodeURIComponent('4.3 '.repeat(99) + '10.55 6.8'));
+    await ready(page);
+    check('a linked list cut after its last whole value', (await value(page, 'design-rt')).split(' ').pop(), '4.3');
+    check('the note says which values were left out', await page.$eval('#design-rt-cut', (e) => e.textContent),
+          'RT 的列表超过 400 个字符，只留下了前 99 个值；略去了 10.55、6.8');
+    check('the rows take the values listed', [...new Set((await page.$$eval('#design-list tbody tr td.rt',
+          (cells) => cells.map((c) => c.textContent))))].join(' '), '4.3');
+    check('the address keeps whole values', new URL(page.url()).searchParams.get('frt').split(' ').pop(), '4.3');
 
     await page.goto(origin + '/');
     await ready(page);
