@@ -1,5 +1,6 @@
 #include "window/accessibility.h"
 
+#include "window/boxaccessible.h"
 #include "window/waveform.h"
 
 #include <QAbstractItemView>
@@ -79,6 +80,7 @@ public:
 } // namespace
 
 void installAccessibleInterfaces() {
+    installBoxInterface();
     installInterface<QComboBox, ChoiceAccessible>();
     installInterface<Waveform, PictureAccessible>();
     installInterface<QSizeGrip, GripAccessible>();

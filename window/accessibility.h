@@ -30,7 +30,7 @@ template <typename W, typename I> void installInterface() {
     (void)installed;
 }
 
-// Installs, once, the interfaces of the choices, the waveform and the size grip.
+// Installs, once, the interfaces of the boxes, the choices, the waveform and the size grip.
 void installAccessibleInterfaces();
 
 // Shows text in the note and gives a screen reader the same: the note's description is the
