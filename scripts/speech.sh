@@ -126,11 +126,9 @@ step "sorted" "候选组合"
 xdotool key Return
 step "Enter on the row: 代入计算器" "震荡频率"
 
-xdotool key F8
-wait_for 200 design_active || true
-step "F8 back to the design window"
+# The design window keeps the keyboard, in the list.
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
-    shift+Tab shift+Tab shift+Tab shift+Tab
+    shift+Tab shift+Tab shift+Tab
 step "Shift+Tab to 死区时间"
 xdotool key ctrl+a
 xdotool type --delay 120 5u

@@ -76,17 +76,64 @@ TextPiece pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType
     return at + 1 < pieces.size() ? pieces[at + 1] : TextPiece{{}, length, length};
 }
 
+QString ShownTextInterface::text(int start, int end) const {
+    const QString all = shownText();
+    if (end < 0 || end > all.size())
+        end = static_cast<int>(all.size());
+    return start < 0 || start >= end ? QString() : all.mid(start, end - start);
+}
+
+int ShownTextInterface::characterCount() const {
+    return static_cast<int>(shownText().size());
+}
+
+QString ShownTextInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                             int *start, int *end) const {
+    return answer(offset, boundary, Around::Before, start, end);
+}
+
+QString ShownTextInterface::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                         int *start, int *end) const {
+    return answer(offset, boundary, Around::At, start, end);
+}
+
+QString ShownTextInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                            int *start, int *end) const {
+    return answer(offset, boundary, Around::After, start, end);
+}
+
+QString ShownTextInterface::attributes(int, int *start, int *end) const {
+    *start = 0;
+    *end = characterCount();
+    return {};
+}
+
+QString ShownTextInterface::answer(int offset, QAccessible::TextBoundaryType boundary,
+                                   Around which, int *start, int *end) const {
+    const QString all = shownText();
+    // Qt's bridges ask for the cursor's place and the end by these two.
+    if (offset == -2)
+        offset = cursorPosition();
+    else if (offset == -1)
+        offset = static_cast<int>(all.size());
+    const TextPiece piece = pieceOf(all, offset, boundary, which);
+    *start = piece.start;
+    *end = piece.end;
+    return piece.text;
+}
+
 namespace {
 
 // A line edit's text, state and editing as Qt's own interface gives them, with the pieces of
 // its text from pieceOf.
 class BoxAccessible : public QAccessibleWidget,
-                      public QAccessibleTextInterface,
+                      public ShownTextInterface,
                       public QAccessibleEditableTextInterface {
 public:
     explicit BoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
     [[nodiscard]] QLineEdit *box() const { return static_cast<QLineEdit *>(object()); }
+    [[nodiscard]] QString shownText() const override { return box()->text(); }
 
     void *interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -114,34 +161,6 @@ public:
         state.readOnly = box()->isReadOnly();
         state.selectableText = true;
         return state;
-    }
-
-    // The text.
-    [[nodiscard]] QString text(int start, int end) const override {
-        const QString all = box()->text();
-        if (end < 0 || end > all.size())
-            end = static_cast<int>(all.size());
-        return start < 0 || start >= end ? QString() : all.mid(start, end - start);
-    }
-    [[nodiscard]] int characterCount() const override {
-        return static_cast<int>(box()->text().size());
-    }
-    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                           int *start, int *end) const override {
-        return answer(offset, boundary, Around::Before, start, end);
-    }
-    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                       int *start, int *end) const override {
-        return answer(offset, boundary, Around::At, start, end);
-    }
-    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                          int *start, int *end) const override {
-        return answer(offset, boundary, Around::After, start, end);
-    }
-    [[nodiscard]] QString attributes(int, int *start, int *end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
     }
 
     // The cursor and the selection.
@@ -189,21 +208,6 @@ public:
     void replaceText(int start, int end, const QString &text) override {
         box()->setSelection(start, end - start);
         box()->insert(text);
-    }
-
-private:
-    QString answer(int offset, QAccessible::TextBoundaryType boundary, Around which, int *start,
-                   int *end) const {
-        const QString all = box()->text();
-        // Qt's bridges ask for the cursor's place and the end by these two.
-        if (offset == -2)
-            offset = box()->cursorPosition();
-        else if (offset == -1)
-            offset = static_cast<int>(all.size());
-        const TextPiece piece = pieceOf(all, offset, boundary, which);
-        *start = piece.start;
-        *end = piece.end;
-        return piece.text;
     }
 };
 

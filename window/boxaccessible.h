@@ -26,6 +26,37 @@ enum class Around { Before, At, After };
 [[nodiscard]] TextPiece pieceOf(const QString &text, int offset, QAccessible::TextBoundaryType boundary,
                                 Around which);
 
+// The text interface of a control that shows one line of text, read-only, with no cursor: its
+// pieces from pieceOf. A class over it says what the text is.
+class ShownTextInterface : public QAccessibleTextInterface {
+public:
+    [[nodiscard]] virtual QString shownText() const = 0;
+
+    [[nodiscard]] QString text(int start, int end) const override;
+    [[nodiscard]] int characterCount() const override;
+    [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                           int *start, int *end) const override;
+    [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                       int *start, int *end) const override;
+    [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                          int *start, int *end) const override;
+    [[nodiscard]] QString attributes(int offset, int *start, int *end) const override;
+    [[nodiscard]] int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    [[nodiscard]] int selectionCount() const override { return 0; }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    [[nodiscard]] QRect characterRect(int) const override { return {}; }
+    [[nodiscard]] int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString answer(int offset, QAccessible::TextBoundaryType boundary, Around which, int *start,
+                   int *end) const;
+};
+
 // Installs, once, the interface of the boxes (every QLineEdit, the result boxes too).
 void installBoxInterface();
 

@@ -162,6 +162,7 @@ QString faultLines(const std::vector<DesignFault> &faults) {
 DesignWindow::DesignWindow(QWidget *parent) : QDialog(parent), separator(LocaleDecimalSeparator()) {
     // Before its choices, picture and size grip are made: Qt keeps the first interface it makes.
     installAccessibleInterfaces();
+    installInterface<DesignWindow, CompanionAccessible>();
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QString::fromUtf16(title));
     setSizeGripEnabled(true);
@@ -369,14 +370,14 @@ void DesignWindow::updateList() {
 }
 
 void DesignWindow::showListNotes(const std::vector<std::u16string> &lines) {
-    QStringList notes;
+    listNotes.clear();
     for (const std::u16string &line : lines)
-        notes.append(text(line));
+        listNotes.append(text(line));
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
     showNote(control<QLabel>(noneWithin),
-             notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")),
+             listNotes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")),
              descriptionOf(noneWithin));
-    control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
+    control<QLabel>(noneWithin)->setVisible(!listNotes.isEmpty());
 }
 
 void DesignWindow::updateSpread() {
@@ -411,7 +412,7 @@ void DesignWindow::showReason(const QString &why) {
     rows.clear();
     control<QTreeWidget>(candidates)->clear();
     updateDetails();
-    voice->changed();
+    voice->changed({});
 }
 
 void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
@@ -447,7 +448,7 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     listOrReason->setCurrentWidget(list);
     list->setCurrentItem(same ? same : first);
     updateDetails();
-    voice->changed();
+    voice->changed(listNotes);
 }
 
 bool DesignWindow::eventFilter(QObject *watched, QEvent *event) {

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -94,6 +95,8 @@ private:
     // have no spread.
     std::vector<DesignRow> ranked, rows;
     std::vector<DesignFault> toleranceFaults;
+    // The lines over the list, whole sentences.
+    QStringList listNotes;
     int sortColumn = -1; // none: the ranking
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     char16_t separator;

@@ -209,7 +209,7 @@ void Form1::command1Click() {
     control<ResultBox>(t)->showResult(QString::fromStdU16String(answer.display.deadTime));
     showCircuitHints(hintedBoxes(), answer.hints);
     showWarnings(answer);
-    announceResults();
+    announceResults(answer);
 }
 
 // The balloon points at the first box with a warning and shows that box's warnings; a

@@ -10,6 +10,8 @@ Usage: accessible.py PID tooltip       the text of the tooltip showing, or nothi
                                        "x y width height" on the screen of the showing
                                        control of that role and name, or nothing
        accessible.py PID roles         the role and name of each showing control, a line each
+       accessible.py PID choices       the name and the text of each showing combo box, a line
+                                       each
        accessible.py PID texts         every text request of each showing box at every offset,
                                        a line each: the box's name, the request, its boundary
                                        or granularity, the offset, the answer and its offsets;
@@ -141,6 +143,11 @@ def main():
                 if node.has(STATE_FOCUSABLE):
                     print("focusable")
                 break
+    elif what == "choices":
+        for node in app.descendants():
+            if node.role() == "combo box" and node.showing():
+                text = dbus.Interface(node.accessible, TEXT)
+                print(f"{node.get('Name')}\t{text.GetText(0, -1, timeout=ANSWER_BOUND)}")
     elif what == "texts":
         for node in app.descendants():
             if node.role() == "text" and node.showing():
