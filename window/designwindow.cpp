@@ -571,11 +571,14 @@ int DesignWindow::listWidth() {
     return width;
 }
 
-QSize DesignWindow::frameAllowance() const {
-    // Room for the window manager's frame, which is not known before the window shows: a title
+QMargins DesignWindow::frame() const {
+    // The window manager's frame once the window shows in it; before, room for one: a title
     // bar of two lines and borders.
+    if (const QWindow *shown = windowHandle(); shown && isVisible())
+        if (const QMargins known = shown->frameMargins(); !known.isNull())
+            return known;
     const int line = fontMetrics().height();
-    return {2 * line / 3, 2 * line};
+    return {line / 3, 5 * line / 3, line / 3, line / 3};
 }
 
 QSize DesignWindow::sizeHint() const {
@@ -585,8 +588,11 @@ QSize DesignWindow::sizeHint() const {
     // same height need; the boxes take what room is left.
     QSize wanted(widestList + margins.left() + margins.right(),
                  std::max(QDialog::sizeHint().height(), 44 * line));
-    if (const QScreen *where = screen())
-        wanted = wanted.boundedTo(where->availableGeometry().size() - frameAllowance());
+    if (const QScreen *where = screen()) {
+        const QMargins m = frame();
+        wanted = wanted.boundedTo(where->availableGeometry().size() -
+                                  QSize(m.left() + m.right(), m.top() + m.bottom()));
+    }
     return wanted.expandedTo(minimumSizeHint());
 }
 
@@ -607,13 +613,20 @@ void DesignWindow::placeBeside(QWidget *other) {
     if (!where)
         return;
     const QRect free = where->availableGeometry();
+    // The window with its frame as high and as wide as the free area allows at most. Before its
+    // own frame is known, the other's is a likely one.
+    QMargins m = frame();
+    if (!windowHandle() || windowHandle()->frameMargins().isNull()) {
+        const QRect outside = other->frameGeometry(), inside = other->geometry();
+        m.setTop(std::max(m.top(), inside.top() - outside.top()));
+        m.setBottom(std::max(m.bottom(), outside.bottom() - inside.bottom()));
+    }
+    const QSize frameSize(m.left() + m.right(), m.top() + m.bottom());
+    if (const QSize fits = size().boundedTo(free.size() - frameSize).expandedTo(minimumSizeHint());
+        fits != size())
+        resize(fits);
+    const QSize outer = size() + frameSize;
     QRect beside = other->frameGeometry();
-    // This window's frame: as wide as the other's, and as high as the other's or as sizeHint
-    // leaves room for where the window manager has not framed the other yet.
-    const QRect inner = other->geometry();
-    const QSize outer =
-        size() + QSize(beside.width() - inner.width(),
-                       std::max(beside.height() - inner.height(), frameAllowance().height()));
     constexpr int gap = 6;
     int x = beside.right() + 1 + gap;
     if (x + outer.width() > free.right() + 1)
@@ -631,7 +644,29 @@ void DesignWindow::placeBeside(QWidget *other) {
     x = std::max(x, free.left());
     const int y = std::clamp(beside.top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - outer.height()));
+    // A window's place is its frame's.
     move(x, y);
+    placedBeside = other;
+}
+
+bool DesignWindow::event(QEvent *event) {
+    const bool handled = QDialog::event(event);
+    // Placed before its frame was known, the window is placed again once it is, the first time
+    // it shows: a frame larger than the room left for it would put the window's edge off the
+    // screen.
+    if (placedBeside && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                         event->type() == QEvent::WindowActivate)) {
+        if (const QWindow *shown = windowHandle();
+            shown && isVisible() && !shown->frameMargins().isNull()) {
+            QWidget *other = placedBeside;
+            placedBeside = nullptr;
+            const QRect free = screen() ? screen()->availableGeometry() : QRect();
+            if (!free.contains(frameGeometry()))
+                placeBeside(other);
+            placedBeside = nullptr;
+        }
+    }
+    return handled;
 }
 
 } // namespace korvane

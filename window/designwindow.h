@@ -7,6 +7,8 @@
 #include "window/designcontrols.h"
 
 #include <QDialog>
+#include <QMargins>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -33,9 +35,11 @@ public:
 
     // A size that shows the list and the picture whole, within the screen's free area.
     [[nodiscard]] QSize sizeHint() const override;
-    // Moves the window beside another one, on its screen's free area: to its right where there
-    // is room, else to its left, else with the other moved to the screen's left edge and this
-    // one beside it, or over its right part where even that leaves no room.
+    // Moves the window beside another one, on its screen's free area, frame and all (shrunk to
+    // the free area where it is larger): to its right where there is room, else to its left,
+    // else with the other moved to the screen's left edge and this one beside it, or over its
+    // right part where even that leaves no room. Where the window manager's frame was not known
+    // yet, the window is placed again once it shows in it.
     void placeBeside(QWidget *other);
     // Shows the window, raised and with the keyboard; also after it was closed from outside.
     void present();
@@ -46,6 +50,7 @@ signals:
     void chosen(const QString &ct, const QString &rt, const QString &rd);
 
 protected:
+    bool event(QEvent *event) override;
     // Ctrl+C on the list copies its selected row whole.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -75,8 +80,8 @@ private:
     // clipboard: tab-separated, as a spreadsheet takes it.
     void copyRows(bool all) const;
     void updateDetails();
-    // What the window manager's frame is taken to add, before it is known.
-    [[nodiscard]] QSize frameAllowance() const;
+    // The window manager's frame around the window, or room for one before it is known.
+    [[nodiscard]] QMargins frame() const;
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
     [[nodiscard]] QString spreadText(const DesignRow &row) const;
@@ -102,6 +107,8 @@ private:
     char16_t separator;
     int widestList = 0;
     ListVoice *voice = nullptr;
+    // The window placed beside, until the window shows in its frame.
+    QPointer<QWidget> placedBeside;
 };
 
 } // namespace korvane
