@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QThread>
 #include <QtGui/qtguiglobal.h>
 
 #include <cmath>
@@ -88,6 +89,10 @@ CaptionPictures::CaptionPictures([[maybe_unused]] std::vector<CaptionText> capti
                                  [[maybe_unused]] double ratio, [[maybe_unused]] int dpi) {
 #if QT_CONFIG(fontconfig)
     // Where fontconfig and FreeType make the glyphs; elsewhere the system draws them, as ever.
+    // On one core the thread would only take turns with the window's and add its own cost:
+    // the labels draw their own text there.
+    if (QThread::idealThreadCount() < 2)
+        return;
     // The faces are looked up here, once, before a second thread asks for them.
     (void)windowFont(controls::Face::Song, 12);
     try {

@@ -1,6 +1,7 @@
 // The labels' captions drawn ahead on a second thread while the window is built, and the label
 // that shows its caption from that picture, so that the window's first paint rasterises none
-// of their glyphs; the picture is what the labels themselves would draw, pixel for pixel.
+// of their glyphs; the picture is what the labels themselves would draw, pixel for pixel. On
+// one core no thread draws them: the labels draw their own.
 #pragma once
 
 #include "window/controls.h"
