@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -33,6 +34,7 @@ struct CaptionText {
 // that every glyph lies on the very pixels it will take.
 struct CaptionPicture {
     QImage image;
+    QImage ink; // the same captions' ink on a transparent picture
     int dpi = 0;
     std::vector<CaptionText> captions;
     std::vector<QRect> letters;
@@ -59,8 +61,8 @@ private:
 };
 
 // A label that shows its caption from the picture where it can, and paints as any label
-// everywhere else (another density, another kind of surface, another place, a control over its
-// letters, a platform whose glyphs are not drawn ahead).
+// everywhere else (another density, another kind of surface, another place, a platform whose
+// glyphs are not drawn ahead).
 class Caption : public QLabel {
 public:
     Caption(const QString &text, QWidget *parent);
@@ -77,6 +79,7 @@ protected:
 
 private:
     [[nodiscard]] bool showsPicture(const QPainter &painter, const CaptionPicture &shown) const;
+    [[nodiscard]] QRegion overlapped(const QRect &letters) const;
 
     CaptionPictures *pictures = nullptr;
     std::size_t caption = 0;
