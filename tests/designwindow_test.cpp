@@ -155,7 +155,9 @@ private slots:
         QTest::addColumn<QString>("fixedCt");
         QTest::addColumn<QString>("reason");
         QTest::newRow("nothing typed")
-            << u""_s << false << u""_s << u"±10%"_s << u""_s << u"频率未填写\n死区时间未填写"_s;
+            << u""_s << false << u""_s << u"±10%"_s << u""_s
+            << u"频率未填写\n死区时间未填写\n\n在上面填写想要的频率和死区时间，这里就列出最接近的标准 "
+               u"CT、RT、RD"_s;
         QTest::newRow("not a frequency") << u"abc"_s << false << u"500n"_s << u"±10%"_s << u""_s
                                          << u"频率读不出：可写 100k、100kHz、0.1M"_s;
         QTest::newRow("a frequency for a time")
@@ -230,6 +232,20 @@ private slots:
     }
 
     // Where no dead time lies within the deviation a line over the list says so.
+    // Each new list's columns fit its own texts: a wider list before leaves no scroll bar.
+    void columnsFitEachNewList() {
+        Form1 form;
+        DesignWindow *window = openDesign(form);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        typeTargets(*window, u"100k"_s, u"500n"_s);
+        const int narrow = list(*window)->header()->length();
+        typeTargets(*window, u"100k"_s, u"5000n"_s);
+        QTRY_VERIFY(list(*window)->header()->length() >= narrow);
+        typeTargets(*window, u"100k"_s, u"500n"_s);
+        QTRY_COMPARE(list(*window)->header()->length(), narrow);
+    }
+
     void aLineSaysWhenNoDeadTimeIsWithin() {
         Form1 form;
         DesignWindow &window = *openDesign(form);

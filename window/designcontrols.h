@@ -22,7 +22,7 @@ struct Control {
     const char *name;
     Kind kind;
     const char16_t *caption;     // a box's or choice's label, a button's text; its accessible name
-    const char16_t *placeholder; // what an empty box shows, or nullptr
+    const char16_t *placeholder; // what an empty box, list or picture shows, or nullptr
     const char16_t *description; // what it takes or shows
 };
 
@@ -72,7 +72,8 @@ inline constexpr Control design[] = {
         u"RT 和 RD 的误差百分数，用于算出频率和死区时间的范围，如 ±1%"},
     {"fixedRd", Kind::TextBox, u"已有 RD", u"可不填，Ω",
         u"手头已有的 RD，一个或几个，用空格或“;”分开，单位 Ω，如 100、0；不填则从电阻系列中选"},
-    {"candidates", Kind::List, u"候选组合", nullptr,
+    {"candidates", Kind::List, u"候选组合",
+        u"在上面填写想要的频率和死区时间，这里就列出最接近的标准 CT、RT、RD",
         u"最接近目标的标准 CT、RT、RD，最好的在前；回车或双击把所选一行代入计算器；"
         u"点击列标题或在右键菜单中按该列排序，Ctrl+C 复制所选一行"},
     {"noneWithin", Kind::Note, u"说明", nullptr,
@@ -82,7 +83,7 @@ inline constexpr Control design[] = {
         u"目标读不出或达不到时，说明原因"},
     {"spread", Kind::Note, u"误差范围", nullptr,
         u"按元件误差，所选一行的频率、死区时间和最大占空比可能的范围"},
-    {"waveform", Kind::Picture, u"波形", nullptr,
+    {"waveform", Kind::Picture, u"波形", u"选中列表中的一行，这里画出它的波形",
         u"所选一行的 CT 电压、时钟脉冲和输出 A、B，两个振荡周期"},
     {"apply", Kind::Button, u"代入计算器", nullptr,
         u"把所选一行的 CT、RT、RD 填入计算器并计算"},

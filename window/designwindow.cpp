@@ -75,8 +75,12 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
         note->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return note;
     }
-    case Kind::Picture:
-        return new Waveform(parent);
+    case Kind::Picture: {
+        auto *picture = new Waveform(parent);
+        if (c.placeholder)
+            picture->setPlaceholder(QString::fromUtf16(c.placeholder));
+        return picture;
+    }
     case Kind::Button:
         break;
     }
@@ -406,13 +410,19 @@ void DesignWindow::updateSpread() {
 
 void DesignWindow::showReason(const QString &why) {
     control<QLabel>(noneWithin)->hide();
-    showNote(control<QLabel>(reason), why, descriptionOf(reason));
+    // While a target is still to be typed, the reason says what the list in its place will be.
+    const bool empty = control<QLineEdit>(frequency)->text().isEmpty() ||
+                       control<QLineEdit>(deadTime)->text().isEmpty();
+    showNote(control<QLabel>(reason),
+             empty ? why + QStringLiteral("\n\n") + QString::fromUtf16(design[candidates].placeholder)
+                   : why,
+             descriptionOf(reason));
     listOrReason->setCurrentWidget(controls[reason]);
     ranked.clear();
     rows.clear();
     control<QTreeWidget>(candidates)->clear();
     updateDetails();
-    voice->changed({});
+    voice->changed(why.split(u'\n'));
 }
 
 void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {

@@ -42,7 +42,7 @@ QString ListVoice::orderText() const {
 
 QString ListVoice::summary(const QStringList &notes) const {
     if (parts.where->currentWidget() == parts.reason)
-        return parts.reason->text();
+        return notes.join(QStringLiteral("。"));
     QStringList said;
     const int count = parts.list->topLevelItemCount();
     QString size =

@@ -29,7 +29,7 @@ public:
     ListVoice(Parts parts, QWidget *window);
 
     // After each refill or sort of the list, with the lines over it (whole sentences, the fixed
-    // ones first), or a reason in its place. The first, as the window opens, is not announced:
+    // ones first), or a reason in its place, with its lines. The first, as the window opens, is not announced:
     // nothing has been typed yet.
     void changed(const QStringList &notes);
     // The typing has ended (the keyboard left the box): what waits to be said is said now.
