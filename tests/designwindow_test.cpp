@@ -232,6 +232,35 @@ private slots:
     }
 
     // Where no dead time lies within the deviation a line over the list says so.
+    // A reader hears a row with its place and its columns' names; Left and Right move from cell
+    // to cell of the selected row.
+    void rowsAreHeardWithTheirColumns() {
+        Form1 form;
+        DesignWindow *window = openDesign(form);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        typeTargets(*window, u"100k"_s, u"500n"_s);
+        QTreeWidget *rows = list(*window);
+        const QTreeWidgetItem *second = rows->topLevelItem(1);
+        QCOMPARE(second->data(0, Qt::AccessibleTextRole).toString(),
+                 u"第 2 行，共 10 行：CT "_s + second->text(0));
+        QCOMPARE(second->data(1, Qt::AccessibleTextRole).toString(), u"RT/kΩ "_s + second->text(1));
+        QCOMPARE(second->data(10, Qt::AccessibleTextRole).toString(),
+                 u"数据手册近似 "_s + second->text(10));
+        rows->setFocus();
+        QTRY_VERIFY(rows->hasFocus());
+        QCOMPARE(rows->currentIndex().row(), 0);
+        QTest::keyClick(rows, Qt::Key_Down);
+        QTest::keyClick(rows, Qt::Key_Right);
+        QTest::keyClick(rows, Qt::Key_Right);
+        QCOMPARE(rows->currentIndex().row(), 1);
+        QCOMPARE(rows->currentIndex().column(), 2);
+        QTest::keyClick(rows, Qt::Key_Left);
+        QCOMPARE(rows->currentIndex().column(), 1);
+        QCOMPARE(rows->selectedItems().size(), 1);
+        QCOMPARE(rows->selectedItems().first(), second);
+    }
+
     // Each new list's columns fit its own texts: a wider list before leaves no scroll bar.
     void columnsFitEachNewList() {
         Form1 form;

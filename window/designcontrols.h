@@ -99,6 +99,10 @@ inline constexpr const char16_t *columns[] = {
     u"每路输出", u"最大占空比", u"数据手册近似",
 };
 
+// What a reader hears before a row's first cell: its place in the list ("第 2 行，共 10 行："),
+// then each cell after its column's name.
+inline constexpr const char16_t *rowPlace = u"第 %1 行，共 %2 行：";
+
 // The list's menu: copy the selected row or the whole list, with the columns' names first, and
 // sort by a column, which a click on its header does too.
 inline constexpr const char16_t *copyRow = u"复制";

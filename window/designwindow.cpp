@@ -405,6 +405,7 @@ void DesignWindow::updateSpread() {
         for (int column = 0; column < cells.size(); ++column)
             list->topLevelItem(i)->setText(column, cells.at(column));
     }
+    voice->nameCells();
     updateDetails();
 }
 
@@ -455,6 +456,7 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
         if (before && candidate.ct == kept.ct && candidate.rt == kept.rt && candidate.rd == kept.rd)
             same = item;
     }
+    voice->nameCells();
     listOrReason->setCurrentWidget(list);
     list->setCurrentItem(same ? same : first);
     updateDetails();

@@ -65,6 +65,21 @@ QString ListVoice::summary(const QStringList &notes) const {
     return said.join(QStringLiteral("。"));
 }
 
+void ListVoice::nameCells() {
+    QTreeWidget *list = parts.list;
+    const QTreeWidgetItem *header = list->headerItem();
+    const int count = list->topLevelItemCount();
+    for (int row = 0; row < count; ++row) {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        for (int column = 0; column < item->columnCount(); ++column) {
+            QString said = header->text(column) + u' ' + item->text(column);
+            if (column == 0)
+                said.prepend(words(rowPlace).arg(row + 1).arg(count));
+            item->setData(column, Qt::AccessibleTextRole, said);
+        }
+    }
+}
+
 void ListVoice::sayWaiting() {
     announcer->announceWaiting();
 }

@@ -34,6 +34,9 @@ public:
     void changed(const QStringList &notes);
     // The typing has ended (the keyboard left the box): what waits to be said is said now.
     void sayWaiting();
+    // Gives each cell of the list, as a reader hears it, its column's name, and each row's
+    // first its place in the list: after each refill, and after its cells change.
+    void nameCells();
 
 private:
     [[nodiscard]] QString orderText() const;

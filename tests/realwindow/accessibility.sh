@@ -168,6 +168,11 @@ check_that "the fixed line over the list is not announced" \
 check "the typing is announced as the keyboard leaves a box and as it rests" \
     "$(announcements | sed 's/^\(候选组合\).*/\1/' | tr '\n' '|')" "死区时间未填写|候选组合|"
 check_text_requests "the design window"
+# The rows as a reader hears them: the first cell with the row's place, each with its column.
+roles=$(accessible roles)
+check_that "a row's first cell says its place and column" \
+    grep -qF "$(printf 'tree item\t第 1 行，共 10 行：CT %s ' "$b_ct")" <<<"$roles"
+check_that "a row's cell says its column" grep -qxF "$(printf 'tree item\tRT/kΩ %s' "$b_rt")" <<<"$roles"
 check "no refill takes the reader's focus" \
     "$(heard | awk -F'\t' '$1 ~ /focus/ && $4 == 1 && $2 ~ /cell|item|tree|table/ { print $2 " " $3 }')" ""
 list_role=tree

@@ -88,7 +88,7 @@ xdotool type --delay 20 500n
 
 if [ "$scale" = 1 ]; then
     # The second row, by its frequency, which no other row shows.
-    click_accessible "tree item" "$(row 2 4)" || true
+    click_accessible "tree item" "F $(row 2 4)" || true
     click_accessible "push button" "代入计算器" || true
     chosen=2
 else
