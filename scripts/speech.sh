@@ -5,7 +5,8 @@
 # for each step. Needs orca and speech-dispatcher (sound goes nowhere; only the log counts).
 # Orca writes its log on a terminal of its own (script's), where Python writes it a line at a
 # time: into a file it would write it in blocks, long after the step that made it.
-#   1. CT 103, RT 10, RD 100, 计算 by Space, and back through the five boxes
+#   1. CT 103, RT 10, RD 100, 计算 by Space, and back through the five boxes; RT emptied
+#      and 计算
 #   2. CT 4700 and 计算; CT changed to 472 without 计算, and back into it
 #   3. F8, the targets 100k and 0.5u, Tab into the list, Down, Right and Left, a sort from the
 #      list's menu, and Enter on the row (代入计算器)
@@ -82,6 +83,12 @@ for box in T F RD RT CT; do
     xdotool key shift+Tab
     step "Shift+Tab to $box"
 done
+xdotool key Tab ctrl+a BackSpace Tab Tab Tab Tab space
+step "RT emptied, 计算" "震荡频率"
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 120 10
+xdotool key shift+Tab
+step "RT 10 again, back to CT"
 
 xdotool key ctrl+a
 xdotool type --delay 120 4700

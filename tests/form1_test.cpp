@@ -1,6 +1,7 @@
 // The window against its layout, written out here, and its two click handlers, driven
 // in-process.
 #include "form1driver.h"
+#include "window/announcer.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -345,6 +346,26 @@ private slots:
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QCOMPARE(menu->actions().last()->objectName(), u"designAction"_s);
         menu->close();
+    }
+
+    // A reader hears the results of each click, and where there are none which box is wrong
+    // and why; Shift+F1's hint too, as news.
+    void aReaderHearsResultsReasonsAndHints() {
+        Form1 form;
+        const auto said = [&form] {
+            return form.findChild<korvane::Announcer *>(u"announcer"_s)->text();
+        };
+        click(form, "Command1");
+        QCOMPARE(said(), u"震荡频率 F 无效，死区时间 T 无效。CT 未填写，RT 未填写，RD 未填写"_s);
+        typeInputs(form, "103", "abc", "100");
+        click(form, "Command1");
+        QCOMPARE(said(), u"震荡频率 F 非数字，死区时间 T 非数字。RT 不是数字"_s);
+        typeInputs(form, "103", "10", "100");
+        click(form, "Command1");
+        QCOMPARE(said(), u"震荡频率 F 14.64 KHZ，死区时间 T 1.3 μs"_s);
+        auto *ct = control<QLineEdit>(form, "CT");
+        QTest::keyClick(ct, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(said(), ct->toolTip());
     }
 
     void firstClickShowsInvalidTwice() {
