@@ -294,6 +294,56 @@ private slots:
         }
     }
 
+    // Every box answers every text request at every offset with its own text: a line, a
+    // paragraph or no boundary is the whole text; the characters, the words and the sentences
+    // one after another make the whole text, each piece holding its offset.
+    void boxesAnswerEveryTextRequest() {
+        Form1 form;
+        typeInputs(form, "4k7", "10", "100");
+        click(form, "Command1");
+        control<QLineEdit>(form, "CT")->setText(u"无效 103"_s);
+        for (const char *name : {"CT", "RT", "RD", "F", "T"}) {
+            QAccessibleTextInterface *text =
+                QAccessible::queryAccessibleInterface(control<QLineEdit>(form, name))->textInterface();
+            QVERIFY2(text, name);
+            const QString whole = control<QLineEdit>(form, name)->text();
+            QCOMPARE(text->characterCount(), whole.size());
+            const int n = int(whole.size());
+            for (const auto boundary : {QAccessible::LineBoundary, QAccessible::ParagraphBoundary,
+                                        QAccessible::NoBoundary})
+                for (int offset = 0; offset <= n; ++offset) {
+                    int start = -1, end = -1;
+                    QCOMPARE(text->textAtOffset(offset, boundary, &start, &end), whole);
+                    QCOMPARE(std::pair(start, end), std::pair(0, n));
+                }
+            for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                        QAccessible::SentenceBoundary}) {
+                QString joined;
+                for (int offset = 0, start = 0, end = 0; offset < n; offset = end) {
+                    joined += text->textAtOffset(offset, boundary, &start, &end);
+                    QVERIFY2(start <= offset && offset < end, name);
+                    int afterStart = 0, afterEnd = 0, beforeStart = 0, beforeEnd = 0;
+                    text->textAfterOffset(offset, boundary, &afterStart, &afterEnd);
+                    QCOMPARE(afterStart, end);
+                    text->textBeforeOffset(end < n ? end : offset, boundary, &beforeStart,
+                                           &beforeEnd);
+                    QVERIFY2(beforeEnd <= end, name);
+                }
+                QCOMPARE(joined, whole);
+                int start = -1, end = -1;
+                text->textAtOffset(n, boundary, &start, &end);
+                QVERIFY2(end == n, name);
+                QCOMPARE(text->textAtOffset(n + 1, boundary, &start, &end), QString());
+                QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+            }
+        }
+        int start = 0, end = 0;
+        auto *ct = QAccessible::queryAccessibleInterface(control<QLineEdit>(form, "CT"))
+                       ->textInterface();
+        QCOMPARE(ct->textAtOffset(3, QAccessible::CharBoundary, &start, &end), u"1"_s);
+        QCOMPARE(ct->textAtOffset(6, QAccessible::WordBoundary, &start, &end), u"103"_s);
+    }
+
     void focusStartsInCtAndTabsInTableOrder() {
         Form1 form;
         form.show();
