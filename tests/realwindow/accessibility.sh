@@ -16,6 +16,7 @@ out=$2
 here=$(dirname "$0")
 xsession_screen=1366x768
 . "$here/program.sh"
+. "$here/../fields.sh"
 xsession_bus
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
@@ -148,7 +149,7 @@ notes=$("$korvane" --design --frequency 100k --dead-time 5u | sed -n '2,$s/^# //
 note=$(head -1 <<<"$notes")
 # What is news of a list: its lines after the first, the formula it is ranked by.
 news=$(awk 'NR > 2 { printf "。" } NR > 1 { printf "%s", $0 }' <<<"$notes")
-best=$("$korvane" --design --frequency 100k --dead-time 5u | grep -v '^#' | head -1 | cut -f1-5)
+best=$("$korvane" --design --frequency 100k --dead-time 5u | fields CT RT/kΩ RD/Ω F T | head -1)
 IFS=$'\t' read -r b_ct b_rt b_rd b_f b_t <<<"$best"
 xdotool key F8
 wait_for 200 design_shown || true
