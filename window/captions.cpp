@@ -150,10 +150,8 @@ bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown)
         return false;
     // The window's top left at the surface's, where the picture's is.
     const QTransform place = painter.deviceTransform();
-    if (place.type() > QTransform::TxScale || place.m11() != ratio || place.m22() != ratio ||
-        place.dx() != pos().x() * ratio || place.dy() != pos().y() * ratio)
-        return false;
-    return true;
+    return place.type() <= QTransform::TxScale && place.m11() == ratio && place.m22() == ratio &&
+           place.dx() == pos().x() * ratio && place.dy() == pos().y() * ratio;
 }
 
 // The part of the caption's letters that another control of the window takes, in the window's

@@ -583,7 +583,7 @@ int DesignWindow::listWidth() {
 QMargins DesignWindow::frame() const {
     // The window manager's frame once the window shows in it; before, room for one: a title
     // bar of two lines and borders.
-    if (const QWindow *shown = windowHandle(); shown && isVisible())
+    if (const QWindow *shown = windowHandle(); shown != nullptr && isVisible())
         if (const QMargins known = shown->frameMargins(); !known.isNull())
             return known;
     const int line = fontMetrics().height();
@@ -625,7 +625,7 @@ void DesignWindow::placeBeside(QWidget *other) {
     // The window with its frame as high and as wide as the free area allows at most. Before its
     // own frame is known, the other's is a likely one.
     QMargins m = frame();
-    if (!windowHandle() || windowHandle()->frameMargins().isNull()) {
+    if (windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
         const QRect outside = other->frameGeometry(), inside = other->geometry();
         m.setTop(std::max(m.top(), inside.top() - outside.top()));
         m.setBottom(std::max(m.bottom(), outside.bottom() - inside.bottom()));
@@ -663,18 +663,17 @@ bool DesignWindow::event(QEvent *event) {
     // Placed before its frame was known, the window is placed again once it is, the first time
     // it shows: a frame larger than the room left for it would put the window's edge off the
     // screen.
-    if (placedBeside && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                         event->type() == QEvent::WindowActivate)) {
-        if (const QWindow *shown = windowHandle();
-            shown && isVisible() && !shown->frameMargins().isNull()) {
-            QWidget *other = placedBeside;
-            placedBeside = nullptr;
-            const QRect free = screen() ? screen()->availableGeometry() : QRect();
-            if (!free.contains(frameGeometry()))
-                placeBeside(other);
-            placedBeside = nullptr;
-        }
-    }
+    const bool placedAgain = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                             event->type() == QEvent::WindowActivate;
+    const QWindow *shown = windowHandle();
+    if (!placedAgain || placedBeside.isNull() || shown == nullptr || !isVisible() ||
+        shown->frameMargins().isNull())
+        return handled;
+    QWidget *other = placedBeside;
+    if (const QScreen *where = screen();
+        where != nullptr && !where->availableGeometry().contains(frameGeometry()))
+        placeBeside(other);
+    placedBeside.clear();
     return handled;
 }
 

@@ -65,7 +65,7 @@ QString ListVoice::summary(const QStringList &notes) const {
     return said.join(QStringLiteral("。"));
 }
 
-void ListVoice::nameCells() {
+void ListVoice::nameCells() const {
     QTreeWidget *list = parts.list;
     const QTreeWidgetItem *header = list->headerItem();
     const int count = list->topLevelItemCount();

@@ -36,7 +36,7 @@ public:
     void sayWaiting();
     // Gives each cell of the list, as a reader hears it, its column's name, and each row's
     // first its place in the list: after each refill, and after its cells change.
-    void nameCells();
+    void nameCells() const;
 
 private:
     [[nodiscard]] QString orderText() const;
