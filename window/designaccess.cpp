@@ -66,7 +66,7 @@ void DesignWindow::reachByKeyboard() {
                            QString::fromUtf16(design[list].description)},
                           this);
     // A value typed is said once the typing rests, or at once when the keyboard leaves its box.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+    typingEnds = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
         if (old && old->window() == this && qobject_cast<QLineEdit *>(old))
             voice->sayWaiting();
     });

@@ -32,6 +32,9 @@ class DesignWindow : public QDialog {
 
 public:
     explicit DesignWindow(QWidget *parent);
+    // The window's controls go before it does, and the keyboard leaves them as they go: no
+    // longer a typing that ends.
+    ~DesignWindow() override { disconnect(typingEnds); }
 
     // A size that shows the list and the picture whole, within the screen's free area.
     [[nodiscard]] QSize sizeHint() const override;
@@ -112,6 +115,8 @@ private:
     char16_t separator;
     int widestList = 0;
     ListVoice *voice = nullptr;
+    // The keyboard leaving a box: the typing has ended.
+    QMetaObject::Connection typingEnds;
     // The window placed beside, until the window shows in its frame.
     QPointer<QWidget> placedBeside;
 };
