@@ -1,6 +1,7 @@
 #include "window/candidatelist.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace korvane {
 
@@ -34,11 +35,14 @@ void CandidateList::keyPressEvent(QKeyEvent *event) {
 }
 
 // The view tells a reader of its current cell only when it changes: coming in by Tab, the
-// reader hears the list, then its current row.
+// reader hears the list, then its current row. The list's own focus is told after this event,
+// so the row's comes once the event loop is back.
 void CandidateList::focusInEvent(QFocusEvent *event) {
     QTreeWidget::focusInEvent(event);
-    if (const QModelIndex current = currentIndex(); current.isValid())
-        QTreeWidget::currentChanged(current, current);
+    QTimer::singleShot(0, this, [this] {
+        if (const QModelIndex current = currentIndex(); current.isValid() && hasFocus())
+            QTreeWidget::currentChanged(current, current);
+    });
 }
 
 } // namespace korvane
