@@ -15,6 +15,9 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
     answer.display = DisplayOf(steps, decimalSeparator);
     answer.misreadings = LikelyMisreadings(texts.ct, texts.rt, texts.rd, steps, decimalSeparator, groupSeparator);
     answer.circuit = DescribeCircuit(steps);
+    for (const CircuitFault &fault : answer.circuit.faults)
+        answer.reasons = Join({answer.reasons, answer.reasons.empty() ? u"" : u"，",
+                               ReasonText(answer.circuit, fault, decimalSeparator)});
     const bool hinted = parts == AnswerParts::All;
     if (hinted)
         answer.hints = HintsFor(answer.circuit, decimalSeparator);

@@ -29,6 +29,8 @@ struct CalculatorAnswer {
                                             // warnings and ended by its notes
     std::array<std::u16string, 3> warnings; // each box's warning lines, marked; empty for none
     std::optional<Box> firstWarned;         // the first box, in the order CT, RT, RD, with any
+    std::u16string reasons; // why there are no results, each fault's sentence naming its box,
+                            // "，" between: "CT 未填写，RT 不是数字"; empty with results
 
     [[nodiscard]] const std::u16string &warningsOf(Box box) const { return warnings[IndexOf(box)]; }
 };

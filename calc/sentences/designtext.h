@@ -43,6 +43,9 @@ std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes);
 // datasheet frequency lies outside their spread, and what to do then.
 std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTargets &targets,
                                    char16_t decimalSeparator);
+// How many of ListNotes' first lines every list has, whatever it holds (the formula it is ranked
+// by): what is said of a list anew is in the lines after them.
+inline constexpr std::size_t FixedListNotes = 1;
 
 // The note on a candidate whose RD is 0, whose dead time the chip's own discharge sets; empty
 // for any other.
