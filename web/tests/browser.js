@@ -474,7 +474,7 @@ async function checkSlowStart(browser, origin) {
   await page.goto(origin + '/', { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#CT');
   const loading = () => page.$eval('#loading', (e) => (e.hidden ? '' : e.textContent));
-  const early = (await page.$eval('html', (e) => e.dataset.ready)) !== 'true';
+  const early = await page.evaluate(() => performance.getEntriesByName('korvane-calculator-ready').length === 0);
   check('on a slow first visit the page says the calculation is loading', early ? await loading() : '正在载入计算……',
         '正在载入计算……');
   await page.type('#CT', '103');
@@ -483,7 +483,7 @@ async function checkSlowStart(browser, origin) {
   await page.keyboard.press('Tab');
   await page.type('#RD', '100');
   await page.keyboard.press('Enter');
-  if (early && (await page.$eval('html', (e) => e.dataset.ready)) !== 'true')
+  if (early && await page.evaluate(() => performance.getEntriesByName('korvane-calculator-ready').length === 0))
     check('Enter meanwhile is taken, and said so', await loading(), '正在载入计算……载入后即计算');
   await ready(page);
   await page.waitForFunction(() => document.getElementById('F').value !== '');
@@ -648,7 +648,7 @@ async function main() {
     const requested = [];
     page.on('request', (request) => requested.push(request.url()));
     const problems = [];
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`${m.text()} (${m.location().url})`); });
     page.on('pageerror', (e) => problems.push(String(e)));
     await page.setViewport({ width: 1366, height: 768 });
 

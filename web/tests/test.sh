@@ -34,18 +34,16 @@ check_that "the visitors' cases: a slow network, links in two languages, a print
     env NODE_PATH="$here/../node_modules" KORVANE_SCREENSHOTS="$out" node "$here/visitor.js" "$site"
 
 check_that "a returning visitor gets the new version" \
-    env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site"
+    env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site" "$wasm" "$here/../.."
 
-# What a visitor loads: raw, and as a server that sends the precompressed files sends them (the
-# .br where there is one, else the .gz, else the file).
-raw=0 gz=0 best=0
-for f in "$site"/*; do
-    case $f in *.gz | *.br) continue ;; esac
-    size=$(stat -c %s "$f")
-    raw=$((raw + size))
-    if [ -f "$f.gz" ]; then gz=$((gz + $(stat -c %s "$f.gz"))); else gz=$((gz + size)); fi
-    if [ -f "$f.br" ]; then best=$((best + $(stat -c %s "$f.br"))); elif [ -f "$f.gz" ]; then
-        best=$((best + $(stat -c %s "$f.gz"))); else best=$((best + size)); fi
-done
-echo "# the site: $raw bytes raw, $gz bytes with its .gz files, $best bytes with its .br files"
+# What a visitor loads, raw and compressed, as the README gives it: its table is this build's.
+bash "$here/sizes.sh" "$site" >"$work/sizes.md"
+sed -n '/^<!-- sizes: /,/^<!-- end of sizes -->/p' "$here/../../README.md" | sed '1d;$d' >"$work/readme-sizes.md"
+if cmp -s "$work/sizes.md" "$work/readme-sizes.md"; then
+    passed "the README's sizes are this build's"
+else
+    failed "the README's sizes are not this build's (bash web/tests/sizes.sh $site writes them):"
+    diff "$work/readme-sizes.md" "$work/sizes.md"
+fi
+sed 's/^/# /' "$work/sizes.md"
 checks_done

@@ -49,7 +49,7 @@ const movedBetween = (page, before, after) => page.evaluate((before, after) => [
 async function checkWhileLoading(name) {
   let release;
   const module = new Promise((resolve) => { release = resolve; });
-  const server = await serve(site, { ...slow, hold: (file) => (file === '/korvane.wasm' ? module : null) });
+  const server = await serve(site, { ...slow, hold: (file) => (/^\/korvane\.[0-9a-f]+\.wasm$/.test(file) ? module : null) });
   const browser = await launch(name);
   try {
     const page = await browser.newPage();
