@@ -168,6 +168,7 @@ window.korvaneDesign = (function () {
       // Targets still to be typed are asked for, not blamed.
       element('design-reason').classList.toggle('to-type', faults.length > 0 && faults.every((f) => f.reading === 'empty'));
       element('design-result').hidden = faults.length > 0;
+      element('design-question').textContent = answer.question;
       element('design-none-within').textContent = answer.notes.join('\n');
       element('design-tolerance-reason').textContent = answer.toleranceFaults.map((f) => f.text).join('\n');
       markBoxes([...faults, ...answer.toleranceFaults]);

@@ -551,24 +551,29 @@ async function checkFetchedOnce(browser) {
   await server.stop();
 }
 
-// Printed: one A4 page, no buttons, the selected design row in black on white and no other row.
+// Printed: one A4 page, no buttons, every design row in black on white, the selected one bold,
+// and no focus ring on the focused box.
 async function checkPrint(browser, origin) {
   const page = await open(browser, origin + '/?ct=103&rt=10&rd=100&f=100k&d=500n');
+  await page.mouse.click(...(await middleOf(page, 'CT')));
   await page.emulateMediaType('print');
   const printed = await page.evaluate(() => {
     const shown = (e) => getComputedStyle(e).display !== 'none';
     const rows = [...document.querySelectorAll('#design-list tbody tr')].filter(shown);
-    const cell = rows[0] && rows[0].cells[0];
+    const look = (row) => `${getComputedStyle(row).backgroundColor} ${getComputedStyle(row.cells[0]).color} ${getComputedStyle(row.cells[0]).fontWeight}`;
     return {
       buttons: [...document.querySelectorAll('button')].filter((b) => b.getClientRects().length > 0).length,
       rows: rows.length,
-      row: cell ? `${getComputedStyle(rows[0]).backgroundColor} ${getComputedStyle(cell).color}` : '',
-      results: `${document.getElementById('F').value} ${shown(document.getElementById('design-waveform'))}`,
+      selected: rows[0] ? look(rows[0]) : '',
+      other: rows[1] ? look(rows[1]) : '',
+      results: `${document.getElementById('F').value} ${shown(document.getElementById('calculator-waveform'))}`,
+      focus: `${document.activeElement.id} ${getComputedStyle(document.activeElement).outlineStyle}`,
     };
   });
-  check('printed: no buttons, the selected row alone, black on white, the results and the waveforms',
+  check('printed: no buttons, every row black on white, the selected one bold, the results and their waveforms, no focus ring',
         JSON.stringify(printed),
-        JSON.stringify({ buttons: 0, rows: 1, row: 'rgb(255, 255, 255) rgb(0, 0, 0)', results: '14.64 KHZ true' }));
+        JSON.stringify({ buttons: 0, rows: 10, selected: 'rgb(255, 255, 255) rgb(0, 0, 0) 700',
+          other: 'rgb(255, 255, 255) rgb(0, 0, 0) 400', results: '14.64 KHZ true', focus: 'CT none' }));
   await page.screenshot({ path: path.join(shots, 'web-print.png'), fullPage: true });
   const pdf = await page.pdf({ format: 'A4', printBackground: true });
   check('and on one A4 page', (Buffer.from(pdf).toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length, 1);

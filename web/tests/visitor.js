@@ -190,6 +190,8 @@ async function checkPrint(name, origin, work) {
       await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) =>
         requestAnimationFrame(() => requestAnimationFrame(done)))));
       const columns = await page.$$eval('#design-list thead th', (ths) => ths.map((th) => th.textContent));
+      const listed = await page.$$eval('#design-list tbody tr', (rows) => rows.map((row) => row.cells[0].textContent));
+      const said = await page.$eval('#design-question', (p) => p.textContent);
       const pdf = path.join(work, `${name}-${dark ? 'dark' : 'light'}.pdf`);
       fs.writeFileSync(pdf, await page.pdf({ format: 'A4', printBackground: true }));
       const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
@@ -197,6 +199,12 @@ async function checkPrint(name, origin, work) {
       check(`${name}, ${dark ? 'dark' : 'light'}: printed on one page`, pages, 1);
       checkThat(`${name}, ${dark ? 'dark' : 'light'}: the print carries CT's warning and the RD 0 note`,
         text.includes('CT 按代码读：4700 即 47 pF') && text.includes('RD 为 0'), text);
+      // Every listed row, by its CT, and the question the list answers, its first words at least
+      // (a long line wraps on paper).
+      const flat = text.replace(/\s+/g, '');
+      const rowsFound = listed.filter((ct) => flat.includes(ct.replace(/\s+/g, ''))).length;
+      check(`${name}, ${dark ? 'dark' : 'light'}: the print holds every listed row and the question`,
+        `${rowsFound} of ${listed.length}, ${flat.includes(said.replace(/\s+/g, '').slice(0, 30))}`, `${listed.length} of ${listed.length}, true`);
       // Each column's name, whole and inside the page's printable width.
       const words = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
       const width = Number(/<page width="([\d.]+)"/.exec(words)[1]);
