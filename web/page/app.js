@@ -186,6 +186,11 @@
     for (const name of ['ct', 'rt', 'rd']) if (name in link) element(name.toUpperCase()).value = link[name];
     korvaneDesign.fill(link);
     keepHints();
+    // The focus in CT, as in the window, without its hint: that opens once the visitor acts.
+    const root = document.documentElement;
+    root.classList.add('focus-given');
+    const acted = () => root.classList.remove('focus-given');
+    for (const kind of ['keydown', 'pointerdown']) document.addEventListener(kind, acted, { once: true, capture: true });
     element('CT').focus();
     element('copy-results').addEventListener('click', copyResults);
     showWaveforms = korvaneWaveform.picture(element('calculator-waveform'), element('calculator-legend'));

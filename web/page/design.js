@@ -132,9 +132,33 @@ window.korvaneDesign = (function () {
       }
     }
 
+    // The list's rows, without the one that holds the selected card's spread on a phone.
+    const listed = () => [...body.rows].filter((tr) => !tr.classList.contains('selected-detail'));
+    // On a phone, where the list is a column of cards, the selected card's spread and actions
+    // come right after it, in a row of their own; elsewhere under the list.
+    const phone = matchMedia('(max-width: 599px)');
+    const detail = element('design-detail');
+    function placeDetail() {
+      const holder = body.querySelector('tr.selected-detail');
+      const tr = listed()[selected];
+      if (phone.matches && tr) {
+        const row = holder || document.createElement('tr');
+        if (!holder) {
+          row.className = 'selected-detail';
+          row.insertCell().colSpan = columns.length;
+        }
+        tr.after(row);
+        row.cells[0].appendChild(detail);
+      } else {
+        element('design-result').appendChild(detail);
+        if (holder) holder.remove();
+      }
+    }
+    phone.addEventListener('change', placeDetail);
+
     function select(index, focus) {
       selected = index;
-      [...body.rows].forEach((tr, i) => {
+      listed().forEach((tr, i) => {
         tr.setAttribute('aria-selected', String(i === index));
         tr.tabIndex = i === index ? 0 : -1;
       });
@@ -149,7 +173,8 @@ window.korvaneDesign = (function () {
       element('design-apply').disabled = !row;
       element('design-copy').disabled = !row;
       showWaveforms(row ? row.waveforms : null);
-      if (row && focus) body.rows[index].focus();
+      placeDetail();
+      if (row && focus) listed()[index].focus();
     }
 
     // A row as a screen reader says it: each cell after its column's name, the unit after the
@@ -174,6 +199,7 @@ window.korvaneDesign = (function () {
       markBoxes([...faults, ...answer.toleranceFaults]);
 
       rows = answer.rows;
+      element('design-result').appendChild(detail);
       body.textContent = '';
       for (const row of rows) {
         const tr = body.insertRow();
@@ -239,10 +265,11 @@ window.korvaneDesign = (function () {
     element('DesignForm').addEventListener('input', update);
     body.addEventListener('click', (event) => {
       const tr = event.target.closest('tr');
-      if (tr) select(tr.sectionRowIndex, true);
+      if (tr && listed().includes(tr)) select(listed().indexOf(tr), true);
     });
-    body.addEventListener('dblclick', (event) => { if (event.target.closest('tr')) applySelected(); });
+    body.addEventListener('dblclick', (event) => { if (listed().includes(event.target.closest('tr'))) applySelected(); });
     body.addEventListener('keydown', (event) => {
+      if (!listed().includes(event.target)) return; // the selected card's own buttons
       const moves = { ArrowDown: selected + 1, ArrowUp: selected - 1, Home: 0, End: rows.length - 1 };
       if (event.key in moves) {
         event.preventDefault();

@@ -242,6 +242,85 @@ async function checkPrint(name, origin, work) {
     differ === 0 ? 'the same' : `${differ} pixels differ, within ${box.join(' ')}`, 'the same');
 }
 
+// The texts that do not show whole: a box's text or placeholder wider than its room, and an
+// element whose content is wider than the box that clips it.
+const cutTexts = (page) => page.evaluate(() => {
+  const measure = document.createElement('canvas').getContext('2d');
+  const found = [];
+  for (const e of document.querySelectorAll('body *')) {
+    if (!e.getClientRects().length || e.closest('[hidden], .sr-only, .hint, svg')) continue;
+    // What is hidden from the eye and kept for the ear, as the cards' column names.
+    let clipped = false;
+    for (let a = e; a && !clipped; a = a.parentElement) clipped = getComputedStyle(a).clipPath !== 'none';
+    if (clipped) continue;
+    const style = getComputedStyle(e);
+    if (e.matches('input:not([type="radio"]):not([type="checkbox"])')) {
+      const text = e.value || e.placeholder;
+      measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const room = e.getBoundingClientRect().width - ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
+        .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+      if (text && measure.measureText(text).width > room + 1) found.push(`#${e.id} "${text}"`);
+    } else if (style.overflowX !== 'visible' && e.scrollWidth > e.clientWidth + 1) {
+      found.push(`${e.tagName.toLowerCase()}${e.id ? '#' + e.id : ''}.${e.className} ${e.scrollWidth - e.clientWidth} px`);
+    } else if (e.children.length === 0 && e.textContent.trim()) {
+      // A line of text beyond the screen's edge.
+      const r = e.getBoundingClientRect();
+      if (r.right > document.documentElement.clientWidth + 1) found.push(`${e.tagName.toLowerCase()}.${e.className} "${e.textContent.trim().slice(0, 20)}"`);
+    }
+  }
+  return found;
+});
+
+// How the page sits at a laptop's size and on a phone: no hint opens at the start, no text is
+// cut; on the phone every control is at least 44 px high and the selected card's spread and
+// actions come right after it.
+async function checkLayout(name, origin) {
+  const browser = await launch(name);
+  try {
+    for (const [width, height, touch] of [[1366, 768, false], [390, 844, true]]) {
+      const size = `${width}×${height}`;
+      const page = await open(browser, origin + '/?ct=4700&rt=10&rd=100&f=100k&d=500n', { width, height, touch });
+      const hints = await page.$$eval('.hint', (all) => all.filter((h) => getComputedStyle(h).display !== 'none').map((h) => h.id));
+      check(`${name} at ${size}: the focus starts in CT, and no hint opens unasked`,
+        `${await page.evaluate(() => document.activeElement.id)} ${hints.join(' ')}`, 'CT ');
+      const press = async (selector) => {
+        await page.$eval(selector, (e) => e.scrollIntoView({ block: 'center' }));
+        const [x, y] = await page.$eval(selector, (e) => {
+          const r = e.getBoundingClientRect();
+          return [r.x + r.width / 2, r.y + r.height / 2];
+        });
+        if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
+      };
+      await press('#Command1');
+      await page.mouse.move(0, 0);
+      check(`${name} at ${size}: no text is cut`, (await cutTexts(page)).join(', '), '');
+      if (!touch) {
+        await page.close();
+        continue;
+      }
+      const low = await page.evaluate(() => [...document.querySelectorAll('button, select, input')]
+        .filter((e) => e.getClientRects().length && !e.closest('[hidden], .sr-only'))
+        .map((e) => (e.type === 'radio' ? e.closest('label') : e))
+        .filter((e) => e.getBoundingClientRect().height < 44)
+        .map((e) => `${e.id || e.textContent.trim() || e.tagName} ${e.getBoundingClientRect().height.toFixed(0)} px`));
+      check(`${name} at ${size}: every control is at least 44 px high`, low.join(', '), '');
+      await press('#design-list tbody tr[aria-selected="false"]');
+      const apart = await page.evaluate(() => {
+        const card = document.querySelector('#design-list tbody tr[aria-selected="true"]').getBoundingClientRect();
+        const [apply, copy, spread] = ['design-apply', 'design-copy', 'design-spread']
+          .map((id) => document.getElementById(id).getBoundingClientRect());
+        return Math.max(apply.top, copy.top, spread.top) - card.bottom < 400 && spread.top >= card.bottom;
+      });
+      checkThat(`${name} at ${size}: a tapped card's spread and actions come right after it`, apart);
+      await press('#design-apply');
+      check(`${name} at ${size}: and its 代入计算器 hands its row over`, await page.$eval('#RD', (b) => b.value), '120');
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-visitor-'));
   const server = await serve(site);
@@ -250,6 +329,7 @@ async function main() {
       await checkWhileLoading(name);
       await reportFirstResult(name);
       await checkLinks(name, server.origin);
+      await checkLayout(name, server.origin);
       await checkPrint(name, server.origin, work);
     }
   } finally {
