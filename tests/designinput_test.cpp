@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -122,6 +123,25 @@ TEST(ReadPercent, SignAndPercentSign) {
         {u"1e400", u'.', InputFault::OutOfRange, 0},
     };
     expectReadings(ReadPercent, cases);
+}
+
+TEST(PercentNumber, TheNumberAsTyped) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"±10%", u"10"}, {u" ± 7,5 % ", u"7,5"}, {u"5％", u"5"}, {u"10", u"10"},
+        {u"-5%", u"-5"},  {u"±", u""},             {u"%", u""},   {u"abc", u"abc"},
+    };
+    for (const auto &[text, number] : cases)
+        EXPECT_EQ(PercentNumber(text), number) << utf8(text);
+}
+
+TEST(LinkText, PercentagesAsTheirNumbers) {
+    EXPECT_EQ(LinkText(DesignInput::Deviation, u"±10%"), u"10");
+    EXPECT_EQ(LinkText(DesignInput::MaxFrequencyError, u"±7.5%"), u"7.5");
+    EXPECT_EQ(LinkText(DesignInput::CtTolerance, u"±5%"), u"5");
+    EXPECT_EQ(LinkText(DesignInput::ResistorTolerance, u"1 %"), u"1");
+    // Every other text as it is, a part's percent sign too.
+    EXPECT_EQ(LinkText(DesignInput::Frequency, u"100k"), u"100k");
+    EXPECT_EQ(LinkText(DesignInput::FixedCt, u"473J; ±5%"), u"473J; ±5%");
 }
 
 TEST(ReadCount, WholeNumbersOnly) {

@@ -3,8 +3,11 @@
 #include "web/designoutputs.h"
 #include "web/tojs.h"
 
+#include "calc/design/designinput.h"
+
 #include <emscripten/bind.h>
 
+#include <cstddef>
 #include <string>
 
 namespace korvane::web {
@@ -21,6 +24,15 @@ val defaultsForPage(const std::u16string &separator) {
     return toJs(DefaultDesignTexts(separatorOf(separator)));
 }
 
+// An input's text as the page's address carries it, by the input's name ("deviation"):
+// "±10%" as "10"; a name the design does not know, the text as it is.
+std::u16string linkTextForPage(const std::u16string &name, const std::u16string &text) {
+    for (std::size_t i = 0; i < DesignInputNames.size(); ++i)
+        if (DesignInputNames[i] == name)
+            return std::u16string(LinkText(static_cast<DesignInput>(i), text));
+    return text;
+}
+
 } // namespace
 
 } // namespace korvane::web
@@ -28,4 +40,5 @@ val defaultsForPage(const std::u16string &separator) {
 EMSCRIPTEN_BINDINGS(korvane_design) {
     emscripten::function("design", &korvane::web::designForPage);
     emscripten::function("designDefaults", &korvane::web::defaultsForPage);
+    emscripten::function("linkText", &korvane::web::linkTextForPage);
 }
