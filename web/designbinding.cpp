@@ -1,5 +1,6 @@
 // The design search as the web page calls it, bound with embind: the design's own module,
 // which the page fetches after the calculator's, once the design is used or a link asks for it.
+#include "calc/answers/designquestion.h"
 #include "web/designoutputs.h"
 #include "web/tojs.h"
 
@@ -14,9 +15,17 @@ namespace korvane::web {
 
 namespace {
 
-// The design section's answer for its boxes, an object with the fields of DesignTexts.
+// The design section's answer for its boxes, an object with a text for each input it asks
+// for, under the input's name in the design's question.
 val designForPage(const val &targets, const std::u16string &separator) {
-    return toJs(DesignOutputs(recordOf<DesignTexts>(targets), separatorOf(separator)));
+    DesignTexts texts;
+    for (const QuestionInput &input : DesignQuestion) {
+        const std::u16string_view name = NameOf(input.id);
+        const val text = targets[std::string(name.begin(), name.end())];
+        if (!text.isUndefined() && !text.isNull())
+            texts.emplace_back(input.id, boxText(text.as<std::u16string>()));
+    }
+    return toJs(DesignOutputs(texts, separatorOf(separator)));
 }
 
 // What the design section's boxes hold before the designer types.

@@ -66,19 +66,4 @@ template <typename Record> val toJs(const Record &record) {
     return object;
 }
 
-inline void fromJs(const val &value, std::u16string &text) {
-    text = value.isUndefined() || value.isNull() ? std::u16string()
-                                                 : boxText(value.as<std::u16string>());
-}
-inline void fromJs(const val &value, bool &b) {
-    b = !value.isUndefined() && !value.isNull() && value.as<bool>();
-}
-template <typename Record> Record recordOf(const val &object) {
-    Record record;
-    std::apply(
-        [&](const auto &...fields) { (fromJs(object[fields.name], record.*fields.member), ...); },
-        Fields<Record>::list);
-    return record;
-}
-
 } // namespace korvane::web

@@ -252,7 +252,7 @@ async function checkDesign(page) {
   check('the address holds the targets', await page.evaluate(() => {
     const query = new URLSearchParams(location.search);
     return `${query.get('f')} ${query.get('d')} ${query.get('dev')}`;
-  }), '100k 500n ±10%');
+  }), '100k 500n 10');
   const picture = await page.$eval('#design-waveform', (svg) => ({
     traces: svg.querySelectorAll('polyline').length, dead: svg.querySelectorAll('rect.dead').length,
     words: [...svg.querySelectorAll('text')].map((t) => t.textContent).join(' '),

@@ -155,6 +155,13 @@ async function checkLinks(name, origin) {
     const page = await open(chinese, link);
     check(`${name}: and the same rows in Chinese`, (await rowCells(page)).join(' / '), rows.join(' / ').split(',').join('.'));
 
+    // A link of before, its tolerance with its ± and %, reads as the plain one and is written plain.
+    await page.goto(origin + '/?f=100k&d=0.5u&dev=%C2%B17.5%25');
+    await ready(page);
+    check(`${name}: an old link's ±7.5% reads as 7.5`, `${await value(page, 'design-deviation')} ${(await rowCells(page)).join(' / ')}`,
+      `±7.5% ${rows.join(' / ').split(',').join('.')}`);
+    check(`${name}: and the address carries it plain`, new URL(await page.evaluate(() => location.href)).searchParams.get('dev'), '7.5');
+
     await page.goto(origin + '/?F=100k&D=500n&CS=E7&rs=x');
     await ready(page);
     check(`${name}: names in any case for the design`, (await rowCells(page)).length, 10);
