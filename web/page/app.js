@@ -231,7 +231,7 @@
     // The design's module once the calculator has answered: a row fills the three boxes and
     // computes, as 计算 would.
     loadDesign().then((design) => {
-      korvaneDesign.start(design, separator, (row) => {
+      korvaneDesignList.start(design, separator, (row) => {
         element('CT').value = row.ct;
         element('RT').value = row.rt;
         element('RD').value = row.rd;
@@ -243,16 +243,18 @@
     }, failed);
   }
 
-  // The design's module, whose files the page names, fetched with its script.
+  // The design's module and the list's script, whose files the page names.
   function loadDesign() {
-    const [script, code] = document.querySelector('meta[name="korvane-design-module"]').content.split(' ');
-    return new Promise((resolve, reject) => {
+    const [moduleScript, code, listScript] = document.querySelector('meta[name="korvane-design-module"]').content.split(' ');
+    const load = (src) => new Promise((resolve, reject) => {
       const tag = document.createElement('script');
-      tag.src = script;
+      tag.src = src;
       tag.onload = resolve;
       tag.onerror = reject;
       document.head.appendChild(tag);
-    }).then(() => createKorvaneDesign({ locateFile: () => code }));
+    });
+    return Promise.all([load(moduleScript), load(listScript)])
+      .then(() => createKorvaneDesign({ locateFile: () => code }));
   }
 
   function failed(error) {

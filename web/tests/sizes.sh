@@ -11,7 +11,7 @@ first_raw=0 first_gz=0 first_br=0 all_raw=0 all_gz=0 all_br=0
 echo "| File | Raw | gzip | brotli | Before the first result |"
 echo "|---|---:|---:|---:|---|"
 for pattern in index.html 'style.*.css' 'page.*.js' 'korvane.*.js' 'korvane.*.wasm' 'korvane-design.*.js' \
-    'korvane-design.*.wasm' sw.js manifest.webmanifest korvane.svg korvane-256.png korvane-128.png korvane-48.png; do
+    'korvane-design.*.wasm' 'design.*.js' sw.js manifest.webmanifest korvane.svg korvane-256.png korvane-128.png korvane-48.png; do
     file=$(cd "$site" && ls $pattern | grep -v -E '\.(gz|br)$')
     raw=$(size "$site/$file")
     gz=$(size "$site/$file.gz")
