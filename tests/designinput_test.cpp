@@ -144,6 +144,16 @@ TEST(LinkText, PercentagesAsTheirNumbers) {
     EXPECT_EQ(LinkText(DesignInput::FixedCt, u"473J; ±5%"), u"473J; ±5%");
 }
 
+TEST(BoxTextOfLink, PercentagesWithTheirSigns) {
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Deviation, u"10", u'.'), u"±10%");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::CtTolerance, u"±5%", u'.'), u"±5%");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::ResistorTolerance, u"0,5", u','), u"±0,5%");
+    // What does not read as a percentage of 0 or more stays as the link has it, to be refused.
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Deviation, u"-5", u'.'), u"-5");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::MaxFrequencyError, u"abc", u'.'), u"abc");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Frequency, u"100k", u'.'), u"100k");
+}
+
 TEST(ReadCount, WholeNumbersOnly) {
     struct {
         const char16_t *text;

@@ -9,6 +9,7 @@
 #include <emscripten/bind.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace korvane::web {
@@ -33,13 +34,26 @@ val defaultsForPage(const std::u16string &separator) {
     return toJs(DefaultDesignTexts(separatorOf(separator)));
 }
 
-// An input's text as the page's address carries it, by the input's name ("deviation"):
-// "±10%" as "10"; a name the design does not know, the text as it is.
-std::u16string linkTextForPage(const std::u16string &name, const std::u16string &text) {
+// The input of a name ("deviation"), if the design has one.
+std::optional<DesignInput> inputNamed(const std::u16string &name) {
     for (std::size_t i = 0; i < DesignInputNames.size(); ++i)
         if (DesignInputNames[i] == name)
-            return std::u16string(LinkText(static_cast<DesignInput>(i), text));
-    return text;
+            return static_cast<DesignInput>(i);
+    return std::nullopt;
+}
+
+// An input's text as the page's address carries it, by the input's name: "±10%" as "10"; a
+// name the design does not know, the text as it is.
+std::u16string linkTextForPage(const std::u16string &name, const std::u16string &text) {
+    const std::optional<DesignInput> input = inputNamed(name);
+    return input ? std::u16string(LinkText(*input, text)) : text;
+}
+
+// A link's text as the input's box shows it: "10" as "±10%".
+std::u16string boxTextOfLinkForPage(const std::u16string &name, const std::u16string &text,
+                                    const std::u16string &separator) {
+    const std::optional<DesignInput> input = inputNamed(name);
+    return input ? BoxTextOfLink(*input, text, separatorOf(separator)) : text;
 }
 
 } // namespace
@@ -50,4 +64,5 @@ EMSCRIPTEN_BINDINGS(korvane_design) {
     emscripten::function("design", &korvane::web::designForPage);
     emscripten::function("designDefaults", &korvane::web::defaultsForPage);
     emscripten::function("linkText", &korvane::web::linkTextForPage);
+    emscripten::function("boxTextOfLink", &korvane::web::boxTextOfLinkForPage);
 }

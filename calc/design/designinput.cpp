@@ -122,6 +122,16 @@ std::u16string_view LinkText(DesignInput input, std::u16string_view text) {
     return IsPercentage(input) ? PercentNumber(text) : text;
 }
 
+std::u16string BoxTextOfLink(DesignInput input, std::u16string_view text, char16_t decimalSeparator) {
+    if (!IsPercentage(input))
+        return std::u16string(text);
+    const std::u16string_view number = PercentNumber(text);
+    const InputReading reading = ReadPercent(number, decimalSeparator);
+    if (!reading.isValue() || reading.value < 0.0)
+        return std::u16string(text);
+    return Join({u"±", number, u"%"});
+}
+
 InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator) {
     InputReading reading = ReadPercent(text, decimalSeparator);
     const PercentTolerance tolerance{reading.value, reading.value};

@@ -102,6 +102,11 @@ bool IsPercentage(DesignInput input);
 // alone ("±10%" gives "10"), every other text as it is.
 std::u16string_view LinkText(DesignInput input, std::u16string_view text);
 
+// A link's text as an input's box shows it, the way back: a percentage's number that reads as
+// one of 0 or more with its '±' and '%' ("10" gives "±10%", as the box's default is written),
+// every other text as it is.
+std::u16string BoxTextOfLink(DesignInput input, std::u16string_view text, char16_t decimalSeparator);
+
 // A tolerance in per cent that a spread can take ("5", "±1 %"), the same below and above: a
 // number that is negative, not finite or 100 or more is out of range.
 InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator);

@@ -46,10 +46,11 @@ window.korvaneDesignList = (function () {
     const defaults = korvane.designDefaults(separator);
     fillSeries('cs', element('design-capacitor-series'), defaults.capacitorSeries);
     fillSeries('rs', element('design-resistor-series'), defaults.resistorSeries);
-    // The boxes a link left empty take the design's defaults.
+    // The boxes a link left empty take the design's defaults; those it filled show its texts as
+    // the boxes write them (dev=10 as ±10%).
     for (const [name, text] of [['deviation', defaults.deviation], ['ctTolerance', defaults.ctTolerance],
       ['resistorTolerance', defaults.resistorTolerance], ['maxFrequencyError', defaults.maxFrequencyError]])
-      if (boxOf(name).value === '') boxOf(name).value = text;
+      boxOf(name).value = boxOf(name).value === '' ? text : korvane.boxTextOfLink(name, boxOf(name).value, separator);
 
     const body = element('design-list').querySelector('tbody');
     // The list's columns as the page's build wrote its header from calc/'s table of a row's columns, in the

@@ -155,6 +155,7 @@ async function checkLinks(name, origin) {
   try {
     const page = await open(chinese, link);
     check(`${name}: and the same rows in Chinese`, (await rowCells(page)).join(' / '), rows.join(' / ').split(',').join('.'));
+    check(`${name}: the link's plain deviation shows in its box as the box writes it`, await value(page, 'design-deviation'), '±7.5%');
 
     // A link of before, its tolerance with its ± and %, reads as the plain one and is written plain.
     await page.goto(origin + '/?f=100k&d=0.5u&dev=%C2%B17.5%25');
