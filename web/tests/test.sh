@@ -36,6 +36,27 @@ check_that "the visitors' cases: a slow network, links in two languages, a print
 check_that "a returning visitor gets the new version" \
     env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site" "$wasm" "$here/../.."
 
+# What make serve sends, as a browser reads the headers: the compressed file where the browser
+# takes it, a year's caching for a file named after its contents, a check each time for the
+# page, and 304 where the browser has the page's own date.
+KORVANE_SERVE_QUIET=1 python3 "$here/../../scripts/serve.py" "$site" 0 >"$work/serve.txt" &
+serving=$!
+for _ in $(seq 1 100); do grep -q 127.0.0.1 "$work/serve.txt" && break; sleep 0.1; done
+origin=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/serve.txt")
+module=$(cd "$site" && ls korvane.*.wasm | grep -v -E '\.(br|gz)$')
+headers() { curl -s -o /dev/null -D - "$@" | tr -d '\r' | grep -i -E '^(HTTP|content-encoding|cache-control|vary)' | tr '\n' ' '; }
+check "make serve sends the module compressed, to be kept for a year" \
+    "$(headers -H 'Accept-Encoding: gzip, deflate, br' "$origin/$module")" \
+    "HTTP/1.1 200 OK Content-Encoding: br Cache-Control: public, max-age=31536000, immutable Vary: Accept-Encoding "
+check "and gzip to a browser that takes no brotli" \
+    "$(headers -H 'Accept-Encoding: gzip' "$origin/$module" | grep -o 'Content-Encoding: [a-z]*')" "Content-Encoding: gzip"
+check "and the page to be checked each time" \
+    "$(headers -H 'Accept-Encoding: br' "$origin/")" "HTTP/1.1 200 OK Content-Encoding: br Cache-Control: no-cache Vary: Accept-Encoding "
+check "and 304 where the page has not changed since" \
+    "$(headers -H "If-Modified-Since: $(date -u -R -r "$site/index.html" | sed 's/+0000/GMT/')" "$origin/" | cut -d' ' -f1-2)" "HTTP/1.1 304"
+kill "$serving"
+wait "$serving" 2>/dev/null
+
 # What a visitor loads, raw and compressed, as the README gives it: its table is this build's.
 bash "$here/sizes.sh" "$site" >"$work/sizes.md"
 sed -n '/^<!-- sizes: /,/^<!-- end of sizes -->/p' "$here/../../README.md" | sed '1d;$d' >"$work/readme-sizes.md"
