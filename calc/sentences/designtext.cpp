@@ -388,31 +388,106 @@ std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalS
                  WithUnit(candidate.datasheetFrequency, Unit::Hertz, decimalSeparator, 4)});
 }
 
+// The parts a list gives, as the question line echoes them: each as it was typed, a blank
+// between.
+std::u16string listEcho(const std::u16string &list) {
+    std::u16string echo;
+    for (const std::u16string &part : SplitPartList(list))
+        echo.append(echo.empty() ? u"" : u" ").append(EchoOf(part));
+    return echo;
+}
+
+// The question line's clauses, each the text of the inputs it writes: "振荡频率 100 kHz".
+std::u16string frequencyClause(const DesignTargets &targets, char16_t s) {
+    return Join({targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s)});
+}
+
+// "死区时间 500 ns ±10%", or with a floor "死区时间至少 1 μs，最坏频率误差 ±10% 以内": each mode
+// writes its own bound.
+std::u16string deadTimeClause(const DesignTargets &targets, char16_t s) {
+    const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast)
+        return Join({u"死区时间至少 ", deadTime, u"，最坏频率误差 ±",
+                     SixDigits(targets.maxFrequencyError, s), u"% 以内"});
+    return Join({u"死区时间 ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
+}
+
+std::u16string formulaClause(const DesignTargets &targets, char16_t) {
+    return std::u16string(FormulaName(targets.formula));
+}
+
+std::u16string seriesClause(const DesignTargets &targets, char16_t) {
+    return Join(
+        {u"CT ", NameOf(targets.capacitorSeries), u"、RT 和 RD ", NameOf(targets.resistorSeries)});
+}
+
+std::u16string tolerancesClause(const DesignTargets &targets, char16_t s) {
+    return Join({u"CT 误差 ", ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
+                 ToleranceText(targets.resistorTolerance, s)});
+}
+
+// "已有 CT：472 103"; nothing where the list gives no part.
+template <Box box> std::u16string givenClause(const DesignTargets &targets, char16_t) {
+    const std::u16string echo = listEcho(listOf(targets, box));
+    return echo.empty() ? echo : Join({u"已有 ", BoxNames[IndexOf(box)], u"：", echo});
+}
+
+// A clause of the question line: the inputs it writes, and its text, empty where it is left out.
+struct QuestionClause {
+    std::array<DesignInput, 4> inputs;
+    std::size_t inputCount;
+    std::u16string (*text)(const DesignTargets &, char16_t);
+};
+
+// The question line's clauses in its order; every input is written by one of them, but those
+// InputsNotInQuestion names.
+constexpr QuestionClause questionClauses[] = {
+    {{DesignInput::FrequencyOf, DesignInput::Frequency}, 2, frequencyClause},
+    {{DesignInput::DeadTimeMode, DesignInput::DeadTime, DesignInput::Deviation,
+      DesignInput::MaxFrequencyError},
+     4,
+     deadTimeClause},
+    {{DesignInput::Formula}, 1, formulaClause},
+    {{DesignInput::CapacitorSeries, DesignInput::ResistorSeries}, 2, seriesClause},
+    {{DesignInput::CtTolerance, DesignInput::ResistorTolerance}, 2, tolerancesClause},
+    {{DesignInput::FixedCt}, 1, givenClause<Box::CT>},
+    {{DesignInput::FixedRt}, 1, givenClause<Box::RT>},
+    {{DesignInput::FixedRd}, 1, givenClause<Box::RD>},
+};
+
+constexpr std::size_t clausesWriting(DesignInput input) {
+    std::size_t count = 0;
+    for (const QuestionClause &clause : questionClauses)
+        count += static_cast<std::size_t>(
+            std::count(clause.inputs.begin(), clause.inputs.begin() + clause.inputCount, input));
+    return count;
+}
+
+constexpr bool everyInputWrittenOnce() {
+    for (std::size_t i = 0; i < DesignInputNames.size(); ++i) {
+        const auto input = static_cast<DesignInput>(i);
+        const bool left = std::find(InputsNotInQuestion.begin(), InputsNotInQuestion.end(),
+                                    input) != InputsNotInQuestion.end();
+        if (clausesWriting(input) != (left ? 0U : 1U))
+            return false;
+    }
+    return true;
+}
+static_assert(everyInputWrittenOnce(),
+              "every input is written by one clause of the question line or is declared not in it");
+
 } // namespace
 
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
-    std::u16string text = Join(
-        {targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s), u"；死区时间"});
-    if (targets.deadTimeMode == DeadTimeMode::AtLeast)
-        text += Join({u"至少 ", deadTime, u"，最坏频率误差 ±",
-                      SixDigits(targets.maxFrequencyError, s), u"% 以内"});
-    else
-        text += Join({u" ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
-    text += Join({u"；", FormulaName(targets.formula), u"；CT ", NameOf(targets.capacitorSeries),
-                  u"、RT 和 RD ", NameOf(targets.resistorSeries), u"；CT 误差 ",
-                  ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
-                  ToleranceText(targets.resistorTolerance, s)});
-    for (const Box box : AllBoxes) {
-        const std::vector<std::u16string> given = SplitPartList(listOf(targets, box));
-        if (given.empty())
-            continue;
-        text += Join({u"；已有 ", BoxNames[IndexOf(box)], u"："});
-        for (std::size_t i = 0; i < given.size(); ++i)
-            text += Join({i == 0 ? u"" : u" ", EchoOf(given[i])});
-    }
+    std::u16string text;
+    for (const QuestionClause &clause : questionClauses)
+        if (const std::u16string written = clause.text(targets, decimalSeparator); !written.empty())
+            text.append(text.empty() ? u"" : u"；").append(written);
     return text;
+}
+
+std::size_t ClausesWriting(DesignInput input) {
+    return clausesWriting(input);
 }
 
 std::u16string WireLinkNote(const DesignCandidate &candidate) {

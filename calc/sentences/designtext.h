@@ -7,6 +7,8 @@
 #include "calc/design/designinput.h"
 #include "calc/design/series.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,8 +69,15 @@ std::u16string_view FormulaName(DesignFormula formula);
 
 // The question a list answers, in one line: the targets, the mode, the formula, the series, the
 // tolerances and the parts given ("振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10%
-// 以内；…").
+// 以内；…"). Its clauses, in designtext.cpp, each name the inputs they write; every input is
+// written by one of them, or named here as one the line leaves out.
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator);
+
+// The inputs the question line leaves out: the count, which the list's length shows.
+inline constexpr std::array InputsNotInQuestion{DesignInput::Count};
+
+// How many of the question line's clauses write an input: one, or none for those it leaves out.
+std::size_t ClausesWriting(DesignInput input);
 
 // A tolerance as parts lists print it: "±5%", "+80%/−20%".
 std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator);
