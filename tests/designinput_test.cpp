@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -124,6 +125,35 @@ TEST(ReadPercent, SignAndPercentSign) {
         {u"1e400", u'.', InputFault::OutOfRange, 0},
     };
     expectReadings(ReadPercent, cases);
+}
+
+TEST(PercentNumber, TheNumberAsTyped) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"±10%", u"10"}, {u" ± 7,5 % ", u"7,5"}, {u"5％", u"5"}, {u"10", u"10"},
+        {u"-5%", u"-5"},  {u"±", u""},             {u"%", u""},   {u"abc", u"abc"},
+    };
+    for (const auto &[text, number] : cases)
+        EXPECT_EQ(PercentNumber(text), number) << utf8(text);
+}
+
+TEST(LinkText, PercentagesAsTheirNumbers) {
+    EXPECT_EQ(LinkText(DesignInput::Deviation, u"±10%"), u"10");
+    EXPECT_EQ(LinkText(DesignInput::MaxFrequencyError, u"±7.5%"), u"7.5");
+    EXPECT_EQ(LinkText(DesignInput::CtTolerance, u"±5%"), u"5");
+    EXPECT_EQ(LinkText(DesignInput::ResistorTolerance, u"1 %"), u"1");
+    // Every other text as it is, a part's percent sign too.
+    EXPECT_EQ(LinkText(DesignInput::Frequency, u"100k"), u"100k");
+    EXPECT_EQ(LinkText(DesignInput::FixedCt, u"473J; ±5%"), u"473J; ±5%");
+}
+
+TEST(BoxTextOfLink, PercentagesWithTheirSigns) {
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Deviation, u"10", u'.'), u"±10%");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::CtTolerance, u"±5%", u'.'), u"±5%");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::ResistorTolerance, u"0,5", u','), u"±0,5%");
+    // What does not read as a percentage of 0 or more stays as the link has it, to be refused.
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Deviation, u"-5", u'.'), u"-5");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::MaxFrequencyError, u"abc", u'.'), u"abc");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Frequency, u"100k", u'.'), u"100k");
 }
 
 TEST(ReadCount, WholeNumbersOnly) {

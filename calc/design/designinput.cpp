@@ -70,15 +70,19 @@ InputReading ReadTime(std::u16string_view text, char16_t decimalSeparator) {
     return readMeasure(text, Quantity::Time, decimalSeparator);
 }
 
-InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator) {
+std::u16string_view PercentNumber(std::u16string_view text) {
     text = TrimBlanks(text);
-    if (text.empty())
-        return {InputFault::Empty, 0.0};
-    if (text.front() == u'±')
+    if (!text.empty() && text.front() == u'±')
         text = TrimBlanks(text.substr(1));
     if (!text.empty() && (text.back() == u'%' || text.back() == u'\uFF05')) // full-width %
         text = TrimBlanks(text.substr(0, text.size() - 1));
-    return fromNumber(TextToNumber(text, decimalSeparator));
+    return text;
+}
+
+InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator) {
+    if (TrimBlanks(text).empty())
+        return {InputFault::Empty, 0.0};
+    return fromNumber(TextToNumber(PercentNumber(text), decimalSeparator));
 }
 
 InputReading ReadCount(std::u16string_view text) {
@@ -100,6 +104,32 @@ InputReading ReadCount(std::u16string_view text) {
     if (reading.value != std::floor(reading.value))
         return {InputFault::NotWhole, 0.0};
     return reading;
+}
+
+bool IsPercentage(DesignInput input) {
+    switch (input) {
+    case DesignInput::Deviation:
+    case DesignInput::MaxFrequencyError:
+    case DesignInput::CtTolerance:
+    case DesignInput::ResistorTolerance:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::u16string_view LinkText(DesignInput input, std::u16string_view text) {
+    return IsPercentage(input) ? PercentNumber(text) : text;
+}
+
+std::u16string BoxTextOfLink(DesignInput input, std::u16string_view text, char16_t decimalSeparator) {
+    if (!IsPercentage(input))
+        return std::u16string(text);
+    const std::u16string_view number = PercentNumber(text);
+    const InputReading reading = ReadPercent(number, decimalSeparator);
+    if (!reading.isValue() || reading.value < 0.0)
+        return std::u16string(text);
+    return Join({u"±", number, u"%"});
 }
 
 InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator) {
