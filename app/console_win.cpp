@@ -2,6 +2,7 @@
 
 #include "app/outputerrors.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -43,6 +44,10 @@ void attachParentConsole() {
         (void)std::freopen("CONOUT$", "w", stderr);
 }
 
+QStringList commandArguments(int, char *[]) {
+    return QCoreApplication::arguments(); // from the command line's UTF-16, as typed
+}
+
 void writeText(std::FILE *stream, QStringView text) {
     if (std::fflush(stream) != 0) {
         output::noteError(errno);
@@ -70,10 +75,14 @@ void writeText(std::FILE *stream, QStringView text) {
     output::writeUtf8(stream, text);
 }
 
-QString unwrittenReason() {
+bool standardInputClosed() {
+    return false; // a closed handle fails the read, and says so
+}
+
+int unwrittenError() {
     for (std::FILE *stream : {stdout, stderr})
         output::flushChecked(stream);
-    return output::firstErrorText();
+    return output::firstErrorMet();
 }
 
 } // namespace korvane

@@ -81,8 +81,12 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
         note->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return note;
     }
-    case Kind::Picture:
-        return new Waveform(parent);
+    case Kind::Picture: {
+        auto *picture = new Waveform(parent);
+        if (c.placeholder)
+            picture->setPlaceholder(QString::fromUtf16(c.placeholder));
+        return picture;
+    }
     case Kind::Button:
         break;
     }
@@ -167,6 +171,7 @@ QString faultLines(const std::vector<DesignFault> &faults) {
 DesignWindow::DesignWindow(QWidget *parent) : QDialog(parent), separator(LocaleDecimalSeparator()) {
     // Before its choices, picture and size grip are made: Qt keeps the first interface it makes.
     installAccessibleInterfaces();
+    installInterface<DesignWindow, CompanionAccessible>();
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QString::fromUtf16(title));
     setSizeGripEnabled(true);
@@ -200,6 +205,9 @@ void DesignWindow::createControls() {
             setTabOrder(previous, widget);
         previous = widget;
     }
+    for (const auto &[list, box] : {std::pair(fixedCt, Box::CT), std::pair(fixedRt, Box::RT),
+                                    std::pair(fixedRd, Box::RD)})
+        cutListsWhole(control<QLineEdit>(list), box);
     setUpList(control<QTreeWidget>(candidates));
     listed = listedOf(DesignColumnsFor(DesignTargets{}));
     showColumns(control<QTreeWidget>(candidates), listed);
@@ -385,12 +393,15 @@ void DesignWindow::updateList() {
 
 void DesignWindow::showListNotes(const std::vector<NoteClauses> &lines) {
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
-    QStringList notes;
-    for (const NoteClauses &line : lines)
+    QStringList clauses;
+    listNotes.clear();
+    for (const NoteClauses &line : lines) {
+        listNotes.append(text(LineOf(line)));
         for (const std::u16string &clause : line)
-            notes.append(text(clause));
-    showNote(control<QLabel>(noneWithin), notes.join(u'\n'), descriptionOf(noneWithin));
-    control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
+            clauses.append(text(clause));
+    }
+    showNote(control<QLabel>(noneWithin), clauses.join(u'\n'), descriptionOf(noneWithin));
+    control<QLabel>(noneWithin)->setVisible(!clauses.isEmpty());
 }
 
 void DesignWindow::updateSpread() {
@@ -420,18 +431,25 @@ void DesignWindow::updateSpread() {
         for (int column = 0; column < cells.size(); ++column)
             list->topLevelItem(i)->setText(column, cells.at(column));
     }
+    voice->nameCells();
     updateDetails();
 }
 
 void DesignWindow::showReason(const QString &why) {
     control<QLabel>(noneWithin)->hide();
-    showNote(control<QLabel>(reason), why, descriptionOf(reason));
+    // While a target is still to be typed, the reason says what the list in its place will be.
+    const bool empty = control<QLineEdit>(frequency)->text().isEmpty() ||
+                       control<QLineEdit>(deadTime)->text().isEmpty();
+    showNote(control<QLabel>(reason),
+             empty ? why + QStringLiteral("\n\n") + QString::fromUtf16(design[candidates].placeholder)
+                   : why,
+             descriptionOf(reason));
     listOrReason->setCurrentWidget(controls[reason]);
     ranked.clear();
     rows.clear();
     control<QTreeWidget>(candidates)->clear();
     updateDetails();
-    voice->changed();
+    voice->changed(why.split(u'\n'));
 }
 
 void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
@@ -466,10 +484,11 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
         if (before && candidate.ct == kept.ct && candidate.rt == kept.rt && candidate.rd == kept.rd)
             same = item;
     }
+    voice->nameCells();
     listOrReason->setCurrentWidget(list);
     list->setCurrentItem(same ? same : first);
     updateDetails();
-    voice->changed();
+    voice->changed(listNotes);
 }
 
 bool DesignWindow::eventFilter(QObject *watched, QEvent *event) {
@@ -592,11 +611,14 @@ int DesignWindow::listWidth() {
     return width;
 }
 
-QSize DesignWindow::frameAllowance() const {
-    // Room for the window manager's frame, which is not known before the window shows: a title
+QMargins DesignWindow::frame() const {
+    // The window manager's frame once the window shows in it; before, room for one: a title
     // bar of two lines and borders.
+    if (const QWindow *shown = windowHandle(); shown != nullptr && isVisible())
+        if (const QMargins known = shown->frameMargins(); !known.isNull())
+            return known;
     const int line = fontMetrics().height();
-    return {2 * line / 3, 2 * line};
+    return {line / 3, 5 * line / 3, line / 3, line / 3};
 }
 
 QSize DesignWindow::sizeHint() const {
@@ -606,8 +628,11 @@ QSize DesignWindow::sizeHint() const {
     // same height need; the boxes take what room is left.
     QSize wanted(widestList + margins.left() + margins.right(),
                  std::max(QDialog::sizeHint().height(), 44 * line));
-    if (const QScreen *where = screen())
-        wanted = wanted.boundedTo(where->availableGeometry().size() - frameAllowance());
+    if (const QScreen *where = screen()) {
+        const QMargins m = frame();
+        wanted = wanted.boundedTo(where->availableGeometry().size() -
+                                  QSize(m.left() + m.right(), m.top() + m.bottom()));
+    }
     return wanted.expandedTo(minimumSizeHint());
 }
 
@@ -628,13 +653,20 @@ void DesignWindow::placeBeside(QWidget *other) {
     if (!where)
         return;
     const QRect free = where->availableGeometry();
+    // The window with its frame as high and as wide as the free area allows at most. Before its
+    // own frame is known, the other's is a likely one.
+    QMargins m = frame();
+    if (windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
+        const QRect outside = other->frameGeometry(), inside = other->geometry();
+        m.setTop(std::max(m.top(), inside.top() - outside.top()));
+        m.setBottom(std::max(m.bottom(), outside.bottom() - inside.bottom()));
+    }
+    const QSize frameSize(m.left() + m.right(), m.top() + m.bottom());
+    if (const QSize fits = size().boundedTo(free.size() - frameSize).expandedTo(minimumSizeHint());
+        fits != size())
+        resize(fits);
+    const QSize outer = size() + frameSize;
     QRect beside = other->frameGeometry();
-    // This window's frame: as wide as the other's, and as high as the other's or as sizeHint
-    // leaves room for where the window manager has not framed the other yet.
-    const QRect inner = other->geometry();
-    const QSize outer =
-        size() + QSize(beside.width() - inner.width(),
-                       std::max(beside.height() - inner.height(), frameAllowance().height()));
     constexpr int gap = 6;
     int x = beside.right() + 1 + gap;
     if (x + outer.width() > free.right() + 1)
@@ -652,7 +684,28 @@ void DesignWindow::placeBeside(QWidget *other) {
     x = std::max(x, free.left());
     const int y = std::clamp(beside.top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - outer.height()));
+    // A window's place is its frame's.
     move(x, y);
+    placedBeside = other;
+}
+
+bool DesignWindow::event(QEvent *event) {
+    const bool handled = QDialog::event(event);
+    // Placed before its frame was known, the window is placed again once it is, the first time
+    // it shows: a frame larger than the room left for it would put the window's edge off the
+    // screen.
+    const bool placedAgain = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                             event->type() == QEvent::WindowActivate;
+    const QWindow *shown = windowHandle();
+    if (!placedAgain || placedBeside.isNull() || shown == nullptr || !isVisible() ||
+        shown->frameMargins().isNull())
+        return handled;
+    QWidget *other = placedBeside;
+    if (const QScreen *where = screen();
+        where != nullptr && !where->availableGeometry().contains(frameGeometry()))
+        placeBeside(other);
+    placedBeside.clear();
+    return handled;
 }
 
 } // namespace korvane

@@ -7,7 +7,10 @@
 #include "window/designcontrols.h"
 
 #include <QDialog>
+#include <QMargins>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -29,12 +32,17 @@ class DesignWindow : public QDialog {
 
 public:
     explicit DesignWindow(QWidget *parent);
+    // The window's controls go before it does, and the keyboard leaves them as they go: no
+    // longer a typing that ends.
+    ~DesignWindow() override { disconnect(typingEnds); }
 
     // A size that shows the list and the picture whole, within the screen's free area.
     [[nodiscard]] QSize sizeHint() const override;
-    // Moves the window beside another one, on its screen's free area: to its right where there
-    // is room, else to its left, else with the other moved to the screen's left edge and this
-    // one beside it, or over its right part where even that leaves no room.
+    // Moves the window beside another one, on its screen's free area, frame and all (shrunk to
+    // the free area where it is larger): to its right where there is room, else to its left,
+    // else with the other moved to the screen's left edge and this one beside it, or over its
+    // right part where even that leaves no room. Where the window manager's frame was not known
+    // yet, the window is placed again once it shows in it.
     void placeBeside(QWidget *other);
     // Shows the window, raised and with the keyboard; also after it was closed from outside.
     void present();
@@ -50,6 +58,7 @@ signals:
     void boardPartsWanted();
 
 protected:
+    bool event(QEvent *event) override;
     // Ctrl+C on the list copies its selected row whole.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -80,8 +89,8 @@ private:
     // clipboard: tab-separated, as a spreadsheet takes it.
     void copyRows(bool all) const;
     void updateDetails();
-    // What the window manager's frame is taken to add, before it is known.
-    [[nodiscard]] QSize frameAllowance() const;
+    // The window manager's frame around the window, or room for one before it is known.
+    [[nodiscard]] QMargins frame() const;
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
     [[nodiscard]] QString spreadText(const DesignRow &row) const;
@@ -104,11 +113,17 @@ private:
     std::vector<const DesignColumn *> listed;
     std::vector<std::u16string> fieldNames;
     std::vector<DesignFault> toleranceFaults;
+    // The lines over the list, whole sentences.
+    QStringList listNotes;
     int sortColumn = -1; // none: the ranking
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     char16_t separator;
     int widestList = 0;
     ListVoice *voice = nullptr;
+    // The keyboard leaving a box: the typing has ended.
+    QMetaObject::Connection typingEnds;
+    // The window placed beside, until the window shows in its frame.
+    QPointer<QWidget> placedBeside;
 };
 
 } // namespace korvane

@@ -32,12 +32,18 @@ DesignInput refusedBox(DesignRefusal refusal) {
         return DesignInput::Count;
     case DesignRefusal::CtUnreadable:
     case DesignRefusal::CtOutOfRange:
+    case DesignRefusal::CtListEmpty:
+    case DesignRefusal::CtListTooLong:
         return DesignInput::FixedCt;
     case DesignRefusal::RtUnreadable:
     case DesignRefusal::RtOutOfRange:
+    case DesignRefusal::RtListEmpty:
+    case DesignRefusal::RtListTooLong:
         return DesignInput::FixedRt;
     case DesignRefusal::RdUnreadable:
     case DesignRefusal::RdOutOfRange:
+    case DesignRefusal::RdListEmpty:
+    case DesignRefusal::RdListTooLong:
         return DesignInput::FixedRd;
     case DesignRefusal::BoardCtUnreadable:
         return DesignInput::BoardCt;
@@ -148,8 +154,12 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     targets.resistorTolerance = tolerances.resistors;
     const DesignResult result = DesignOscillator(targets);
     if (result.refusal != DesignRefusal::None) {
-        answer.faults.push_back(
-            {refusedBox(result.refusal), InputFault::None, RefusalText(result, targets, s)});
+        std::u16string text = RefusalText(result, targets, s);
+        // A dead time too long, or a floor beyond reach, may be a number read as seconds.
+        if (result.refusal == DesignRefusal::DeadTimeTooLong ||
+            result.refusal == DesignRefusal::DeadTimeUnreachable)
+            text += TakenAsSecondsText(request.targets.deadTime, s);
+        answer.faults.push_back({refusedBox(result.refusal), InputFault::None, std::move(text)});
         return answer;
     }
     const std::optional<Tolerances> spread =

@@ -172,6 +172,15 @@ std::u16string calibrationRefusalText(const DesignResult &result, const DesignTa
     return text;
 }
 
+// The box whose list a refusal of a list is about.
+std::u16string_view listBoxName(DesignRefusal refusal) {
+    using R = DesignRefusal;
+    const Box box = refusal == R::CtListEmpty || refusal == R::CtListTooLong   ? Box::CT
+                    : refusal == R::RtListEmpty || refusal == R::RtListTooLong ? Box::RT
+                                                                               : Box::RD;
+    return BoxNames[IndexOf(box)];
+}
+
 } // namespace
 
 std::u16string_view WritingExamples(DesignInput input) {
@@ -276,6 +285,19 @@ std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparat
     return Join({u"+", SixDigits(tolerance.plus, s), u"%/−", SixDigits(tolerance.minus, s), u"%"});
 }
 
+std::u16string TakenAsSecondsText(std::u16string_view typed, char16_t decimalSeparator) {
+    const std::u16string_view number = TrimBlanks(typed);
+    const NumberReading reading = TextToNumber(number, decimalSeparator);
+    if (!reading.isNumber() || !(reading.value > 0))
+        return {};
+    const std::u16string read = Join({u"；“", EchoOf(number), u"”没有单位，读作 ",
+                                      WithUnit(reading.value, Unit::Second, decimalSeparator)});
+    if (number.size() > EchoLength)
+        return Join({read, u"；若指纳秒或微秒，请在数后写 n 或 u"});
+    return Join({read, u"；若指 ", number, u" ns 或 ", number, u" μs，请写 ", number, u"n 或 ",
+                 number, u"u"});
+}
+
 std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
                            char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
@@ -306,6 +328,15 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::RtOutOfRange:
     case DesignRefusal::RdOutOfRange:
         return partRefusalText(result, targets, s);
+    case DesignRefusal::CtListEmpty:
+    case DesignRefusal::RtListEmpty:
+    case DesignRefusal::RdListEmpty:
+        return Join({listBoxName(result.refusal), u" 的列表中没有值：值之间用空格或“;”分开"});
+    case DesignRefusal::CtListTooLong:
+    case DesignRefusal::RtListTooLong:
+    case DesignRefusal::RdListTooLong:
+        return Join({listBoxName(result.refusal), u" 的列表最多 ", NumberToText(result.high, s),
+                     u" 个值，给了 ", NumberToText(result.low, s), u" 个"});
     case DesignRefusal::FrequencyUnreachable:
         return Join({whoseParts(targets), targetName(targets), u"只能在 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
@@ -581,13 +612,13 @@ std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalS
                  WithUnit(candidate.datasheetFrequency, Unit::Hertz, decimalSeparator, 4)});
 }
 
-// The parts a list gives, as the question line echoes them: each as it was typed, a blank
-// between.
+// The parts a list gives, as the question line echoes them: as typed, a blank between, and
+// the whole cut as every echo is.
 std::u16string listEcho(const std::u16string &list) {
-    std::u16string echo;
+    std::u16string values;
     for (const std::u16string &part : SplitPartList(list))
-        echo.append(echo.empty() ? u"" : u" ").append(EchoOf(part));
-    return echo;
+        values.append(values.empty() ? u"" : u" ").append(part);
+    return values.empty() ? values : EchoOf(values);
 }
 
 // The question line's clauses, each the text of the inputs it writes: "振荡频率 100 kHz".

@@ -24,6 +24,11 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
 std::u16string VerdictText(const Verdict &verdict, const DesignTargets &targets,
                            char16_t decimalSeparator);
 
+// What follows the refusal of a dead time too long to have, or a floor none reaches, where its
+// text is a number without a unit, read as seconds: "；“500”没有单位，读作 500 s；若指 500 ns
+// 或 500 μs，请写 500n 或 500u". Empty for a text with a unit.
+std::u16string TakenAsSecondsText(std::u16string_view typed, char16_t decimalSeparator);
+
 // The line that heads a list whose candidates all miss the dead time's deviation; empty when
 // they meet it.
 std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
@@ -43,6 +48,9 @@ std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes);
 // datasheet frequency lies outside their spread, and what to do then.
 std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTargets &targets,
                                    char16_t decimalSeparator);
+// How many of ListNotes' first lines every list has, whatever it holds (the formula it is ranked
+// by): what is said of a list anew is in the lines after them.
+inline constexpr std::size_t FixedListNotes = 1;
 
 // The note on a candidate whose RD is 0, whose dead time the chip's own discharge sets; empty
 // for any other.

@@ -177,8 +177,12 @@ bool isPlainCode(std::u16string_view ct, char16_t separator) {
 
 // A box that can be misread: a CT read as a code, not plain, that passed the first step's
 // tests; an RT or RD read as a plain number without a fault.
-bool mayBeMisread(korvane::Box box, std::u16string_view text, const korvane::BoxReading &reading,
-                  char16_t separator) {
+bool mayBeMisread(const korvane::Misreading &m, std::u16string_view text,
+                  const korvane::BoxReading &reading, char16_t separator) {
+    const korvane::Box box = m.box;
+    // A unit in letters ("10kohm") is what makes the text no number at all.
+    if (m.kind == korvane::MisreadingKind::UnitSpelledOut)
+        return box != korvane::Box::CT && reading.fault() == korvane::Fault::NotANumber;
     if (box == korvane::Box::CT)
         return reading.form == korvane::BoxReading::Form::Code &&
                reading.validation == korvane::Fault::None && !isPlainCode(text, separator);
@@ -201,7 +205,7 @@ bool keepsMisreadingPromises(std::u16string (&texts)[3], char16_t separator, cha
     for (const korvane::Misreading &m : found) {
         const auto box = static_cast<int>(korvane::IndexOf(m.box));
         if (box <= previous ||
-            !mayBeMisread(m.box, texts[box], korvane::ReadingOf(steps, m.box), separator) ||
+            !mayBeMisread(m, texts[box], korvane::ReadingOf(steps, m.box), separator) ||
             korvane::MisreadingText(m, separator).empty())
             return false;
         previous = box;
