@@ -585,6 +585,16 @@ private slots:
         QCOMPARE(cells(list(window)->topLevelItem(0)).mid(0, 3),
                  QStringList({u"472 = 4.7 nF"_s, u"2.4"_s, u"91"_s}));
         QVERIFY(notes->text().contains(u"RT 由固定电阻（RT 一栏）与微调电阻串联"_s));
+        // The trimmer's columns come with it, and go with it.
+        const auto headers = [&window] {
+            QStringList names;
+            for (int c = 0; c < list(window)->columnCount(); ++c)
+                names.append(list(window)->headerItem()->text(c));
+            return names;
+        };
+        QVERIFY2(headers().contains(u"微调电阻"_s), qPrintable(headers().join(u' ')));
+        trim->setCurrentIndex(0);
+        QVERIFY(!headers().contains(u"微调电阻"_s));
     }
 
     // Over the list: when nothing is close, and when a closer one was left out for its frequency.
