@@ -1,5 +1,6 @@
 #include "app/calcmode.h"
 
+#include "app/codepage.h"
 #include "app/json.h"
 #include "app/say.h"
 #include "app/usage.h"
@@ -13,9 +14,12 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -88,6 +92,24 @@ QStringList fieldsOf(const QString &line) {
     return fields;
 }
 
+// A line's text: UTF-8, or where its bytes are not, the system's code page (codepage.h); none
+// when they are text in neither. A byte-order mark stays as it came.
+std::optional<QString> lineText(std::string_view bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError())
+        return FromSystemCodePage(bytes);
+    return text;
+}
+
+// The answer to a line that cannot be answered: its reason in the place of its results.
+void sayLineFault(long number, const QString &reason, bool json) {
+    SayOut(json ? QString::fromUtf8(JsonLine({{QStringLiteral("line"), double(number)},
+                                              {QStringLiteral("error"), reason}}))
+                : reason + u'\n');
+}
+
 } // namespace
 
 int CalcMode(const QStringList &texts, CalcChoices choices) {
@@ -124,15 +146,17 @@ int CalcBatch(std::FILE *input, bool json) {
         ++number;
         if (!bytes.empty() && bytes.back() == '\r')
             bytes.pop_back();
-        const QStringList fields =
-            fieldsOf(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        const std::optional<QString> text = lineText(bytes);
+        if (!text) {
+            status = UsageStatus;
+            sayLineFault(number, NotTextReason(), json);
+            continue;
+        }
+        const QStringList fields = fieldsOf(*text);
         if (fields.size() != 3) {
             status = UsageStatus;
-            const QString reason =
-                QStringLiteral("需要三个值 CT RT RD，这一行有 %1 个").arg(fields.size());
-            SayOut(json ? QString::fromUtf8(JsonLine({{QStringLiteral("line"), double(number)},
-                                                      {QStringLiteral("error"), reason}}))
-                        : reason + u'\n');
+            sayLineFault(number, QStringLiteral("需要三个值 CT RT RD，这一行有 %1 个").arg(fields.size()),
+                         json);
             continue;
         }
         const std::u16string ct = fields[0].toStdU16String(), rt = fields[1].toStdU16String(),

@@ -50,6 +50,8 @@ void writeText(std::FILE *stream, QStringView text) {
         output::writeUtf8(stream, text);
 }
 
+void markStdoutJson() {} // stdout is UTF-8 anyway
+
 QString unwrittenReason() {
     for (std::FILE *stream : {stdout, stderr})
         if (!closedFlag(stream))
