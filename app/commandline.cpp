@@ -8,6 +8,7 @@
 #include "app/usage.h"
 #include "calc/answers/calculator.h"
 #include "calc/answers/designanswer.h"
+#include "calc/answers/designquestion.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/design/series.h"
 #include "calc/numbers/echo.h"
@@ -52,51 +53,32 @@ int refusal(const QString &reason) {
     return UsageStatus;
 }
 
-// The option that holds a box's text.
-const QCommandLineOption *optionOf(DesignInput box, const Options &o, const QCommandLineParser &p) {
-    switch (box) {
-    case DesignInput::Frequency:
-        return &o.frequency;
-    case DesignInput::DeadTime:
-        return p.isSet(o.minDeadTime) ? &o.minDeadTime : &o.deadTime;
-    case DesignInput::Deviation:
-        return &o.deviation;
-    case DesignInput::Count:
-        return &o.count;
-    case DesignInput::FixedCt:
-        return &o.ct;
-    case DesignInput::FixedRt:
-        return &o.rt;
-    case DesignInput::FixedRd:
-        return &o.rd;
-    case DesignInput::MaxFrequencyError:
-        return &o.maxFrequencyError;
-    case DesignInput::CtTolerance:
-        return &o.ctTolerance;
-    case DesignInput::ResistorTolerance:
-        break;
-    }
-    return &o.resistorTolerance;
+// The option that holds a box's text: its own, or one that makes a choice with it
+// (--min-dead-time holds the dead time's).
+const QCommandLineOption &optionOf(DesignInput box, const Options &o, const QCommandLineParser &p) {
+    for (const QuestionInput &input : DesignQuestion)
+        if (input.option && input.chooses && input.valueName && input.valueOf == box &&
+            p.isSet(o.of(input.id)))
+            return o.of(input.id);
+    return o.of(box);
 }
 
 // Why the options get no list, the first reason in the order of the options' help: a target
-// that does not read, a series that is none, or the design's refusal; each names its option.
+// that does not read, a choice that is none of its choices, or the design's refusal; each
+// names its option.
 std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineParser &parser,
-                                 const Options &o, bool seriesRead) {
+                                 const Options &o, std::optional<DesignInput> unchosen) {
     const auto named = [&](const DesignFault &fault) {
-        const QCommandLineOption *option = optionOf(fault.box, o, parser);
+        const QCommandLineOption &option = optionOf(fault.box, o, parser);
         return QStringLiteral("--%1 “%2”：%3")
-            .arg(option->names().constFirst(), EchoArgument(parser.value(*option)),
+            .arg(option.names().constFirst(), EchoArgument(parser.value(option)),
                  FromU16(fault.text));
     };
     if (!answer.faults.empty() && answer.faults.front().reading != InputFault::None)
         return named(answer.faults.front());
-    if (!seriesRead) {
-        if (parser.isSet(o.resistorSeries) &&
-            !ResistorSeriesNamed(parser.value(o.resistorSeries).toStdU16String()))
-            return QStringLiteral("--r-series 只能是 %1").arg(ResistorSeriesChoices());
-        return QStringLiteral("--c-series 只能是 %1").arg(CapacitorSeriesChoices());
-    }
+    if (unchosen)
+        return QStringLiteral("--%1 只能是 %2")
+            .arg(o.of(*unchosen).names().constFirst(), FromU16(ChoiceNames(*unchosen)));
     if (!answer.faults.empty())
         return named(answer.faults.front());
     // A tolerance that does not read is the command line's fault: no list beside it.
@@ -131,55 +113,36 @@ QString listText(const DesignAnswer &answer) {
     return text;
 }
 
+// The request of the options given, each input's text taken as its entry says; the first
+// choice given that is none of its choices, if any.
+std::optional<DesignInput> requestOf(const QCommandLineParser &parser, const Options &o,
+                                     DesignRequest &request) {
+    std::optional<DesignInput> unchosen;
+    for (const QuestionInput &input : DesignQuestion) {
+        if (!input.option || !parser.isSet(o.of(input.id)))
+            continue;
+        const std::u16string value = parser.value(o.of(input.id)).toStdU16String();
+        const bool chosen = PutInput(request, input.id, input.chooses ? input.chooses : value);
+        if (input.chooses && input.valueName)
+            PutInput(request, input.valueOf, value);
+        if (!chosen && !unchosen)
+            unchosen = input.id;
+    }
+    return unchosen;
+}
+
 int designMode(const QCommandLineParser &parser, const Options &o) {
     const bool json = parser.isSet(o.json);
     // JSON reads and writes '.' in every locale, as --calc --json does.
     const char16_t s = json ? u'.' : LocaleDecimalSeparator();
-    const auto valueOf = [&parser](const QCommandLineOption &option) {
-        return parser.value(option).toStdU16String();
-    };
-    const bool atLeast = parser.isSet(o.minDeadTime);
-    const std::u16string frequency = valueOf(o.frequency),
-                         deadTime = valueOf(atLeast ? o.minDeadTime : o.deadTime),
-                         deviation = valueOf(o.deviation), count = valueOf(o.count),
-                         bound = valueOf(o.maxFrequencyError), ct = valueOf(o.ct),
-                         rt = valueOf(o.rt), rd = valueOf(o.rd),
-                         ctTolerance = valueOf(o.ctTolerance),
-                         resistorTolerance = valueOf(o.resistorTolerance);
     DesignRequest request;
-    DesignTargetTexts &texts = request.targets;
-    texts.frequency = frequency;
-    if (parser.isSet(o.perOutput))
-        texts.frequencyOf = FrequencyTarget::EachOutput;
-    texts.deadTimeMode = atLeast ? DeadTimeMode::AtLeast : DeadTimeMode::Target;
-    texts.deadTime = deadTime;
-    if (parser.isSet(o.deviation))
-        texts.deviation = deviation;
-    if (parser.isSet(o.maxFrequencyError))
-        texts.maxFrequencyError = bound;
-    if (parser.isSet(o.count))
-        texts.count = count;
-    if (parser.value(o.formula) == QStringLiteral("datasheet"))
-        texts.formula = DesignFormula::Datasheet;
-    const auto resistors = ResistorSeriesNamed(valueOf(o.resistorSeries));
-    const auto capacitors = CapacitorSeriesNamed(valueOf(o.capacitorSeries));
-    texts.resistorSeries = resistors.value_or(texts.resistorSeries);
-    texts.capacitorSeries = capacitors.value_or(texts.capacitorSeries);
-    texts.fixedCt = ct;
-    texts.fixedRt = rt;
-    texts.fixedRd = rd;
-    if (parser.isSet(o.ctTolerance))
-        request.ctTolerance = ctTolerance;
-    if (parser.isSet(o.resistorTolerance))
-        request.resistorTolerance = resistorTolerance;
-    const bool seriesRead = (!parser.isSet(o.resistorSeries) || resistors) &&
-                            (!parser.isSet(o.capacitorSeries) || capacitors);
+    const std::optional<DesignInput> unchosen = requestOf(parser, o, request);
     // The lines print no spread and no waveforms: their rows need not carry them.
     const DesignAnswer answer = AnswerDesign(request, s, json ? RowDetail::All : RowDetail::Listed);
     // A CT given is read as the CT box reads it, and warned about as the box is.
-    const QString ctWarnings = FromU16(CtWarningLines(ct, s));
-    const std::optional<QString> reason = refusalOf(answer, parser, o, seriesRead);
-    if (json && seriesRead)
+    const QString ctWarnings = FromU16(CtWarningLines(request.targets.fixedCt, s));
+    const std::optional<QString> reason = refusalOf(answer, parser, o, unchosen);
+    if (json && !unchosen)
         SayOut(QString::fromUtf8(
             QJsonDocument(DesignJson(request, answer)).toJson(QJsonDocument::Indented)));
     else if (!reason)
@@ -193,16 +156,22 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
 
 // The options that ask two things at once, or a thing of the other mode: the reason.
 std::optional<QString> conflictOf(const QCommandLineParser &parser, const Options &o) {
-    if (parser.isSet(o.deadTime) && parser.isSet(o.minDeadTime))
+    const bool target = parser.isSet(o.of(DesignInput::DeadTime));
+    const bool atLeast = parser.isSet(o.of(DesignInput::DeadTimeMode));
+    if (target && atLeast)
         return QStringLiteral("--dead-time 和 --min-dead-time 只能选一个");
-    if (parser.isSet(o.minDeadTime) && parser.isSet(o.deviation))
+    if (atLeast && parser.isSet(o.of(DesignInput::Deviation)))
         return QStringLiteral("--deviation 只与 --dead-time 一起用；--min-dead-time 用 "
                               "--max-frequency-error");
-    if (parser.isSet(o.deadTime) && parser.isSet(o.maxFrequencyError))
+    if (target && parser.isSet(o.of(DesignInput::MaxFrequencyError)))
         return QStringLiteral("--max-frequency-error 只与 --min-dead-time 一起用");
-    if (parser.isSet(o.formula) && parser.value(o.formula) != QStringLiteral("program") &&
-        parser.value(o.formula) != QStringLiteral("datasheet"))
-        return QStringLiteral("--formula 只能是 program 或 datasheet");
+    // A formula that is none is the usage's fault, before any target is read.
+    const QCommandLineOption &formula = o.of(DesignInput::Formula);
+    if (DesignRequest request;
+        parser.isSet(formula) &&
+        !PutInput(request, DesignInput::Formula, parser.value(formula).toStdU16String()))
+        return QStringLiteral("--formula 只能是 %1")
+            .arg(FromU16(ChoiceNames(DesignInput::Formula)));
     return std::nullopt;
 }
 
@@ -243,7 +212,9 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
         return usageError(QStringLiteral("请选 --calc 或 --design"));
     if (const auto conflict = conflictOf(parser, o))
         return usageError(*conflict);
-    if (!parser.isSet(o.frequency) || (!parser.isSet(o.deadTime) && !parser.isSet(o.minDeadTime)))
+    if (!parser.isSet(o.of(DesignInput::Frequency)) ||
+        (!parser.isSet(o.of(DesignInput::DeadTime)) &&
+         !parser.isSet(o.of(DesignInput::DeadTimeMode))))
         return usageError(
             QStringLiteral("--design 须有 --frequency 和 --dead-time（或 --min-dead-time）"));
     return designMode(parser, o);

@@ -1,6 +1,7 @@
 #include "app/json.h"
 
 #include "app/say.h"
+#include "calc/answers/designquestion.h"
 #include "calc/numbers/chars.h"
 #include "calc/sentences/designtext.h"
 #include "calc/sentences/hinttext.h"
@@ -133,39 +134,15 @@ QJsonArray faultsJson(const std::vector<DesignFault> &faults) {
     return array;
 }
 
+// The question, an input a key: what the request holds of it, null where it is not read.
 QJsonObject questionJson(const DesignRequest &request) {
-    const DesignTargetTexts &t = request.targets;
-    const DesignDefaultTexts defaults = DefaultDesignTexts(u'.');
-    const bool atLeast = t.deadTimeMode == DeadTimeMode::AtLeast;
-    const auto given = [](std::u16string_view list) {
-        return TrimBlanks(list).empty() ? QJsonValue() : QJsonValue(FromU16(list));
-    };
-    return {
-        {QStringLiteral("frequency"), FromU16(t.frequency)},
-        {QStringLiteral("frequencyOf"), t.frequencyOf == FrequencyTarget::EachOutput
-                                            ? QStringLiteral("eachOutput")
-                                            : QStringLiteral("oscillator")},
-        {QStringLiteral("deadTimeMode"),
-         atLeast ? QStringLiteral("atLeast") : QStringLiteral("target")},
-        {QStringLiteral("deadTime"), FromU16(t.deadTime)},
-        {QStringLiteral("deviation"),
-         atLeast ? QJsonValue() : QJsonValue(FromU16(t.deviation.value_or(defaults.deviation)))},
-        {QStringLiteral("maxFrequencyError"),
-         atLeast ? QJsonValue(FromU16(t.maxFrequencyError.value_or(defaults.maxFrequencyError)))
-                 : QJsonValue()},
-        {QStringLiteral("count"),
-         t.count ? FromU16(*t.count) : QString::number(DesignTargets{}.count)},
-        {QStringLiteral("formula"),
-         FromU16(t.formula == DesignFormula::Datasheet ? DatasheetFormula() : ProgramFormula())},
-        {QStringLiteral("capacitorSeries"), FromU16(NameOf(t.capacitorSeries))},
-        {QStringLiteral("resistorSeries"), FromU16(NameOf(t.resistorSeries))},
-        {QStringLiteral("ctTolerance"),
-         FromU16(request.ctTolerance.value_or(defaults.ctTolerance))},
-        {QStringLiteral("resistorTolerance"),
-         FromU16(request.resistorTolerance.value_or(defaults.resistorTolerance))},
-        {QStringLiteral("fixedCt"), given(t.fixedCt)},
-        {QStringLiteral("fixedRt"), given(t.fixedRt)},
-        {QStringLiteral("fixedRd"), given(t.fixedRd)}};
+    QJsonObject question;
+    for (const QuestionInput &input : DesignQuestion) {
+        const std::optional<std::u16string> text = StatedText(request, input.id);
+        question.insert(FromU16(NameOf(input.id)),
+                        text ? QJsonValue(FromU16(*text)) : QJsonValue());
+    }
+    return question;
 }
 
 QJsonObject rowJson(const DesignRow &row) {

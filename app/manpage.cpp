@@ -42,6 +42,17 @@ QString options() {
     return terms(list);
 }
 
+// The help's examples, each command in bold with what it asks under it.
+QString examples() {
+    QString text;
+    for (const Term &example : korvane::Examples()) {
+        text += QStringLiteral(".TP\n.B ") + roff(example.term) + u'\n';
+        if (!example.meaning.isEmpty())
+            text += roff(example.meaning) + u'\n';
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -61,7 +72,8 @@ int main(int argc, char *argv[]) {
         {QStringLiteral(".\\\" options"), options()},
         {QStringLiteral(".\\\" arguments"), terms(korvane::Arguments())},
         {QStringLiteral(".\\\" output"), terms(korvane::Outputs())},
-        {QStringLiteral(".\\\" exit statuses"), terms(korvane::ExitStatuses())}};
+        {QStringLiteral(".\\\" exit statuses"), terms(korvane::ExitStatuses())},
+        {QStringLiteral(".\\\" examples"), examples()}};
     QTextStream in(&frame), out(&output);
     while (!in.atEnd()) {
         const QString line = in.readLine();

@@ -2,6 +2,7 @@
 
 #include "app/json.h"
 #include "app/say.h"
+#include "calc/answers/designquestion.h"
 #include "calc/design/series.h"
 #include "calc/sentences/designtext.h"
 #include "calc/sentences/hinttext.h"
@@ -11,11 +12,6 @@
 namespace korvane {
 
 namespace {
-
-QCommandLineOption valued(const QString &name, const QString &description,
-                          const QString &valueName) {
-    return {name, description, valueName};
-}
 
 // A list of terms, each meaning beside its term and any further lines of it under the meaning.
 QString termList(const QList<Term> &terms) {
@@ -38,6 +34,19 @@ QString termList(const QList<Term> &terms) {
 
 } // namespace
 
+namespace {
+
+// An input's option, as its entry names it.
+QCommandLineOption inputOption(const QuestionInput &input) {
+    const QString name = QString::fromLatin1(input.option);
+    const QString help = FromU16(HelpOf(input));
+    if (!input.valueName)
+        return {name, help};
+    return {name, help, FromU16(input.valueName)};
+}
+
+} // namespace
+
 Options::Options()
     : help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("显示本帮助")),
       version(QStringLiteral("version"), QStringLiteral("显示版本、版权和许可证")),
@@ -49,64 +58,17 @@ Options::Options()
       json(QStringLiteral("json"),
            QStringLiteral("与 --calc 或 --design 一起：写成 JSON，数值用“.”，不随区域设置")),
       design(QStringLiteral("design"),
-             QStringLiteral("按 --frequency 和 --dead-time 选标准的 CT、RT、RD")),
-      frequency(valued(QStringLiteral("frequency"),
-                       QStringLiteral("目标振荡频率，如 100k、100kHz、0.1M"), QStringLiteral("f"))),
-      perOutput(QStringLiteral("per-output"),
-                QStringLiteral("--frequency 是每路输出的频率（振荡频率的一半）")),
-      deadTime(valued(QStringLiteral("dead-time"),
-                      QStringLiteral("目标死区时间，如 500n、0.5u、0.5μs"), QStringLiteral("d"))),
-      deviation(valued(QStringLiteral("deviation"),
-                       QStringLiteral("死区时间允许的偏差 ±%，默认 %1").arg(defaults.deviation),
-                       QStringLiteral("p"))),
-      resistorSeries(
-          valued(QStringLiteral("r-series"),
-                 QStringLiteral("RT 和 RD 的电阻系列：%1，默认 %2")
-                     .arg(ResistorSeriesChoices(), FromU16(NameOf(defaults.resistorSeries))),
-                 QStringLiteral("E.."))),
-      capacitorSeries(
-          valued(QStringLiteral("c-series"),
-                 QStringLiteral("CT 的电容系列：%1，默认 %2")
-                     .arg(CapacitorSeriesChoices(), FromU16(NameOf(defaults.capacitorSeries))),
-                 QStringLiteral("E.."))),
-      count(valued(
-          QStringLiteral("count"),
-          QStringLiteral("列出几组，1 到 %1，默认 %2").arg(MaxDesignCount).arg(defaults.count),
-          QStringLiteral("n"))),
-      ct(valued(QStringLiteral("ct"),
-                QStringLiteral("已有的 CT，一个或几个，用空格或“;”分开，写法与窗口的 CT 框相同"
-                               "（如 472、4n7）；不给则从电容系列中选"),
-                QStringLiteral("CT"))),
-      rt(valued(
-          QStringLiteral("rt"),
-          QStringLiteral("已有的 RT（kΩ），一个或几个，写法与窗口的 RT 框相同（如 4.7、4k7）；"
-                         "不给则从电阻系列中选"),
-          QStringLiteral("RT"))),
-      rd(valued(QStringLiteral("rd"),
-                QStringLiteral("已有的 RD（Ω），一个或几个，写法与窗口的 RD 框相同（如 100、0）；"
-                               "不给则从电阻系列中选"),
-                QStringLiteral("RD"))),
-      minDeadTime(valued(QStringLiteral("min-dead-time"),
-                         QStringLiteral("代替 --dead-time：死区时间至少为 D，按元件误差的每个极端"
-                                        "都要达到"),
-                         QStringLiteral("D"))),
-      maxFrequencyError(valued(QStringLiteral("max-frequency-error"),
-                               QStringLiteral("与 --min-dead-time 一起：按元件误差的每个极端，频率"
-                                              "误差都不超过 ±P%，默认 %1")
-                                   .arg(defaults.maxFrequencyError),
-                               QStringLiteral("P"))),
-      ctTolerance(valued(
-          QStringLiteral("ct-tolerance"),
-          QStringLiteral("CT 的误差 ±%，如 5、5%、±5%，默认 %1").arg(DefaultCtTolerance.plus),
-          QStringLiteral("P"))),
-      resistorTolerance(
-          valued(QStringLiteral("r-tolerance"),
-                 QStringLiteral("RT 和 RD 的误差 ±%，默认 %1").arg(DefaultResistorTolerance.plus),
-                 QStringLiteral("P"))),
-      formula(valued(QStringLiteral("formula"),
-                     QStringLiteral("排序、筛选和误差所用的公式：program（本程序公式，默认）或 "
-                                    "datasheet（数据手册近似式）"),
-                     QStringLiteral("program|datasheet"))) {}
+             QStringLiteral("按 --frequency 和 --dead-time 选标准的 CT、RT、RD")) {
+    for (const QuestionInput &input : DesignQuestion)
+        if (input.option)
+            ofQuestion.append(inputOption(input));
+}
+
+const QCommandLineOption &Options::of(DesignInput input) const {
+    const QString name = QString::fromLatin1(InputOf(input).option);
+    return *std::find_if(ofQuestion.cbegin(), ofQuestion.cend(),
+                         [&name](const QCommandLineOption &o) { return o.names().contains(name); });
+}
 
 QList<const QCommandLineOption *> Options::all() const {
     return QList<const QCommandLineOption *>{&help, &version, &calc, &explain, &json, &design} +
@@ -114,21 +76,10 @@ QList<const QCommandLineOption *> Options::all() const {
 }
 
 QList<const QCommandLineOption *> Options::ofDesign() const {
-    return {&frequency,
-            &perOutput,
-            &deadTime,
-            &minDeadTime,
-            &deviation,
-            &maxFrequencyError,
-            &resistorSeries,
-            &capacitorSeries,
-            &ctTolerance,
-            &resistorTolerance,
-            &formula,
-            &count,
-            &ct,
-            &rt,
-            &rd};
+    QList<const QCommandLineOption *> options;
+    for (const QCommandLineOption &option : ofQuestion)
+        options.append(&option);
+    return options;
 }
 
 QString OptionTerm(const QCommandLineOption &option) {
@@ -153,16 +104,27 @@ QString Synopsis() {
     return QStringLiteral("korvane [选项] [CT RT RD | -]");
 }
 
-QString Description() {
+namespace {
+
+// The examples as the help's description lists them, each meaning beside its command.
+QString examplesText() {
+    QString text;
+    for (const Term &example : Examples())
+        text +=
+            example.meaning.isEmpty()
+                ? QStringLiteral("  ") + example.term + u'\n'
+                : (QStringLiteral("  ") + example.term).leftJustified(37) + example.meaning + u'\n';
+    return text;
+}
+
+} // namespace
+
+QString ProgramDescription() {
     return QStringLiteral(
                "SG3525A 振荡器计算器。不带参数时打开窗口；带选项时在终端上回答，不需要显示。\n"
                "数值的小数点随系统区域设置，与窗口相同；“.”总可以用。\n"
                "\n"
-               "例：\n"
-               "  korvane --calc 103 10 100          CT 103（10 nF）、RT 10 kΩ、RD 100 Ω\n"
-               "  korvane --calc -- 103 -10 100      负数写在 -- 之后\n"
-               "  korvane --calc - < values.txt      每行一组 CT RT RD，用空格或制表符分隔\n"
-               "  korvane --design --frequency 100k --dead-time 500n\n"
+               "例：\n%7"
                "\n"
                "--design 在这些元件中找：CT 取电容系列（%1）在 %2 之内的值，写作三位代码；\n"
                "RT 取电阻系列（%3）在 %4 之内的值；RD 取 0（直连）和电阻系列在 %5 之内的值。\n"
@@ -178,7 +140,16 @@ QString Description() {
         .arg(CapacitorSeriesChoices(), FromU16(RecommendedRange(Recommended::Ct)),
              ResistorSeriesChoices(), FromU16(RecommendedRange(Recommended::Rt)),
              FromU16(RecommendedRange(Recommended::DesignRd)),
-             FromU16(RecommendedRange(Recommended::Frequency)));
+             FromU16(RecommendedRange(Recommended::Frequency)), examplesText());
+}
+
+QList<Term> Examples() {
+    return {{QStringLiteral("korvane --calc 103 10 100"),
+             QStringLiteral("CT 103（10 nF）、RT 10 kΩ、RD 100 Ω")},
+            {QStringLiteral("korvane --calc -- 103 -10 100"), QStringLiteral("负数写在 -- 之后")},
+            {QStringLiteral("korvane --calc - < values.txt"),
+             QStringLiteral("每行一组 CT RT RD，用空格或制表符分隔")},
+            {QStringLiteral("korvane --design --frequency 100k --dead-time 500n"), QString()}};
 }
 
 QList<Term> Arguments() {
@@ -226,15 +197,15 @@ QList<Term> ExitStatuses() {
             {QString::number(UnwrittenStatus),
              QStringLiteral("输出无法写出，或要打开窗口却没有可用的显示")},
             {QString::number(UsageStatus),
-             QStringLiteral("命令行用不了，目标没有元件能达到，或 --calc - 有读不出的行"
-                            "（原因写在标准错误上）")}};
+             QStringLiteral("命令行用不了或目标没有元件能达到（原因写在标准错误上），"
+                            "或 --calc - 有读不出的行（原因写在标准输出上该行的位置）")}};
 }
 
 QString HelpText(const Options &options) {
     QList<Term> optionTerms;
     for (const QCommandLineOption *option : options.all())
         optionTerms.append({OptionTerm(*option), option->description()});
-    return QStringLiteral("用法：") + Synopsis() + QStringLiteral("\n\n") + Description() +
+    return QStringLiteral("用法：") + Synopsis() + QStringLiteral("\n\n") + ProgramDescription() +
            QStringLiteral("\n\n选项：\n") + termList(optionTerms) + QStringLiteral("\n参数：\n") +
            termList(Arguments()) + QStringLiteral("\n输出：\n") + termList(Outputs()) +
            QStringLiteral("\n退出状态：\n") + termList(ExitStatuses());

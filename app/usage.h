@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/design/design.h"
+#include "calc/design/designinput.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -16,33 +17,22 @@ inline constexpr int SuccessStatus = 0;
 inline constexpr int UnwrittenStatus = 1;
 inline constexpr int UsageStatus = 2;
 
-// Every option the program takes; the defaults named are the design's own.
+// Every option the program takes: the modes', and one for each input of the design's
+// question that the command line takes, from its table.
 struct Options {
-    const DesignTargets defaults{};
     QCommandLineOption help;
     QCommandLineOption version;
     QCommandLineOption calc;
     QCommandLineOption explain;
     QCommandLineOption json;
     QCommandLineOption design;
-    QCommandLineOption frequency;
-    QCommandLineOption perOutput;
-    QCommandLineOption deadTime;
-    QCommandLineOption deviation;
-    QCommandLineOption resistorSeries;
-    QCommandLineOption capacitorSeries;
-    QCommandLineOption count;
-    QCommandLineOption ct;
-    QCommandLineOption rt;
-    QCommandLineOption rd;
-    QCommandLineOption minDeadTime;
-    QCommandLineOption maxFrequencyError;
-    QCommandLineOption ctTolerance;
-    QCommandLineOption resistorTolerance;
-    QCommandLineOption formula;
+    // In the order of DesignQuestion, of its inputs that have an option.
+    QList<QCommandLineOption> ofQuestion;
 
     Options();
 
+    // The option of an input; it has one.
+    [[nodiscard]] const QCommandLineOption &of(DesignInput input) const;
     // In the order the help lists them.
     [[nodiscard]] QList<const QCommandLineOption *> all() const;
     // The options that only --design reads.
@@ -61,7 +51,9 @@ QString OptionTerm(const QCommandLineOption &option);
 // The line that shows how the program is called, after "用法：".
 QString Synopsis();
 // What the program does and how it searches, a paragraph a line or more, examples included.
-QString Description();
+QString ProgramDescription();
+// The examples of the description, each command with what it asks (or nothing more to say).
+QList<Term> Examples();
 // The values given after the options.
 QList<Term> Arguments();
 // What each mode writes and its fields.

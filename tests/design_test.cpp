@@ -340,7 +340,7 @@ DesignTargets atLeast(double f, double d, double maxError = 10.0) {
     return targets;
 }
 
-std::string partsOf(const DesignCandidate &c) {
+std::string partsText(const DesignCandidate &c) {
     return utf8(c.ct + u" " + c.rt + u" " + c.rd);
 }
 
@@ -361,14 +361,14 @@ TEST(DesignOscillator, AtLeastKeepsTheFloorAndTheBoundAtEveryCorner) {
         ASSERT_FALSE(result.candidates.empty()) << what;
         EXPECT_FALSE(result.noneMeetsBoth) << what;
         for (const DesignCandidate &c : result.candidates) {
-            EXPECT_GE(c.corners.shortestDeadTime, d * (1 - 1e-12)) << what << ": " << partsOf(c);
-            EXPECT_LE(c.worstError, bound / 100 * (1 + 1e-12)) << what << ": " << partsOf(c);
-            EXPECT_GT(c.dischargeResistance, 0.0) << what << ": " << partsOf(c);
+            EXPECT_GE(c.corners.shortestDeadTime, d * (1 - 1e-12)) << what << ": " << partsText(c);
+            EXPECT_LE(c.worstError, bound / 100 * (1 + 1e-12)) << what << ": " << partsText(c);
+            EXPECT_GT(c.dischargeResistance, 0.0) << what << ": " << partsText(c);
             const Corners expected =
                 CornersOf(c.capacitance, c.timingResistance, c.dischargeResistance,
                           DefaultCtTolerance, DefaultResistorTolerance);
-            EXPECT_EQ(c.corners.lowFrequency, expected.lowFrequency) << partsOf(c);
-            EXPECT_EQ(c.corners.longestDeadTime, expected.longestDeadTime) << partsOf(c);
+            EXPECT_EQ(c.corners.lowFrequency, expected.lowFrequency) << partsText(c);
+            EXPECT_EQ(c.corners.longestDeadTime, expected.longestDeadTime) << partsText(c);
         }
         for (std::size_t i = 1; i < result.candidates.size(); ++i)
             EXPECT_LE(result.candidates[i - 1].corners.longestDeadTime,
@@ -406,7 +406,7 @@ TEST(DesignOscillator, TolerancesAsTargets) {
     EXPECT_GE(best.corners.shortestDeadTime, 400e-9 * (1 - 1e-12));
     EXPECT_NEAR(best.corners.longestDeadTime / best.corners.shortestDeadTime,
                 1.01 * 1.001 / (0.99 * 0.999), 1e-12);
-    EXPECT_NE(partsOf(best), partsOf(DesignOscillator(atLeast(100e3, 400e-9)).candidates.front()));
+    EXPECT_NE(partsText(best), partsText(DesignOscillator(atLeast(100e3, 400e-9)).candidates.front()));
     t.ctTolerance = {100, 100};
     EXPECT_EQ(DesignOscillator(t).refusal, DesignRefusal::ToleranceOutOfRange);
     EXPECT_EQ(utf8(RefusalText(DesignOscillator(t), t, u'.')),
@@ -422,15 +422,15 @@ TEST(DesignOscillator, TheDatasheetsFormulaRanks) {
     ASSERT_EQ(result.candidates.size(), 20U);
     double previous = 0.0;
     for (const DesignCandidate &c : result.candidates) {
-        EXPECT_EQ(c.rankedFrequency, c.datasheetFrequency) << partsOf(c);
-        EXPECT_EQ(c.frequencyError, (c.datasheetFrequency - 100e3) / 100e3) << partsOf(c);
+        EXPECT_EQ(c.rankedFrequency, c.datasheetFrequency) << partsText(c);
+        EXPECT_EQ(c.frequencyError, (c.datasheetFrequency - 100e3) / 100e3) << partsText(c);
         EXPECT_EQ(utf8(c.frequencyText), utf8(ComputeOscillator(c.ct, c.rt, c.rd, u'.').frequency));
-        EXPECT_GE(std::fabs(c.frequencyError), previous * (1 - 1e-12)) << partsOf(c);
+        EXPECT_GE(std::fabs(c.frequencyError), previous * (1 - 1e-12)) << partsText(c);
         previous = std::fabs(c.frequencyError);
         const Corners corners =
             CornersOf(c.capacitance, c.timingResistance, c.dischargeResistance, DefaultCtTolerance,
                       DefaultResistorTolerance, DesignFormula::Datasheet);
-        EXPECT_EQ(c.corners.highFrequency, corners.highFrequency) << partsOf(c);
+        EXPECT_EQ(c.corners.highFrequency, corners.highFrequency) << partsText(c);
         EXPECT_EQ(c.corners.highFrequency,
                   DatasheetFrequency(c.capacitance * 0.95, c.timingResistance * 0.99,
                                      c.dischargeResistance * 0.99));
@@ -450,7 +450,7 @@ TEST(DesignOscillator, TheDatasheetsFormulaRanks) {
                      DefaultResistorTolerance);
         const bool beyond = c.datasheetFrequency < spread->frequency.low ||
                             c.datasheetFrequency > spread->frequency.high;
-        EXPECT_EQ(c.datasheetOutside, beyond) << partsOf(c);
+        EXPECT_EQ(c.datasheetOutside, beyond) << partsText(c);
         outside += beyond ? 1 : 0;
     }
     EXPECT_EQ(program.datasheetOutsideCount, outside);
@@ -479,7 +479,7 @@ TEST(DesignOscillator, ThePartsOneHas) {
     // Two CTs, three RTs, three RDs: every triple within the dead time's deviation, 350–650 ns.
     std::vector<std::string> rows;
     for (const DesignCandidate &c : result.candidates)
-        rows.push_back(partsOf(c));
+        rows.push_back(partsText(c));
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, (std::vector<std::string>{"332 10 100", "332 10 110", "332 4.3 100",
                                               "332 4.3 110", "332 4.7 100", "332 4.7 110",

@@ -2,6 +2,7 @@
 // come in as JavaScript strings and the records of records.h go out as objects with their
 // fields, each text as its UTF-16 code units. The module is linked with -sTEXTDECODER=0, so
 // that a text is decoded unit for unit and a lone surrogate reaches the page as it is.
+#include "calc/answers/designquestion.h"
 #include "calc/numbers/numbertext.h"
 #include "web/designoutputs.h"
 #include "web/outputs.h"
@@ -69,21 +70,6 @@ template <typename Record> val toJs(const Record &record) {
     return object;
 }
 
-void fromJs(const val &value, std::u16string &text) {
-    text = value.isUndefined() || value.isNull() ? std::u16string()
-                                                 : boxText(value.as<std::u16string>());
-}
-void fromJs(const val &value, bool &b) {
-    b = !value.isUndefined() && !value.isNull() && value.as<bool>();
-}
-template <typename Record> Record recordOf(const val &object) {
-    Record record;
-    std::apply(
-        [&](const auto &...fields) { (fromJs(object[fields.name], record.*fields.member), ...); },
-        Fields<Record>::list);
-    return record;
-}
-
 int maxTextLengthForPage() {
     return MaxTextLength;
 }
@@ -96,9 +82,17 @@ val calculateForPage(const std::u16string &ct, const std::u16string &rt, const s
                                   separatorOf(groupSeparator)));
 }
 
-// The design section's answer for its boxes, an object with the fields of DesignTexts.
+// The design section's answer for its boxes, an object with a text for each input it asks
+// for, under the input's name in the design's question.
 val designForPage(const val &targets, const std::u16string &separator) {
-    return toJs(DesignOutputs(recordOf<DesignTexts>(targets), separatorOf(separator)));
+    DesignTexts texts;
+    for (const QuestionInput &input : DesignQuestion) {
+        const std::u16string_view name = NameOf(input.id);
+        const val text = targets[std::string(name.begin(), name.end())];
+        if (!text.isUndefined() && !text.isNull())
+            texts.emplace_back(input.id, boxText(text.as<std::u16string>()));
+    }
+    return toJs(DesignOutputs(texts, separatorOf(separator)));
 }
 
 // What the design section's boxes hold before the designer types.

@@ -2,30 +2,19 @@
 // module's answer and, built natively, the desktop's for the tests that compare the two.
 #pragma once
 
-#include "web/records.h"
+#include "calc/answers/designanswer.h"
+#include "calc/design/designinput.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace korvane::web {
 
-// The section's boxes as typed, and its choices.
-struct DesignTexts {
-    std::u16string frequency;                       // "100k"
-    bool perOutput = false;                         // the frequency is each output's
-    std::u16string deadTime;                        // "500n"
-    std::u16string deviation;                       // "10"
-    std::u16string capacitorSeries, resistorSeries; // "E12", "E24"
-    std::u16string ctTolerance, resistorTolerance;  // "5", "1"
-    std::u16string fixedCt; // the CTs the designer has, "473J", "4n7; 103"; blank: any
-    bool atLeast = false;   // the dead time is a floor, with the frequency within the bound
-    std::u16string maxFrequencyError; // "10"
-    bool datasheet = false;           // the datasheets' formula ranks
-    std::u16string fixedRt, fixedRd;  // the RTs and RDs the designer has; blank: any
-};
-
-KORVANE_FIELDS(DesignTexts, frequency, perOutput, deadTime, deviation, capacitorSeries,
-               resistorSeries, ctTolerance, resistorTolerance, fixedCt, atLeast, maxFrequencyError,
-               datasheet, fixedRt, fixedRd);
+// The section's boxes as typed and its choices by their choices' names ("eachOutput",
+// "E24"), each with its input of the design's question (calc/answers/designquestion.h); an
+// input the section does not ask for is absent.
+using DesignTexts = std::vector<std::pair<DesignInput, std::u16string>>;
 
 // The design's answer for the section's boxes.
 DesignAnswer DesignOutputs(const DesignTexts &texts, char16_t decimalSeparator);

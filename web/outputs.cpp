@@ -30,7 +30,7 @@ DerivedTexts derivedOf(const Circuit &circuit, char16_t s) {
 }
 
 // The circuit's waveforms, as a design row's are drawn; none where it has no picture.
-std::optional<Waveforms> waveformsOf(const Circuit &circuit, char16_t s) {
+std::optional<Waveforms> circuitWaveforms(const Circuit &circuit, char16_t s) {
     if (!circuit.computed)
         return std::nullopt;
     const OscillatorSteps &steps = circuit.steps;
@@ -53,7 +53,7 @@ CalculatorTexts CalculatorOutputs(std::u16string_view ct, std::u16string_view rt
             {warnings(Box::CT), warnings(Box::RT), warnings(Box::RD)},
             std::u16string(first, first + std::char_traits<char>::length(first)),
             derivedOf(circuit, separator),
-            waveformsOf(circuit, separator)};
+            circuitWaveforms(circuit, separator)};
 }
 
 } // namespace korvane::web

@@ -34,7 +34,7 @@ void DesignWindow::reachByKeyboard() {
         case Kind::Picture:
             // Reached by Tab after the buttons, as it stands under them.
             widget->setFocusPolicy(Qt::TabFocus);
-            setTabOrder(controls[place("closeButton")], widget);
+            setTabOrder(controls[place(u"closeButton")], widget);
             ringFocus(widget);
             break;
         case Kind::Button:
@@ -44,10 +44,10 @@ void DesignWindow::reachByKeyboard() {
             break;
         }
     }
-    const std::size_t list = place("candidates");
+    const std::size_t list = place(u"candidates");
     voice = new ListVoice({static_cast<QTreeWidget *>(controls[list]),
-                           static_cast<QLabel *>(controls[place("noneWithin")]),
-                           static_cast<QLabel *>(controls[place("reason")]), listOrReason,
+                           static_cast<QLabel *>(controls[place(u"noneWithin")]),
+                           static_cast<QLabel *>(controls[place(u"reason")]), listOrReason,
                            QString::fromUtf16(design[list].description)},
                           this);
     if (QWidget *calculator = parentWidget()) {

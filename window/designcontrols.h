@@ -3,13 +3,13 @@
 // list's columns and how the calculator's window opens it.
 #pragma once
 
+#include "calc/answers/designquestion.h"
 #include "calc/design/designinput.h"
-#include "calc/sentences/designtext.h"
-#include "calc/sentences/sentence.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,12 +19,23 @@ namespace korvane::designcontrols {
 enum class Kind { TextBox, Choice, List, Note, Picture, Button };
 
 struct Control {
-    const char *name;
+    std::u16string_view name; // its objectName
     Kind kind;
     const char16_t *caption;     // a box's or choice's label, a button's text; its accessible name
     const char16_t *placeholder; // what an empty box shows, or nullptr
     const char16_t *description; // what it takes or shows
+    // The input of the design's question it asks for, if it asks for one; its texts are that
+    // input's own.
+    std::optional<DesignInput> input = std::nullopt;
 };
+
+// The control that asks for an input of the design's question, as the question's table has it.
+constexpr Control asking(DesignInput id) {
+    const QuestionInput &input = InputOf(id);
+    return {NameOf(id),    input.kind == InputKind::Choice ? Kind::Choice : Kind::TextBox,
+            input.caption, input.placeholder,
+            input.guide,   id};
+}
 
 inline constexpr const char16_t *title = u"按目标选元件";
 // The calculator's menu item and its shortcut, a key that no box's editing uses.
@@ -39,54 +50,39 @@ inline constexpr const char16_t *openGuide =
 inline constexpr const char *backKey = "F8";
 inline constexpr const char16_t *backGuide = u"回到计算器，本窗口仍开着"; // after the key
 
-// The controls in tab order; notes take no focus.
+// The controls in tab order; notes take no focus. Those that ask for an input of the design's
+// question (calc/answers/designquestion.h) take its texts.
 // clang-format off
 inline constexpr Control design[] = {
-    {"frequency", Kind::TextBox, u"频率", u"如 100k",
-        u"想要的频率，单位 Hz，"}, // and how it may be written
-    {"frequencyOf", Kind::Choice, u"频率指", nullptr,
-        u"频率是振荡频率，还是每路输出的频率（振荡频率的一半）"},
-    {"deadTime", Kind::TextBox, u"死区时间", u"如 500n",
-        u"想要的死区时间，单位 s，"}, // and how it may be written
-    {"deadTimeMode", Kind::Choice, u"死区要求", nullptr,
-        u"死区时间是目标 ± 偏差，还是至少这么长：按元件误差的每个极端都要达到，"
-        u"频率误差也都在上限之内"},
-    {"formula", Kind::Choice, u"公式", nullptr,
-        u"排序、筛选和误差所用的公式：本程序公式，或数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))"},
-    {"deviation", Kind::TextBox, u"死区偏差", nullptr,
-        u"死区时间允许偏离目标的百分数，如 ±10%"},
-    {"maxFrequencyError", Kind::TextBox, u"频率误差上限", nullptr,
-        u"死区“至少”时：按元件误差的每个极端，频率误差都不超过的百分数，如 ±10%"},
-    {"fixedCt", Kind::TextBox, u"已有 CT", u"可不填，如 472",
-        u"手头已有的 CT，一个或几个，用空格或“;”分开，写代码或数值，如 472、4n7；"
-        u"不填则从电容系列中选"},
-    {"capacitorSeries", Kind::Choice, u"电容系列", nullptr,
-        u"CT 取自的电容系列："}, // the series and CT's range
-    {"ctTolerance", Kind::TextBox, u"CT 误差", nullptr,
-        u"CT 的误差百分数，用于算出频率和死区时间的范围，如 ±5%"},
-    {"fixedRt", Kind::TextBox, u"已有 RT", u"可不填，kΩ",
-        u"手头已有的 RT，一个或几个，用空格或“;”分开，单位 kΩ，如 4.7、4k7；不填则从电阻系列中选"},
-    {"resistorSeries", Kind::Choice, u"电阻系列", nullptr,
-        u"RT 和 RD 取自的电阻系列："}, // the series and the ranges of RT and RD
-    {"resistorTolerance", Kind::TextBox, u"电阻误差", nullptr,
-        u"RT 和 RD 的误差百分数，用于算出频率和死区时间的范围，如 ±1%"},
-    {"fixedRd", Kind::TextBox, u"已有 RD", u"可不填，Ω",
-        u"手头已有的 RD，一个或几个，用空格或“;”分开，单位 Ω，如 100、0；不填则从电阻系列中选"},
-    {"candidates", Kind::List, u"候选组合", nullptr,
+    asking(DesignInput::Frequency),
+    asking(DesignInput::FrequencyOf),
+    asking(DesignInput::DeadTime),
+    asking(DesignInput::DeadTimeMode),
+    asking(DesignInput::Formula),
+    asking(DesignInput::Deviation),
+    asking(DesignInput::MaxFrequencyError),
+    asking(DesignInput::FixedCt),
+    asking(DesignInput::CapacitorSeries),
+    asking(DesignInput::CtTolerance),
+    asking(DesignInput::FixedRt),
+    asking(DesignInput::ResistorSeries),
+    asking(DesignInput::ResistorTolerance),
+    asking(DesignInput::FixedRd),
+    {u"candidates", Kind::List, u"候选组合", nullptr,
         u"最接近目标的标准 CT、RT、RD，最好的在前；回车或双击把所选一行代入计算器；"
         u"点击列标题或在右键菜单中按该列排序，Ctrl+C 复制所选一行"},
-    {"noneWithin", Kind::Note, u"说明", nullptr,
+    {u"noneWithin", Kind::Note, u"说明", nullptr,
         u"说明下面列出的是哪些组合：死区时间都不在允许偏差之内时，最接近的组合仍离目标很远时，"
         u"或略去了频率超出数据手册范围的更接近的组合时"},
-    {"reason", Kind::Note, u"无法选出", nullptr,
+    {u"reason", Kind::Note, u"无法选出", nullptr,
         u"目标读不出或达不到时，说明原因"},
-    {"spread", Kind::Note, u"误差范围", nullptr,
+    {u"spread", Kind::Note, u"误差范围", nullptr,
         u"按元件误差，所选一行的频率、死区时间和最大占空比可能的范围"},
-    {"waveform", Kind::Picture, u"波形", nullptr,
+    {u"waveform", Kind::Picture, u"波形", nullptr,
         u"所选一行的 CT 电压、时钟脉冲和输出 A、B，两个振荡周期"},
-    {"apply", Kind::Button, u"代入计算器", nullptr,
+    {u"apply", Kind::Button, u"代入计算器", nullptr,
         u"把所选一行的 CT、RT、RD 填入计算器并计算"},
-    {"closeButton", Kind::Button, u"关闭", nullptr,
+    {u"closeButton", Kind::Button, u"关闭", nullptr,
         u"关闭本窗口，计算器不受影响"},
 };
 // clang-format on
@@ -109,7 +105,7 @@ inline constexpr const char16_t *descending = u"降序";
 
 // The place in the table of the control of that name. As a constant, a name that is not in
 // the table does not build.
-constexpr std::size_t place(std::string_view name) {
+constexpr std::size_t place(std::u16string_view name) {
     for (std::size_t i = 0; i < std::size(design); ++i)
         if (name == design[i].name)
             return i;
@@ -119,19 +115,12 @@ constexpr std::size_t place(std::string_view name) {
 static_assert(std::all_of(std::begin(design), std::end(design),
                           [](const Control &c) { return c.description; }));
 
-// A control's whole guide: its description, and where it ends in a colon or a comma what calc/
-// writes after it: how a target may be written, the series and the ranges they take parts in.
-inline std::u16string GuideOf(std::size_t at) {
-    const std::u16string_view description = design[at].description;
-    if (at == place("frequency"))
-        return Join({description, WritingExamples(DesignInput::Frequency)});
-    if (at == place("deadTime"))
-        return Join({description, WritingExamples(DesignInput::DeadTime)});
-    if (at == place("capacitorSeries"))
-        return Join({description, CapacitorSeriesGuide()});
-    if (at == place("resistorSeries"))
-        return Join({description, ResistorSeriesGuide()});
-    return std::u16string(description);
+// A control's whole guide: an input's as the question's table gives it, another's its
+// description.
+inline std::u16string ControlGuide(std::size_t at) {
+    if (design[at].input)
+        return InputGuide(InputOf(*design[at].input));
+    return {design[at].description};
 }
 
 } // namespace korvane::designcontrols

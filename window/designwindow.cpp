@@ -37,19 +37,19 @@ namespace {
 
 using namespace designcontrols;
 
-constexpr std::size_t frequency = place("frequency"), frequencyOf = place("frequencyOf"),
-                      deadTime = place("deadTime"), deadTimeMode = place("deadTimeMode"),
-                      deviation = place("deviation"),
-                      maxFrequencyError = place("maxFrequencyError"), formula = place("formula"),
-                      fixedRt = place("fixedRt"), fixedRd = place("fixedRd"),
-                      capacitorSeries = place("capacitorSeries"),
-                      ctTolerance = place("ctTolerance"), fixedCt = place("fixedCt"),
-                      resistorSeries = place("resistorSeries"),
-                      resistorTolerance = place("resistorTolerance"),
-                      candidates = place("candidates"), noneWithin = place("noneWithin"),
-                      reason = place("reason"), spread = place("spread"),
-                      waveform = place("waveform"), apply = place("apply"),
-                      closeButton = place("closeButton");
+constexpr std::size_t frequency = place(u"frequency"), frequencyOf = place(u"frequencyOf"),
+                      deadTime = place(u"deadTime"), deadTimeMode = place(u"deadTimeMode"),
+                      deviation = place(u"deviation"),
+                      maxFrequencyError = place(u"maxFrequencyError"), formula = place(u"formula"),
+                      fixedRt = place(u"fixedRt"), fixedRd = place(u"fixedRd"),
+                      capacitorSeries = place(u"capacitorSeries"),
+                      ctTolerance = place(u"ctTolerance"), fixedCt = place(u"fixedCt"),
+                      resistorSeries = place(u"resistorSeries"),
+                      resistorTolerance = place(u"resistorTolerance"),
+                      candidates = place(u"candidates"), noneWithin = place(u"noneWithin"),
+                      reason = place(u"reason"), spread = place(u"spread"),
+                      waveform = place(u"waveform"), apply = place(u"apply"),
+                      closeButton = place(u"closeButton");
 
 QString text(std::u16string_view view) {
     return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
@@ -109,7 +109,7 @@ void setUpList(QTreeWidget *list) {
 
 // What a control takes or shows in words.
 QString descriptionOf(std::size_t place) {
-    return text(GuideOf(place));
+    return text(ControlGuide(place));
 }
 
 QStringList cellsOf(const CandidateTexts &row) {
@@ -183,7 +183,7 @@ void DesignWindow::createControls() {
         const Control &c = design[i];
         QWidget *widget = makeWidget(c, this);
         controls[i] = widget;
-        widget->setObjectName(QString::fromLatin1(c.name));
+        widget->setObjectName(text(c.name));
         widget->setAccessibleName(QString::fromUtf16(c.caption));
         const QString description = descriptionOf(i);
         widget->setAccessibleDescription(description);
@@ -198,32 +198,24 @@ void DesignWindow::createControls() {
     setUpList(control<QTreeWidget>(candidates));
     auto *applyButton = control<QPushButton>(apply);
     applyButton->setDefault(true);
-    const DesignDefaultTexts defaults = DefaultDesignTexts(separator);
-    control<QLineEdit>(deviation)->setText(text(defaults.deviation));
-    control<QLineEdit>(ctTolerance)->setText(text(defaults.ctTolerance));
-    control<QLineEdit>(resistorTolerance)->setText(text(defaults.resistorTolerance));
-    control<QLineEdit>(maxFrequencyError)->setText(text(defaults.maxFrequencyError));
+    // The boxes hold the design's defaults before the designer types.
+    for (std::size_t i = 0; i < std::size(design); ++i)
+        if (design[i].input && design[i].kind == Kind::TextBox)
+            control<QLineEdit>(i)->setText(text(DefaultText(*design[i].input, separator)));
 }
 
 void DesignWindow::fillChoices() {
-    const DesignTargets defaults;
-    auto *of = control<QComboBox>(frequencyOf);
-    for (const FrequencyTarget target : {FrequencyTarget::Oscillator, FrequencyTarget::EachOutput})
-        of->addItem(text(FrequencyName(target)), static_cast<int>(target));
-    auto *mode = control<QComboBox>(deadTimeMode);
-    for (const DeadTimeMode m : {DeadTimeMode::Target, DeadTimeMode::AtLeast})
-        mode->addItem(text(DeadTimeModeName(m)), static_cast<int>(m));
-    auto *formulas = control<QComboBox>(formula);
-    for (const DesignFormula f : {DesignFormula::Program, DesignFormula::Datasheet})
-        formulas->addItem(text(FormulaName(f)), static_cast<int>(f));
-    auto *capacitors = control<QComboBox>(capacitorSeries);
-    for (const CapacitorSeries series : AllCapacitorSeries)
-        capacitors->addItem(text(NameOf(series)), static_cast<int>(series));
-    capacitors->setCurrentIndex(capacitors->findData(static_cast<int>(defaults.capacitorSeries)));
-    auto *resistors = control<QComboBox>(resistorSeries);
-    for (const ResistorSeries series : AllResistorSeries)
-        resistors->addItem(text(NameOf(series)), static_cast<int>(series));
-    resistors->setCurrentIndex(resistors->findData(static_cast<int>(defaults.resistorSeries)));
+    for (std::size_t i = 0; i < std::size(design); ++i) {
+        if (!design[i].input || design[i].kind != Kind::Choice)
+            continue;
+        auto *box = control<QComboBox>(i);
+        const std::u16string chosen = DefaultText(*design[i].input, separator);
+        for (const InputChoice &choice : ChoicesOf(*design[i].input)) {
+            box->addItem(text(choice.caption), text(choice.name));
+            if (choice.name == chosen)
+                box->setCurrentIndex(box->count() - 1);
+        }
+    }
 }
 
 QLabel *DesignWindow::labelFor(std::size_t place) {
@@ -287,21 +279,23 @@ void DesignWindow::arrange() {
 }
 
 void DesignWindow::connectInputs() {
-    for (const std::size_t box :
-         {frequency, deadTime, deviation, maxFrequencyError, fixedCt, fixedRt, fixedRd})
-        connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, &DesignWindow::updateList);
-    for (const std::size_t choice :
-         {frequencyOf, deadTimeMode, formula, capacitorSeries, resistorSeries})
-        connect(control<QComboBox>(choice), &QComboBox::currentIndexChanged, this,
-                &DesignWindow::updateList);
-    // The tolerances set every row's corners; with a floor for the dead time, the rows too.
-    for (const std::size_t box : {ctTolerance, resistorTolerance})
-        connect(control<QLineEdit>(box), &QLineEdit::textChanged, this, [this] {
-            if (chosenMode() == DeadTimeMode::AtLeast)
-                updateList();
-            else
+    for (std::size_t i = 0; i < std::size(design); ++i) {
+        if (!design[i].input)
+            continue;
+        const DesignInput input = *design[i].input;
+        // The tolerances set every row's corners; with a floor for the dead time, the rows too.
+        const bool tolerance = InputOf(input).kind == InputKind::Tolerance;
+        const auto changed = [this, tolerance] {
+            if (tolerance && chosenMode() != DeadTimeMode::AtLeast)
                 updateSpread();
-        });
+            else
+                updateList();
+        };
+        if (design[i].kind == Kind::Choice)
+            connect(control<QComboBox>(i), &QComboBox::currentIndexChanged, this, changed);
+        else
+            connect(control<QLineEdit>(i), &QLineEdit::textChanged, this, changed);
+    }
     auto *list = control<QTreeWidget>(candidates);
     connect(list, &QTreeWidget::currentItemChanged, this, &DesignWindow::updateDetails);
     connect(list, &QTreeWidget::itemDoubleClicked, this, &DesignWindow::choose);
@@ -313,42 +307,27 @@ void DesignWindow::connectInputs() {
     connect(control<QPushButton>(closeButton), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-DesignAnswer DesignWindow::ask() const {
-    const auto typed = [this](std::size_t box) {
-        return control<QLineEdit>(box)->text().toStdU16String();
-    };
-    const std::u16string frequencyText = typed(frequency), deadTimeText = typed(deadTime),
-                         deviationText = typed(deviation), boundText = typed(maxFrequencyError),
-                         ctText = typed(fixedCt), rtText = typed(fixedRt), rdText = typed(fixedRd),
-                         ctToleranceText = typed(ctTolerance),
-                         resistorToleranceText = typed(resistorTolerance);
-    const auto chosen = [this](std::size_t box) {
-        return control<QComboBox>(box)->currentData().toInt();
-    };
+DesignRequest DesignWindow::request() const {
     DesignRequest request;
-    DesignTargetTexts &texts = request.targets;
-    texts.frequency = frequencyText;
-    texts.frequencyOf = static_cast<FrequencyTarget>(chosen(frequencyOf));
-    texts.deadTimeMode = chosenMode();
-    texts.deadTime = deadTimeText;
+    for (std::size_t i = 0; i < std::size(design); ++i) {
+        if (!design[i].input)
+            continue;
+        const QString typed = design[i].kind == Kind::Choice
+                                  ? control<QComboBox>(i)->currentData().toString()
+                                  : control<QLineEdit>(i)->text();
+        PutInput(request, *design[i].input, typed.toStdU16String());
+    }
     // Each mode reads its own box; the other's waits, greyed, as typed.
-    if (texts.deadTimeMode == DeadTimeMode::AtLeast)
-        texts.maxFrequencyError = boundText;
-    else
-        texts.deviation = deviationText;
-    texts.formula = static_cast<DesignFormula>(chosen(formula));
-    texts.capacitorSeries = static_cast<CapacitorSeries>(chosen(capacitorSeries));
-    texts.resistorSeries = static_cast<ResistorSeries>(chosen(resistorSeries));
-    texts.fixedCt = ctText;
-    texts.fixedRt = rtText;
-    texts.fixedRd = rdText;
-    request.ctTolerance = ctToleranceText;
-    request.resistorTolerance = resistorToleranceText;
-    return AnswerDesign(request, separator);
+    KeepModesBound(request);
+    return request;
+}
+
+DesignAnswer DesignWindow::ask() const {
+    return AnswerDesign(request(), separator);
 }
 
 DeadTimeMode DesignWindow::chosenMode() const {
-    return static_cast<DeadTimeMode>(control<QComboBox>(deadTimeMode)->currentData().toInt());
+    return request().targets.deadTimeMode;
 }
 
 void DesignWindow::updateList() {

@@ -56,7 +56,8 @@ private:
     // The keys, focus rings and voices that let a keyboard and a screen reader reach it all.
     void reachByKeyboard();
     void fillChoices();
-    // The design's answer for the boxes and choices as they stand.
+    // The design's question as the boxes and choices hold it, and its answer.
+    [[nodiscard]] DesignRequest request() const;
     [[nodiscard]] DesignAnswer ask() const;
     [[nodiscard]] DeadTimeMode chosenMode() const;
     void updateList();

@@ -47,7 +47,7 @@ QString ListVoice::summary() const {
         said.append(parts.note->text().split(u'\n', Qt::SkipEmptyParts));
     const int count = parts.list->topLevelItemCount();
     QString size =
-        QStringLiteral("%1 %2 行").arg(words(design[place("candidates")].caption)).arg(count);
+        QStringLiteral("%1 %2 行").arg(words(design[place(u"candidates")].caption)).arg(count);
     if (const QString order = orderText(); !order.isEmpty())
         size +=
             QStringLiteral("，按 %1 %2")

@@ -47,7 +47,7 @@ DesignFault readingFault(DesignInput box, InputFault fault) {
 }
 
 // A tolerance's text, or the default where there is none; a fault where it does not read.
-PercentTolerance toleranceOf(std::optional<std::u16string_view> text, PercentTolerance fallback,
+PercentTolerance toleranceOrDefault(const std::optional<std::u16string> &text, PercentTolerance fallback,
                              DesignInput box, char16_t separator,
                              std::vector<DesignFault> &faults) {
     if (!text)
@@ -108,9 +108,9 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     // leaves a list ranked by a dead time alone beside its fault, with the defaults' corners and
     // no spread; a floor that every corner must reach has no list without it.
     std::vector<DesignFault> toleranceFaults;
-    const Tolerances tolerances{toleranceOf(request.ctTolerance, DefaultCtTolerance,
+    const Tolerances tolerances{toleranceOrDefault(request.ctTolerance, DefaultCtTolerance,
                                             DesignInput::CtTolerance, s, toleranceFaults),
-                                toleranceOf(request.resistorTolerance, DefaultResistorTolerance,
+                                toleranceOrDefault(request.resistorTolerance, DefaultResistorTolerance,
                                             DesignInput::ResistorTolerance, s, toleranceFaults)};
     if (request.targets.deadTimeMode == DeadTimeMode::AtLeast && !toleranceFaults.empty()) {
         answer.faults = std::move(toleranceFaults);

@@ -16,12 +16,13 @@
 
 namespace korvane {
 
-// The design's boxes and choices as a face has them.
+// The design's boxes and choices as a face has them; a face fills it through the question's
+// table, PutInput (calc/answers/designquestion.h).
 struct DesignRequest {
     DesignTargetTexts targets;
     // The parts' tolerances for the corners of every row and the spread ("±5%", "1"); none:
     // the design's defaults.
-    std::optional<std::u16string_view> ctTolerance, resistorTolerance;
+    std::optional<std::u16string> ctTolerance, resistorTolerance;
 };
 
 // Something a box holds that the design cannot take: its box, how its text failed to read

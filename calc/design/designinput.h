@@ -48,8 +48,9 @@ InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 // too, reads as 1e9 of its sign, for the count's limit to refuse.
 InputReading ReadCount(std::u16string_view text);
 
-// The target whose text is read, and the box or option that holds it; the design reads the
-// parts one has itself, as Form1's boxes take them.
+// An input of the design's question: a target whose text is read, and the box or option that
+// holds it (the design reads the parts one has itself, as Form1's boxes take them), or a
+// choice. Each has its entry in the question's table (calc/answers/designquestion.h).
 enum class DesignInput {
     Frequency,
     DeadTime,
@@ -61,16 +62,24 @@ enum class DesignInput {
     MaxFrequencyError,
     FixedRt,
     FixedRd,
+    // The choices.
+    FrequencyOf,
+    DeadTimeMode,
+    Formula,
+    CapacitorSeries,
+    ResistorSeries,
 };
 
-// The names programs know a target and a reading's fault by, in the order of their enums; each
-// is the code's own name.
-inline constexpr std::array<std::u16string_view, 10> DesignInputNames = {
-    u"frequency",         u"deadTime", u"deviation",         u"count",   u"ctTolerance",
-    u"resistorTolerance", u"fixedCt",  u"maxFrequencyError", u"fixedRt", u"fixedRd"};
+// The names programs know an input and a reading's fault by, in the order of their enums; each
+// is the code's own name: an input's key in the JSON, its box's name in the windows and the page.
+inline constexpr std::array<std::u16string_view, 15> DesignInputNames = {
+    u"frequency",   u"deadTime",          u"deviation",     u"count",
+    u"ctTolerance", u"resistorTolerance", u"fixedCt",       u"maxFrequencyError",
+    u"fixedRt",     u"fixedRd",           u"frequencyOf",   u"deadTimeMode",
+    u"formula",     u"capacitorSeries",   u"resistorSeries"};
 inline constexpr std::array<std::u16string_view, 6> InputFaultNames = {
     u"none", u"empty", u"notANumber", u"wrongUnit", u"outOfRange", u"notWhole"};
-static_assert(DesignInputNames.size() == static_cast<std::size_t>(DesignInput::FixedRd) + 1);
+static_assert(DesignInputNames.size() == static_cast<std::size_t>(DesignInput::ResistorSeries) + 1);
 static_assert(InputFaultNames.size() == static_cast<std::size_t>(InputFault::NotWhole) + 1);
 
 constexpr std::u16string_view NameOf(DesignInput input) {
@@ -91,19 +100,19 @@ std::vector<std::u16string> SplitPartList(std::u16string_view text);
 
 // The targets' texts as a face has them, and its choices.
 struct DesignTargetTexts {
-    std::u16string_view frequency; // "100k"
+    std::u16string frequency; // "100k"
     FrequencyTarget frequencyOf = FrequencyTarget::Oscillator;
     DeadTimeMode deadTimeMode = DeadTimeMode::Target;
-    std::u16string_view deadTime;                 // "500n": the target, or the floor
-    std::optional<std::u16string_view> deviation; // "10"; none: the design's default
-    std::optional<std::u16string_view> count;     // "10"; none: the design's default
+    std::u16string deadTime;                 // "500n": the target, or the floor
+    std::optional<std::u16string> deviation; // "10"; none: the design's default
+    std::optional<std::u16string> count;     // "10"; none: the design's default
     // The worst frequency error allowed with AtLeast, "±10%"; none: the design's default.
-    std::optional<std::u16string_view> maxFrequencyError;
+    std::optional<std::u16string> maxFrequencyError;
     DesignFormula formula = DesignFormula::Program;
     CapacitorSeries capacitorSeries = DesignTargets{}.capacitorSeries;
     ResistorSeries resistorSeries = DesignTargets{}.resistorSeries;
     // The parts the designer has, lists as SplitPartList takes them; blanks: any of the series.
-    std::u16string_view fixedCt, fixedRt, fixedRd;
+    std::u16string fixedCt, fixedRt, fixedRd;
 };
 
 // A target whose text does not read, and why.

@@ -28,7 +28,7 @@ Tolerance::Kind Tolerance::kindFor(double farads) const {
     return std::fabs(farads) < tenPicofarads ? below10pF : from10pF;
 }
 
-const Tolerance *ToleranceOf(char16_t letter) {
+const Tolerance *ToleranceOfLetter(char16_t letter) {
     letter = AsciiForm(letter);
     if (letter >= u'a' && letter <= u'z')
         letter = static_cast<char16_t>(letter - u'a' + u'A');
@@ -41,7 +41,7 @@ CapacitorCode CapacitorCodeIn(std::u16string_view ct, char16_t decimalSeparator)
     const std::u16string_view trimmed = TrimBlanks(ct);
     const NumberReading number = TextToNumber(trimmed, decimalSeparator);
     if (number.kind != NumberReading::Kind::NotANumber || trimmed.empty() ||
-        ToleranceOf(trimmed.back()) == nullptr)
+        ToleranceOfLetter(trimmed.back()) == nullptr)
         return {trimmed, number};
     const std::u16string_view digits = TrimBlanks(trimmed.substr(0, trimmed.size() - 1));
     const NumberReading withoutLetter = TextToNumber(digits, decimalSeparator);

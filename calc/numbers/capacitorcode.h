@@ -38,7 +38,7 @@ inline constexpr std::array<Tolerance, 9> toleranceLetters = {{
 
 // The tolerance of a letter of either case, in its ASCII or full-width form; nullptr for a
 // character that names none.
-const Tolerance *ToleranceOf(char16_t letter);
+const Tolerance *ToleranceOfLetter(char16_t letter);
 
 // A CT text taken apart: the code without the surrounding blanks and, where that is not a
 // number by itself, without one trailing tolerance letter ("103J", "473 k").

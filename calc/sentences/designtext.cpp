@@ -43,13 +43,19 @@ std::u16string_view inputName(DesignInput input) {
         return u"频率误差上限";
     case DesignInput::ResistorTolerance:
         break;
+    case DesignInput::FrequencyOf: // a choice has no text to fault
+    case DesignInput::DeadTimeMode:
+    case DesignInput::Formula:
+    case DesignInput::CapacitorSeries:
+    case DesignInput::ResistorSeries:
+        return {};
     }
     return u"电阻误差";
 }
 
 // Whose parts a sentence speaks of: the series', or those the designer gave ("用此 CT，" for one
 // CT, as the CT box has always been).
-std::u16string partsOf(const DesignTargets &targets) {
+std::u16string whoseParts(const DesignTargets &targets) {
     const std::vector<std::u16string> cts = SplitPartList(targets.fixedCt);
     const bool rts = !SplitPartList(targets.fixedRt).empty();
     const bool rds = !SplitPartList(targets.fixedRd).empty();
@@ -128,6 +134,12 @@ std::u16string_view WritingExamples(DesignInput input) {
     case DesignInput::ResistorTolerance:
     case DesignInput::MaxFrequencyError:
         break;
+    case DesignInput::FrequencyOf: // a choice is chosen, not written
+    case DesignInput::DeadTimeMode:
+    case DesignInput::Formula:
+    case DesignInput::CapacitorSeries:
+    case DesignInput::ResistorSeries:
+        return {};
     }
     return u"可写 10 或 10%";
 }
@@ -218,14 +230,14 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::RdOutOfRange:
         return partRefusalText(result, targets, s);
     case DesignRefusal::FrequencyUnreachable:
-        return Join({partsOf(targets), targetName(targets), u"只能在 ",
+        return Join({whoseParts(targets), targetName(targets), u"只能在 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
     case DesignRefusal::NothingInRange:
-        return Join({partsOf(targets), u"没有合乎死区要求、振荡频率又在数据手册的 ",
+        return Join({whoseParts(targets), u"没有合乎死区要求、振荡频率又在数据手册的 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内的组合"});
     case DesignRefusal::DeadTimeUnreachable:
         return Join({u"按 CT 误差 ", ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
-                     ToleranceText(targets.resistorTolerance, s), u"，", partsOf(targets),
+                     ToleranceText(targets.resistorTolerance, s), u"，", whoseParts(targets),
                      u"最短死区时间最长只有 ", WithUnit(result.high, Unit::Second, s),
                      u"，达不到至少 ", WithUnit(targets.deadTime, Unit::Second, s)});
     }
@@ -314,7 +326,7 @@ std::u16string farFromTargetText(const DesignResult &result, const DesignTargets
     const double deadTime = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
     return Join({u"最接近的组合仍差 ", errorText(best.frequencyError, s),
                  u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 时，", partsOf(targets),
+                 SixDigits(targets.deviation, s), u"% 时，", whoseParts(targets),
                  best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
                  best.frequencyText});
 }

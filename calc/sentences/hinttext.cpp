@@ -49,7 +49,7 @@ std::u16string codeText(const BoxReading &reading, char16_t separator) {
     else
         text.append(u"^").append(SixDigits(power, separator));
     text.append(picofarads);
-    if (const Tolerance *tolerance = ToleranceOf(reading.tolerance)) {
+    if (const Tolerance *tolerance = ToleranceOfLetter(reading.tolerance)) {
         text += u"，误差 ";
         text += reading.tolerance;
         text += u' ';
@@ -153,7 +153,7 @@ std::u16string datasheetLines(const Circuit &circuit, char16_t separator) {
 // The frequencies that CT's tolerance allows, where its code carries a letter.
 std::u16string ctSpreadLine(const Circuit &circuit, char16_t separator) {
     const OscillatorSteps &steps = circuit.steps;
-    const Tolerance *tolerance = ToleranceOf(steps.ct.tolerance);
+    const Tolerance *tolerance = ToleranceOfLetter(steps.ct.tolerance);
     if (!tolerance)
         return {};
     // Picofarads as per cent of the capacitance.

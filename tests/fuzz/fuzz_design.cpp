@@ -5,6 +5,7 @@
 // every corner, within the bound unless the list says otherwise), each with its row's texts,
 // fields and a picture of its waveforms; the spread of the best candidate holds its frequency
 // and has its lines.
+#include "calc/answers/designquestion.h"
 #include "calc/circuit/chip.h"
 #include "calc/circuit/circuit.h"
 #include "calc/circuit/oscillator.h"
@@ -15,6 +16,7 @@
 #include "calc/sentences/designtext.h"
 #include "fuzztext.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -130,28 +132,35 @@ void checkSpread(const DesignCandidate &best, const InputReading &ct,
 } // namespace
 
 // The first byte chooses the separator, the frequency's meaning and the two series, and its top
-// bits the floor and the datasheets' formula; then newline-ended texts: frequency, dead time,
-// deviation (with a floor, the frequency error's bound), count, the CTs, the two tolerances,
-// the RTs and the RDs one has.
+// bits the floor and the datasheets' formula; then a newline-ended text for each input of the
+// design's question that is typed, in the order of its table (calc/answers/designquestion.h).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size == 0)
         return 0;
     const std::uint8_t *end = data + size;
     const std::uint8_t choices = *data++;
     const char16_t separator = (choices & 1) ? u',' : u'.';
-    std::u16string texts[9];
-    for (std::u16string &text : texts)
-        text = fuzz::nextText(data, end);
-    const InputReading frequency = ReadFrequency(texts[0], separator);
-    const InputReading deadTime = ReadTime(texts[1], separator);
-    const InputReading deviation = ReadPercent(texts[2], separator);
-    const InputReading count =
-        texts[3].empty() ? InputReading{InputFault::None, 10} : ReadCount(texts[3]);
-    const InputReading ctTolerance = ReadPercent(texts[5], separator);
-    const InputReading resistorTolerance = ReadPercent(texts[6], separator);
+    std::array<std::u16string, QuestionSize> texts;
+    for (const QuestionInput &input : DesignQuestion)
+        if (input.kind != InputKind::Choice)
+            texts[static_cast<std::size_t>(input.id)] = fuzz::nextText(data, end);
+    const auto text = [&texts](DesignInput input) -> const std::u16string & {
+        return texts[static_cast<std::size_t>(input)];
+    };
+    const InputReading frequency = ReadFrequency(text(DesignInput::Frequency), separator);
+    const InputReading deadTime = ReadTime(text(DesignInput::DeadTime), separator);
+    const InputReading deviation = ReadPercent(text(DesignInput::Deviation), separator);
+    const InputReading bound = ReadPercent(text(DesignInput::MaxFrequencyError), separator);
+    const InputReading count = text(DesignInput::Count).empty()
+                                   ? InputReading{InputFault::None, 10}
+                                   : ReadCount(text(DesignInput::Count));
+    const InputReading ctTolerance = ReadPercent(text(DesignInput::CtTolerance), separator);
+    const InputReading resistorTolerance =
+        ReadPercent(text(DesignInput::ResistorTolerance), separator);
     checkReading(frequency, DesignInput::Frequency);
     checkReading(deadTime, DesignInput::DeadTime);
     checkReading(deviation, DesignInput::Deviation);
+    checkReading(bound, DesignInput::MaxFrequencyError);
     checkReading(count, DesignInput::Count);
     checkReading(ctTolerance, DesignInput::CtTolerance);
     checkReading(resistorTolerance, DesignInput::ResistorTolerance);
@@ -166,13 +175,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     targets.capacitorSeries = static_cast<CapacitorSeries>((choices >> 2 & 3) % 3);
     targets.resistorSeries = static_cast<ResistorSeries>((choices >> 4 & 3) % 3);
     targets.count = static_cast<int>(count.value); // a count reads within ±1e9
-    targets.fixedCt = texts[4];
-    targets.fixedRt = texts[7];
-    targets.fixedRd = texts[8];
+    targets.fixedCt = text(DesignInput::FixedCt);
+    targets.fixedRt = text(DesignInput::FixedRt);
+    targets.fixedRd = text(DesignInput::FixedRd);
     targets.decimalSeparator = separator;
     if (choices & 64) {
         targets.deadTimeMode = DeadTimeMode::AtLeast;
-        targets.maxFrequencyError = targets.deviation;
+        if (bound.isValue())
+            targets.maxFrequencyError = bound.value;
     }
     targets.formula = (choices & 128) ? DesignFormula::Datasheet : DesignFormula::Program;
     if (ctTolerance.isValue())

@@ -12,18 +12,16 @@ window.korvaneDesign = (function () {
   // A text for the address, readable in any browser's language: its decimal separator '.',
   // which the calculation reads whatever the separator.
   const plain = (text, separator) => (separator === '.' ? text : text.split(separator).join('.'));
-  // The targets in the page's address, so that a design can be shared and survives a reload:
-  // the parameter and the box or choice it fills.
-  const linked = [['f', 'design-frequency'], ['d', 'design-dead-time'], ['dev', 'design-deviation'],
-    ['cs', 'design-capacitor-series'], ['rs', 'design-resistor-series'], ['ctol', 'design-ct-tolerance'],
-    ['rtol', 'design-resistor-tolerance'], ['fct', 'design-ct'], ['mode', 'design-dead-time-mode'],
-    ['fe', 'design-max-frequency-error'], ['fm', 'design-formula'], ['frt', 'design-rt'], ['frd', 'design-rd']];
-  // The boxes a reason may be about, by the name the module gives them.
-  const boxes = {
-    frequency: 'design-frequency', deadTime: 'design-dead-time', deviation: 'design-deviation',
-    fixedCt: 'design-ct', ctTolerance: 'design-ct-tolerance', resistorTolerance: 'design-resistor-tolerance',
-    maxFrequencyError: 'design-max-frequency-error', fixedRt: 'design-rt', fixedRd: 'design-rd',
-  };
+  // The design's question as the module's table has it (calc/answers/designquestion.h, put
+  // into the form by the site's build): each input the page asks for, by the name of its box,
+  // with its parameter in the page's address, so that a design can be shared and survives a
+  // reload, and its kind. A choice that the command line makes by a flag (flag: the choice it
+  // makes) is "1" in the address when made. Read once the form is there: this runs before the
+  // page's body.
+  let read;
+  const question = () => read || (read = JSON.parse(element('DesignForm').dataset.question));
+  // An input's box, a choice's select or its radio buttons.
+  const boxOf = (name) => element('DesignForm').elements[name];
 
   // The series a link names, by its parameter, until the designer chooses one.
   const linkedSeries = new Map();
@@ -31,15 +29,17 @@ window.korvaneDesign = (function () {
   // A link's targets in the boxes as soon as the page has them, before the module: parameter
   // names in any case, of a name given twice the last. The series wait for their lists.
   function fill(link) {
-    for (const [name, id] of linked) {
-      if (!(name in link)) continue;
-      const box = element(id);
-      if (name === 'cs' || name === 'rs') linkedSeries.set(name, link[name]);
-      // The mode's and the formula's choices are the page's own: one the link names, if any.
-      else if (box.tagName === 'SELECT') { if ([...box.options].some((o) => o.value === link[name])) box.value = link[name]; }
-      else box.value = link[name];
+    for (const { name, parameter, kind, flag } of question()) {
+      if (!(parameter in link)) continue;
+      const box = boxOf(name);
+      const given = link[parameter];
+      if (flag) { if (given === '1') box.value = flag; }
+      // A series' choices come with the module: it waits for them.
+      else if (kind === 'choice' && box.options.length === 0) linkedSeries.set(parameter, given);
+      // The other choices are the page's own: one the link names, if any.
+      else if (kind === 'choice') { if ([...box.options].some((o) => o.value === given)) box.value = given; }
+      else box.value = given;
     }
-    if (link.per === '1') element('design-per-output').checked = true;
     // A link with both targets is answered with a list: its room is kept while the module
     // loads, so that the page does not grow under the visitor when it comes.
     if (element('design-frequency').value && element('design-dead-time').value)
@@ -83,10 +83,9 @@ window.korvaneDesign = (function () {
     fillSeries('cs', element('design-capacitor-series'), defaults.capacitorSeries);
     fillSeries('rs', element('design-resistor-series'), defaults.resistorSeries);
     // The boxes a link left empty take the design's defaults.
-    for (const [id, text] of [['design-deviation', defaults.deviation], ['design-ct-tolerance', defaults.ctTolerance],
-      ['design-resistor-tolerance', defaults.resistorTolerance],
-      ['design-max-frequency-error', defaults.maxFrequencyError]])
-      if (element(id).value === '') element(id).value = text;
+    for (const [name, text] of [['deviation', defaults.deviation], ['ctTolerance', defaults.ctTolerance],
+      ['resistorTolerance', defaults.resistorTolerance], ['maxFrequencyError', defaults.maxFrequencyError]])
+      if (boxOf(name).value === '') boxOf(name).value = text;
 
     const body = element('design-list').querySelector('tbody');
     const labels = [...element('design-list').querySelectorAll('thead th')].map((th) => th.textContent);
@@ -94,36 +93,23 @@ window.korvaneDesign = (function () {
     let rows = [];
     let selected = -1;
 
+    // Each input's text, or its choice's name, under its name.
     function targets() {
-      return {
-        frequency: element('design-frequency').value,
-        perOutput: element('design-per-output').checked,
-        deadTime: element('design-dead-time').value,
-        deviation: element('design-deviation').value,
-        capacitorSeries: element('design-capacitor-series').value,
-        resistorSeries: element('design-resistor-series').value,
-        ctTolerance: element('design-ct-tolerance').value,
-        resistorTolerance: element('design-resistor-tolerance').value,
-        fixedCt: element('design-ct').value,
-        atLeast: element('design-dead-time-mode').value === 'atLeast',
-        maxFrequencyError: element('design-max-frequency-error').value,
-        datasheet: element('design-formula').value === 'datasheet',
-        fixedRt: element('design-rt').value,
-        fixedRd: element('design-rd').value,
-      };
+      return Object.fromEntries(question().map(({ name }) => [name, boxOf(name).value]));
     }
 
     // The box a fault is about says so, and is described by it; an empty box is still to be
     // typed, not at fault.
     function markBoxes(faults) {
-      for (const [name, id] of Object.entries(boxes)) {
-        const box = element(id);
+      for (const { name, kind } of question()) {
+        const box = boxOf(name);
+        if (!(box instanceof HTMLInputElement)) continue;
         const reason = faults.find((f) => f.box === name && f.reading !== 'empty');
         const guide = box.getAttribute('aria-describedby') || '';
         const own = guide.split(' ').filter((part) => part && !part.endsWith('reason')).join(' ');
         if (reason) {
           box.setAttribute('aria-invalid', 'true');
-          const by = name.endsWith('Tolerance') ? 'design-tolerance-reason' : 'design-reason';
+          const by = kind === 'tolerance' ? 'design-tolerance-reason' : 'design-reason';
           box.setAttribute('aria-describedby', (by + ' ' + own).trim());
         } else {
           box.removeAttribute('aria-invalid');
@@ -196,16 +182,16 @@ window.korvaneDesign = (function () {
     // beside them. Nothing of the design goes into the address before a target is typed.
     function remember() {
       const query = new URLSearchParams(location.search);
-      const asked = element('design-frequency').value || element('design-dead-time').value;
-      const names = new Set(linked.map(([name]) => name).concat('per'));
+      const asked = boxOf('frequency').value || boxOf('deadTime').value;
+      const names = new Set(question().map(({ parameter }) => parameter));
       for (const name of [...query.keys()]) if (names.has(name.toLowerCase())) query.delete(name);
-      for (const [name, id] of linked) {
-        const box = element(id);
-        const value = linkedSeries.has(name) ? linkedSeries.get(name)
-          : box.tagName === 'SELECT' ? box.value : plain(box.value, separator);
-        if (asked && value) query.set(name, value);
+      for (const { name, parameter, kind, flag } of question()) {
+        const box = boxOf(name);
+        const value = linkedSeries.has(parameter) ? linkedSeries.get(parameter)
+          : flag ? (box.value === flag ? '1' : '')
+            : kind === 'choice' ? box.value : plain(box.value, separator);
+        if (asked && value) query.set(parameter, value);
       }
-      if (asked && element('design-per-output').checked) query.set('per', '1');
       const search = query.toString();
       history.replaceState(null, '', search ? '?' + search : location.pathname);
     }

@@ -4,10 +4,11 @@
 // text, blanks and lone surrogates included, fits on a line. A case is one of
 //   calc <separator> <CT> <RT> <RD> <group separator, or empty>
 //                                          korvane::web::CalculatorOutputs
-//   design <separator> <0 or 1> <texts>    korvane::web::DesignOutputs, perOutput and the
-//                                          thirteen texts in the order of DesignTexts, its
-//                                          two other choices as 0 or 1
+//   design <separator> <name> <text> ...   korvane::web::DesignOutputs, each input's name in
+//                                          the design's question and its text, a choice's
+//                                          the choice's name
 //   defaults <separator>                   korvane::DefaultDesignTexts
+#include "calc/answers/designquestion.h"
 #include "recordjson.h"
 #include "web/designoutputs.h"
 #include "web/outputs.h"
@@ -61,23 +62,15 @@ std::optional<std::u16string> answer(const std::vector<std::string> &parts) {
             texts[0], texts[1], texts[2], separator, texts[3].empty() ? u'\0' : texts[3][0]));
     if (parts[0] == "defaults" && texts.empty())
         return korvane::web::json::Of(korvane::DefaultDesignTexts(separator));
-    if (parts[0] != "design" || texts.size() != 14)
+    if (parts[0] != "design" || texts.size() % 2 != 0)
         return {};
     korvane::web::DesignTexts design;
-    design.perOutput = texts[0] == u"1";
-    design.frequency = texts[1];
-    design.deadTime = texts[2];
-    design.deviation = texts[3];
-    design.capacitorSeries = texts[4];
-    design.resistorSeries = texts[5];
-    design.ctTolerance = texts[6];
-    design.resistorTolerance = texts[7];
-    design.fixedCt = texts[8];
-    design.atLeast = texts[9] == u"1";
-    design.maxFrequencyError = texts[10];
-    design.datasheet = texts[11] == u"1";
-    design.fixedRt = texts[12];
-    design.fixedRd = texts[13];
+    for (std::size_t i = 0; i < texts.size(); i += 2) {
+        const std::optional<korvane::DesignInput> input = korvane::InputNamed(texts[i]);
+        if (!input)
+            return {};
+        design.emplace_back(*input, texts[i + 1]);
+    }
     return korvane::web::json::Of(korvane::web::DesignOutputs(design, separator));
 }
 

@@ -117,12 +117,14 @@ function allCases(testsDir) {
 
 // The design section's targets: each box of a plain target through texts of every kind, one
 // at a time, for both frequencies and both separators; a grid of targets across the range
-// and the series; and seeded random targets. Every case as the texts of DesignTexts.
+// and the series; and seeded random targets. Every case as the page hands its boxes to the
+// module: each input's text under its name, a choice's by the choice's name.
 const designBase = {
-  frequency: '100k', perOutput: false, deadTime: '500n', deviation: '10', capacitorSeries: 'E12',
+  frequency: '100k', frequencyOf: 'oscillator', deadTime: '500n', deviation: '10', capacitorSeries: 'E12',
   resistorSeries: 'E24', ctTolerance: '5', resistorTolerance: '1', fixedCt: '',
-  atLeast: false, maxFrequencyError: '10', datasheet: false, fixedRt: '', fixedRd: '',
+  deadTimeMode: 'target', maxFrequencyError: '10', formula: 'program', fixedRt: '', fixedRd: '',
 };
+const frequencyOfs = ['oscillator', 'eachOutput'];
 const designTexts = {
   frequency: ['100k', '100kHz', '0.1M', '100 kHz', '100000', '14.64 KHZ', '4k7', '１００ｋ', '100', '99.9',
     '400k', '400001', '150', '40k', '200k', '1M', '', '   ', 'abc', '500n', '1e400', '-100k', '100,5k',
@@ -148,15 +150,15 @@ const signOffTexts = {
 function designCases() {
   const cases = [];
   for (const separator of ['.', ',']) {
-    for (const perOutput of [false, true]) {
+    for (const frequencyOf of frequencyOfs) {
       for (const [box, texts] of Object.entries(designTexts))
-        for (const text of texts) cases.push([{ ...designBase, perOutput, [box]: unescape(text) }, separator]);
-      for (const datasheet of [false, true])
+        for (const text of texts) cases.push([{ ...designBase, frequencyOf, [box]: unescape(text) }, separator]);
+      for (const formula of ['program', 'datasheet'])
         for (const [box, texts] of Object.entries(signOffTexts))
-          for (const text of texts) cases.push([{ ...designBase, perOutput, atLeast: true, datasheet, [box]: text }, separator]);
+          for (const text of texts) cases.push([{ ...designBase, frequencyOf, deadTimeMode: 'atLeast', formula, [box]: text }, separator]);
       for (const capacitorSeries of ['E6', 'E12', 'E24', 'E7', ''])
         for (const resistorSeries of ['E12', 'E24', 'E96', 'e96 ', 'E48'])
-          cases.push([{ ...designBase, perOutput, capacitorSeries, resistorSeries }, separator]);
+          cases.push([{ ...designBase, frequencyOf, capacitorSeries, resistorSeries }, separator]);
     }
   }
   // Across the range: low, high, tight and loose deviations, no dead time, each series.
@@ -166,8 +168,8 @@ function designCases() {
     for (const deadTime of grid.deadTime)
       for (const deviation of grid.deviation)
         for (const [capacitorSeries, resistorSeries] of grid.series)
-          for (const perOutput of [false, true])
-            cases.push([{ ...designBase, frequency, deadTime, deviation, capacitorSeries, resistorSeries, perOutput }, '.']);
+          for (const frequencyOf of frequencyOfs)
+            cases.push([{ ...designBase, frequency, deadTime, deviation, capacitorSeries, resistorSeries, frequencyOf }, '.']);
   // Random targets: mostly plausible, with a random CT now and then.
   const random = generator(1518);
   const pick = (items) => items[Math.floor(random() * items.length)];
@@ -177,7 +179,7 @@ function designCases() {
     const comma = (text) => (separator === ',' && random() < 0.5 ? text.replace('.', ',') : text);
     cases.push([{
       frequency: comma(number(50, 500000)) + pick(['', 'Hz', ' Hz']),
-      perOutput: random() < 0.3,
+      frequencyOf: random() < 0.3 ? 'eachOutput' : 'oscillator',
       deadTime: comma(number(0.01, 50)) + pick(['u', 'μs', 'µs', 'us']),
       deviation: comma(number(0.1, 60)),
       capacitorSeries: pick(['E6', 'E12', 'E24']),

@@ -11,9 +11,6 @@ const { execFileSync } = require('child_process');
 const { allCases, designCases } = require('./cases.js');
 
 const [program, site, testsDir] = process.argv.slice(2);
-const designOrder = ['perOutput', 'frequency', 'deadTime', 'deviation', 'capacitorSeries', 'resistorSeries',
-  'ctTolerance', 'resistorTolerance', 'fixedCt', 'atLeast', 'maxFrequencyError', 'datasheet', 'fixedRt', 'fixedRd'];
-const choices = ['perOutput', 'atLeast', 'datasheet'];
 
 const hex = (text) => [...Array(text.length).keys()]
   .map((i) => text.charCodeAt(i).toString(16).padStart(4, '0')).join('');
@@ -34,7 +31,8 @@ function cases() {
     });
   }
   for (const [targets, separator] of designCases()) {
-    const texts = designOrder.map((name) => (choices.includes(name) ? (targets[name] ? '1' : '0') : targets[name] ?? ''));
+    // Each input by its name, as the page hands them to the module.
+    const texts = Object.entries(targets).flat();
     all.push({
       what: JSON.stringify([targets, separator]), kind: 'design', fields: [separator, ...texts],
       web: (k) => k.design(targets, separator),

@@ -1,0 +1,101 @@
+// The design's question as one table: each input once, with names, options and parameters no
+// other input has; every text a face puts in reaches the request and reads back as given, and a
+// choice that is none of its choices is refused and leaves the design's own.
+#include "calc/answers/designquestion.h"
+
+#include "utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace korvane {
+namespace {
+
+using test::utf8;
+
+TEST(DesignQuestion, EachInputOnceWithNamesOfItsOwn) {
+    std::set<DesignInput> ids;
+    std::set<std::string> names, options, parameters;
+    for (const QuestionInput &input : DesignQuestion) {
+        SCOPED_TRACE(utf8(NameOf(input.id)));
+        EXPECT_TRUE(ids.insert(input.id).second);
+        EXPECT_TRUE(names.insert(utf8(NameOf(input.id))).second);
+        EXPECT_EQ(InputNamed(NameOf(input.id)), input.id);
+        if (input.option) {
+            EXPECT_TRUE(options.insert(input.option).second) << input.option;
+        }
+        if (input.parameter) {
+            EXPECT_TRUE(parameters.insert(input.parameter).second) << input.parameter;
+        }
+        // A box a window shows has its caption and guide; a choice has choices, and only it.
+        EXPECT_EQ(input.caption == nullptr, input.guide == nullptr);
+        EXPECT_EQ(input.kind == InputKind::Choice, !ChoicesOf(input.id).empty());
+        // An option that chooses makes one of the choices.
+        if (DesignRequest request; input.chooses) {
+            EXPECT_TRUE(PutInput(request, input.id, input.chooses)) << utf8(input.chooses);
+        }
+    }
+    EXPECT_EQ(ids.size(), DesignInputNames.size());
+    EXPECT_FALSE(InputNamed(u"perOutput"));
+}
+
+TEST(DesignQuestion, TextsReadBackAsGiven) {
+    for (const QuestionInput &input : DesignQuestion) {
+        SCOPED_TRACE(utf8(NameOf(input.id)));
+        if (input.kind == InputKind::Choice) {
+            for (const InputChoice &choice : ChoicesOf(input.id)) {
+                DesignRequest request;
+                EXPECT_TRUE(PutInput(request, input.id, choice.name));
+                EXPECT_EQ(GivenText(request, input.id), choice.name);
+            }
+            DesignRequest request;
+            EXPECT_FALSE(PutInput(request, input.id, u"none of them"));
+            EXPECT_EQ(GivenText(request, input.id), DefaultText(input.id, u'.'));
+            continue;
+        }
+        DesignRequest request;
+        // The bound of a floor is read with a floor only.
+        if (input.id == DesignInput::MaxFrequencyError)
+            PutInput(request, DesignInput::DeadTimeMode, u"atLeast");
+        EXPECT_TRUE(PutInput(request, input.id, u"7"));
+        EXPECT_EQ(GivenText(request, input.id), u"7");
+    }
+}
+
+TEST(DesignQuestion, WhatTheQuestionHoldsUntold) {
+    const DesignRequest untold;
+    EXPECT_EQ(GivenText(untold, DesignInput::Deviation), u"±10%");
+    EXPECT_FALSE(GivenText(untold, DesignInput::MaxFrequencyError)); // read with a floor only
+    EXPECT_FALSE(GivenText(untold, DesignInput::FixedCt));           // blank: any of the series
+    EXPECT_EQ(GivenText(untold, DesignInput::Count), u"10");
+    EXPECT_EQ(GivenText(untold, DesignInput::ResistorSeries), u"E24");
+    EXPECT_EQ(StatedText(untold, DesignInput::FrequencyOf), u"oscillator");
+    DesignRequest floor;
+    PutInput(floor, DesignInput::DeadTimeMode, u"atLeast");
+    EXPECT_FALSE(GivenText(floor, DesignInput::Deviation));
+    EXPECT_EQ(GivenText(floor, DesignInput::MaxFrequencyError), u"±10%");
+    EXPECT_EQ(DefaultText(DesignInput::CtTolerance, u','), u"±5%");
+    // A formula is stated as the formula itself, and a series is read in any case.
+    PutInput(floor, DesignInput::Formula, u"datasheet");
+    EXPECT_EQ(utf8(*StatedText(floor, DesignInput::Formula)),
+              "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))");
+    EXPECT_TRUE(PutInput(floor, DesignInput::CapacitorSeries, u"e6"));
+    EXPECT_EQ(GivenText(floor, DesignInput::CapacitorSeries), u"E6");
+}
+
+TEST(DesignQuestion, HelpLinesHaveTheirValuesWritten) {
+    for (const QuestionInput &input : DesignQuestion) {
+        if (!input.option)
+            continue;
+        const std::u16string help = HelpOf(input);
+        EXPECT_EQ(help.find(u'{'), std::u16string::npos) << utf8(help);
+    }
+    EXPECT_EQ(utf8(HelpOf(InputOf(DesignInput::Count))), "列出几组，1 到 1000，默认 10");
+    EXPECT_EQ(utf8(HelpOf(InputOf(DesignInput::CapacitorSeries))),
+              "CT 的电容系列：E6、E12 或 E24，默认 E12");
+}
+
+} // namespace
+} // namespace korvane
