@@ -87,7 +87,7 @@ std::optional<QString> refusalOf(const DesignAnswer &answer, const QCommandLineP
     return std::nullopt;
 }
 
-// One row, its fields apart by tabs, in the order of DesignColumns.
+// One row, its fields apart by tabs, in the order of the header's names.
 QString rowLine(const DesignRow &row) {
     QStringList fields;
     for (const std::u16string &field : row.fields)
@@ -98,7 +98,7 @@ QString rowLine(const DesignRow &row) {
 // The list for people: '#' lines, the question first, then a row a line.
 QString listText(const DesignAnswer &answer) {
     QString text = QStringLiteral("# ") + FromU16(answer.question) + u'\n';
-    for (const std::u16string &line : answer.notes)
+    for (const std::u16string &line : LinesOf(answer.notes))
         text += QStringLiteral("# ") + FromU16(line) + u'\n';
     // A row's note goes with the other '#' lines, which come before every row: each note once.
     QStringList rowNotes;
@@ -107,7 +107,10 @@ QString listText(const DesignAnswer &answer) {
             rowNotes.append(FromU16(row.note));
     for (const QString &note : rowNotes)
         text += QStringLiteral("# ") + note + u'\n';
-    text += QStringLiteral("# ") + DesignColumns().join(u'\t') + u'\n';
+    QStringList names;
+    for (const std::u16string &name : DesignFieldNames(answer.columns))
+        names.append(FromU16(name));
+    text += QStringLiteral("# ") + names.join(u'\t') + u'\n';
     for (const DesignRow &row : answer.rows)
         text += rowLine(row);
     return text;

@@ -3,6 +3,7 @@
 #include "app/say.h"
 #include "calc/answers/designquestion.h"
 #include "calc/numbers/chars.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 #include "calc/sentences/hinttext.h"
 #include "calc/sentences/misreadingtext.h"
@@ -13,6 +14,8 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <span>
+#include <variant>
 
 namespace korvane {
 
@@ -145,34 +148,25 @@ QJsonObject questionJson(const DesignRequest &request) {
     return question;
 }
 
-QJsonObject rowJson(const DesignRow &row) {
-    const DesignCandidate &c = row.parts;
-    const CandidateTexts &t = row.texts;
-    return {{QStringLiteral("ct"), FromU16(c.ct)},
-            {QStringLiteral("rt"), FromU16(c.rt)},
-            {QStringLiteral("rd"), FromU16(c.rd)},
-            {QStringLiteral("F"), FromU16(c.frequencyText)},
-            {QStringLiteral("T"), FromU16(c.deadTimeText)},
-            {QStringLiteral("capacitance"), number(c.capacitance)},
-            {QStringLiteral("timingResistance"), number(c.timingResistance)},
-            {QStringLiteral("dischargeResistance"), number(c.dischargeResistance)},
-            {QStringLiteral("frequency"), number(c.frequency)},
-            {QStringLiteral("deadTime"), number(c.deadTime)},
-            {QStringLiteral("frequencyError"), number(c.frequencyError)},
-            {QStringLiteral("outputFrequency"), number(c.outputFrequency)},
-            {QStringLiteral("maxDuty"), number(c.maxDuty)},
-            {QStringLiteral("datasheetFrequency"), number(c.datasheetFrequency)},
-            {QStringLiteral("rankedFrequency"), number(c.rankedFrequency)},
-            {QStringLiteral("lowFrequency"), number(c.corners.lowFrequency)},
-            {QStringLiteral("highFrequency"), number(c.corners.highFrequency)},
-            {QStringLiteral("shortestDeadTime"), number(c.corners.shortestDeadTime)},
-            {QStringLiteral("longestDeadTime"), number(c.corners.longestDeadTime)},
-            {QStringLiteral("worstError"), number(c.worstError)},
-            {QStringLiteral("datasheetOutside"), c.datasheetOutside},
-            {QStringLiteral("cells"), texts(CandidateCells(t))},
-            {QStringLiteral("note"), row.note.empty() ? QJsonValue() : FromU16(row.note)},
-            {QStringLiteral("spread"), texts(row.spread)},
-            {QStringLiteral("notes"), texts(row.notes)}};
+QJsonValue valueJson(const ColumnValue &value) {
+    if (const auto *text = std::get_if<std::u16string>(&value))
+        return FromU16(*text);
+    if (const auto *x = std::get_if<double>(&value))
+        return number(*x);
+    return std::get<bool>(value);
+}
+
+// A row's values under their columns' keys, with its cells, note, spread and notes.
+QJsonObject rowJson(const DesignRow &row, std::span<const DesignColumn *const> columns) {
+    QJsonObject object;
+    for (const DesignColumn *column : columns)
+        if (column->keyed())
+            object.insert(QString::fromLatin1(column->key), valueJson(column->value(row.parts)));
+    object.insert(QStringLiteral("cells"), texts(row.cells));
+    object.insert(QStringLiteral("note"), row.note.empty() ? QJsonValue() : FromU16(row.note));
+    object.insert(QStringLiteral("spread"), texts(row.spread));
+    object.insert(QStringLiteral("notes"), texts(row.notes));
+    return object;
 }
 
 } // namespace
@@ -224,16 +218,16 @@ QStringList CalcJsonKeys() {
 QJsonObject DesignJson(const DesignRequest &request, const DesignAnswer &answer) {
     QJsonArray rows;
     for (const DesignRow &row : answer.rows)
-        rows.append(rowJson(row));
+        rows.append(rowJson(row, answer.columns));
     return {{QStringLiteral("question"), questionJson(request)},
             {QStringLiteral("faults"), faultsJson(answer.faults)},
             {QStringLiteral("toleranceFaults"), faultsJson(answer.toleranceFaults)},
-            {QStringLiteral("notes"), texts(answer.notes)},
+            {QStringLiteral("notes"), texts(LinesOf(answer.notes))},
             {QStringLiteral("rows"), rows}};
 }
 
 QStringList DesignRowJsonKeys() {
-    return rowJson(DesignRow{}).keys();
+    return rowJson(DesignRow{}, AllDesignColumns()).keys();
 }
 
 QByteArray JsonLine(const QJsonObject &object) {

@@ -4,6 +4,7 @@
 #include "app/say.h"
 #include "calc/answers/designquestion.h"
 #include "calc/design/series.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 #include "calc/sentences/hinttext.h"
 
@@ -163,7 +164,7 @@ QList<Term> Arguments() {
 
 QStringList DesignColumns() {
     QStringList columns;
-    for (const std::u16string_view column : DesignTableColumns())
+    for (const std::u16string &column : DesignFieldNames(AllDesignColumns()))
         columns.append(FromU16(column));
     return columns;
 }

@@ -35,7 +35,7 @@ async function measure(site, count) {
         const drawn = performance.now();
         for (const row of answer.rows) {
           const tr = body.insertRow();
-          for (const text of Object.values(row.texts)) tr.insertCell().textContent = text;
+          for (const text of row.cells) tr.insertCell().textContent = text;
         }
         document.getElementById('design-list').replaceChild(body, document.querySelector('#design-list tbody'));
         document.body.getBoundingClientRect();

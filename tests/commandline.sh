@@ -6,6 +6,7 @@
 set -euo pipefail
 korvane=$(realpath "$1")
 . "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/fields.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -31,6 +32,16 @@ run() {
     err=$(cat "$work/stderr")
 }
 
+# The interface that scripts rely on, stated once here: the header names of --design's rows,
+# in their order, and the keys of each row of --design --json. Every other check names a field
+# by its header name, through fields and named_fields (fields.sh).
+header_names=(CT RT/kΩ RD/Ω F T 频率误差/% 死区时间/s 数据手册近似式频率/Hz 频率/Hz 最低频率/Hz
+    最高频率/Hz 最短死区/s 最长死区/s 最坏频率误差/% 数据手册近似式在误差范围外)
+row_keys="F T capacitance cells ct datasheetFrequency datasheetOutside deadTime \
+dischargeResistance frequency frequencyError highFrequency longestDeadTime lowFrequency maxDuty \
+note notes outputFrequency rankedFrequency rd rt shortestDeadTime spread timingResistance worstError"
+
+
 run --help
 check "--help: exit status" "$status" 0
 check "--help: nothing on stderr" "$err" ""
@@ -40,7 +51,7 @@ for section in 选项 参数 输出 退出状态; do
 done
 check "--help: the three exit statuses" "$(sed -n '/^退出状态：/,$p' <<<"$out" | grep -oE '^  [0-9]' | tr -d ' ' | tr '\n' ' ')" "0 1 2 "
 check_that "--help: the design's fields, as its header names them" \
-    grep -qF 'CT、RT/kΩ、RD/Ω、F、T、频率误差/%、死区时间/s、数据手册近似式频率/Hz、频率/Hz、最低频率/Hz、最高频率/Hz、最短死区/s、最长死区/s、最坏频率误差/%、数据手册近似式在误差范围外' <<<"$out"
+    grep -qF "$(IFS=、; echo "${header_names[*]}")" <<<"$out"
 for option in --calc --explain --json --design --frequency --dead-time --deviation --per-output --r-series \
     --c-series --count --version --help --min-dead-time --max-frequency-error --ct-tolerance \
     --r-tolerance --formula --ct --rt --rd; do
@@ -135,9 +146,13 @@ if localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1; then
     comma --calc 103 1.000 100
     check "--calc in de_DE: 1.000 is 1, and said so" "$status|$out|$err" "0|125 KHZ
 1,3 μs|⚠ RT 1.000 读作 1；若指 1000，请写 1000"
+    # The same row as in C, every field with a comma for the point.
+    run --design --frequency 100k --dead-time 0.5u --count 1
+    row=$(tail -1 <<<"$out")
     comma --design --frequency 100k --dead-time 0,5u --count 1
-    check "--design in de_DE" "$status|$(tail -1 <<<"$out")" \
-        "0|332	4,3	110	100,2 KHZ	471, ns	0,208	4,719e-07	90727,6	100208	94491,7	106548	4,43822e-07	5,0045e-07	6,54804	是"
+    check "--design in de_DE" "$status|$(tail -1 <<<"$out")" "0|${row//./,}"
+    check "--design in de_DE: with commas" "$(fields CT RT/kΩ F 数据手册近似式频率/Hz <<<"$out")" \
+        "332	4,3	100,2 KHZ	90727,6"
 
     # The help's framing is Chinese in every locale, not the toolkit's German; and so is what a
     # usage error says.
@@ -205,8 +220,10 @@ check "--json: a negative part has no outputs" \
 
 # --design --json: the question, and each row with the texts the lines give and its values.
 run --design --frequency 40k --per-output --dead-time 1u --count 3
-lines=$(grep -v '^#' <<<"$out" | cut -f1-5)
+check "the interface: the header names" "$(grep '^#' <<<"$out" | tail -1)" "# $(IFS=$'\t'; echo "${header_names[*]}")"
+lines=$(fields CT RT/kΩ RD/Ω F T <<<"$out")
 run --design --json --frequency 40k --per-output --dead-time 1u --count 3
+check "the interface: the keys of a row" "$(json_field '" ".join(sorted(d["rows"][0]))')" "$row_keys"
 check "--design --json: the rows of the lines, in their order" "$status|$(json_field '"\n".join("\t".join((r["ct"], r["rt"], r["rd"], r["F"], r["T"])) for r in d["rows"])')" "0|$lines"
 check "--design --json: the question" \
     "$(json_field 'd["question"]["frequency"], d["question"]["frequencyOf"], d["question"]["count"], d["question"]["resistorSeries"], d["question"]["fixedCt"]')" \
@@ -247,9 +264,9 @@ for line in sys.stdin: d = json.loads(line); print(d["line"], d.get("F"), d.get(
 2 None 需要三个值 CT RT RD，这一行有 2 个"
 # Each row of a design, fed back, gives its F and T.
 run --design --frequency 100k --dead-time 500n
-rows=$(grep -v '^#' <<<"$out")
-batch "$(cut -f1-3 <<<"$rows")"
-check "batch: a design's rows give their own F and T" "$status|$out" "0|$(cut -f4-5 <<<"$rows")"
+listing=$out
+batch "$(fields CT RT/kΩ RD/Ω <<<"$listing")"
+check "batch: a design's rows give their own F and T" "$status|$out" "0|$(fields F T <<<"$listing")"
 batch "$(for i in $(seq 10000); do echo "103 10 $i"; done)"
 check "batch: 10,000 lines, as many answers" "$status|$(wc -l <<<"$out")|$(tail -1 <<<"$out")" \
     "0|10000|$(run --calc 103 10 10000; tr '\n' '\t' <<<"$out" | sed 's/\t$//')"
@@ -281,41 +298,41 @@ design() { # description, low and high bound of the dead time in s, options...
     listing=$out
     local header
     header=$(grep '^#' <<<"$listing" | tail -1)
-    check "$what: the header names the columns" "$(cut -f1-5 <<<"$header")" "# CT	RT/kΩ	RD/Ω	F	T"
+    check "$what: the header names the columns" "$header" "# $(IFS=$'\t'; echo "${header_names[*]}")"
     check "$what: the '#' lines come first" \
         "$(grep -n -v '^#' <<<"$listing" | head -1 | cut -d: -f1)" \
         "$(($(grep -c '^#' <<<"$listing") + 1))"
     data=$(grep -v '^#' <<<"$listing")
-    check "$what: fifteen fields a line" "$(awk -F'\t' 'NF != 15' <<<"$data")" ""
-    check "$what: the eighth field is the datasheets' approximation, the numbers follow" \
-        "$(tail -c +3 <<<"$header" | cut -f8-)" \
-        "数据手册近似式频率/Hz	频率/Hz	最低频率/Hz	最高频率/Hz	最短死区/s	最长死区/s	最坏频率误差/%	数据手册近似式在误差范围外"
+    check "$what: as many fields a line as the header names" \
+        "$(awk -F'\t' -v n="${#header_names[@]}" 'NF != n' <<<"$data")" ""
     check_that "$what: the question comes first" grep -qE '^# (振荡|每路输出)频率 .*；CT 误差 ' <<<"$(head -1 <<<"$listing")"
     check "$what: each row's frequency lies at or between its corners, the dead time too" \
-        "$(awk -F'\t' '$10 > $9 * 1.00001 || $11 < $9 * 0.99999 || $12 > $7 * 1.00001 + 1e-300 || $13 < $7 * 0.99999 || ($15 != "是" && $15 != "否")' <<<"$data")" ""
-    check "$what: dead times within $low–$high s" "$(awk -F'\t' -v lo="$low" -v hi="$high" \
-        '$7 < lo * 0.999999 || $7 > hi * 1.000001' <<<"$data")" ""
-    check "$what: best first" "$(awk -F'\t' \
-        '{e = $6 < 0 ? -$6 : $6} NR > 1 && e < last {print} {last = e}' <<<"$data")" ""
-    local ct rt rd f t rest mismatches=""
-    while IFS=$'\t' read -r ct rt rd f t rest; do
+        "$(named_fields 'f("最低频率/Hz") > f("频率/Hz") * 1.00001 || f("最高频率/Hz") < f("频率/Hz") * 0.99999 ||
+            f("最短死区/s") > f("死区时间/s") * 1.00001 + 1e-300 || f("最长死区/s") < f("死区时间/s") * 0.99999 ||
+            (f("数据手册近似式在误差范围外") != "是" && f("数据手册近似式在误差范围外") != "否")' <<<"$listing")" ""
+    check "$what: dead times within $low–$high s" "$(named_fields \
+        'f("死区时间/s") < '"$low"' * 0.999999 || f("死区时间/s") > '"$high"' * 1.000001' <<<"$listing")" ""
+    check "$what: best first" "$(named_fields '{e = f("频率误差/%"); e = e < 0 ? -e : e}
+        NR > 1 && e < last {print} {last = e}' <<<"$listing")" ""
+    local ct rt rd f t mismatches=""
+    while IFS=$'\t' read -r ct rt rd f t; do
         run --calc -- "$ct" "$rt" "$rd"
         [ "$out" = "$f"$'\n'"$t" ] || mismatches+="$ct $rt $rd: '$out' "
-    done <<<"$data"
+    done <<<"$(fields CT RT/kΩ RD/Ω F T <<<"$listing")"
     check "$what: each line's F and T are those of --calc" "$mismatches" ""
 }
 design "100 kHz, 0.5 μs" 450e-9 550e-9 --frequency 100k --dead-time 500n
 check "100 kHz, 0.5 μs: ten candidates" "$(wc -l <<<"$data")" 10
-check "100 kHz, 0.5 μs: the best" "$(head -1 <<<"$data" | cut -f1-3)" "332	4.3	110"
+check "100 kHz, 0.5 μs: the best" "$(fields CT RT/kΩ RD/Ω <<<"$listing" | head -1)" "332	4.3	110"
 design "40 kHz at each output, 1 μs, E96 and E24, five" 0.9e-6 1.1e-6 \
     --frequency 40kHz --per-output --dead-time 1u --r-series e96 --c-series E24 --count 5
 check "each output: five candidates" "$(wc -l <<<"$data")" 5
-check "each output: F near 80 kHz" "$(cut -f4 <<<"$data" | grep -cvE '^(79|8[01])\.')" 0
+check "each output: F near 80 kHz" "$(fields F <<<"$listing" | grep -cvE '^(79|8[01])\.')" 0
 check_that "E96: RT or RD with three significant digits" \
     grep -qE $'\t([1-9]\\.[0-9][1-9]|[1-9][0-9]\\.[1-9])\t' <<<"$data"
 design "E12 and E6" 450e-9 550e-9 --frequency 100k --dead-time 0.5μs --r-series E12 --c-series E6
-check "E6: every CT's digits in E6" "$(cut -c1-2 <<<"$data" | grep -cvE '^(10|15|22|33|47|68)$')" 0
-check "E12: every RT's digits in E12" "$(cut -f2 <<<"$data" | tr -d . | sed 's/^0*//' |
+check "E6: every CT's digits in E6" "$(fields CT <<<"$listing" | cut -c1-2 | grep -cvE '^(10|15|22|33|47|68)$')" 0
+check "E12: every RT's digits in E12" "$(fields RT/kΩ <<<"$listing" | tr -d . | sed 's/^0*//' |
     cut -c1-2 | grep -cvE '^(10|12|15|18|22|27|33|39|47|56|68|82)$')" 0
 design "a deviation nothing meets" 0 1 --frequency 100k --dead-time 500n --deviation 0.1 --count 3
 check_that "a deviation nothing meets: the line that says so" grep -q '^# 没有死区时间在' <<<"$listing"
@@ -335,7 +352,7 @@ design "RD 0" 0 1e-9 --frequency 1k --dead-time 0
 check_that "RD 0: the note" grep -q '^# RD 为 0：.*死区时间要用放电电阻 RD 来设定$' <<<"$listing"
 for ct in 472 472J 4n7 4.7nF; do
     design "--ct $ct" 0.45e-6 0.55e-6 --frequency 100k --dead-time 500n --ct "$ct"
-    check "--ct $ct: only 4.7 nF rows" "$(cut -f1 <<<"$data" | sort -u)" 472
+    check "--ct $ct: only 4.7 nF rows" "$(fields CT <<<"$listing" | sort -u)" 472
 done
 run --design --frequency 100k --dead-time 500n --ct 5u
 check "--ct beyond the range: refused, naming the option" "$status|$err" \
@@ -365,7 +382,7 @@ run --design --frequency 100k --min-dead-time 400n --count 3
 check "--min-dead-time: the question" "$status|$(head -1 <<<"$out")" \
     "0|# 振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10% 以内；本程序公式；CT E12、RT 和 RD E24；CT 误差 ±5%、电阻误差 ±1%"
 check "--min-dead-time: the three best and their worst cases" \
-    "$(grep -v '^#' <<<"$out" | cut -f1-3,12-14 | tr '\t' ' ')" "332 4.3 100 4.03475e-07 4.54955e-07 7.00806
+    "$(fields CT RT/kΩ RD/Ω 最短死区/s 最长死区/s 最坏频率误差/% <<<"$out" | tr '\t' ' ')" "332 4.3 100 4.03475e-07 4.54955e-07 7.00806
 222 6.8 150 4.03474e-07 4.54955e-07 9.78441
 682 2.2 51 4.24015e-07 4.78116e-07 9.97252"
 run --design --frequency 100k --min-dead-time 400n --max-frequency-error 1 --count 2
@@ -374,15 +391,15 @@ check_that "a bound nothing meets: said over the rows that reach the floor" \
 check "a bound nothing meets: still a list, exit 0" "$status|$(grep -vc '^#' <<<"$out")" "0|2"
 run --design --frequency 100k --min-dead-time 400n --ct-tolerance ±10% --r-tolerance 2% --count 1
 check_that "the tolerances: in the question" grep -q 'CT 误差 ±10%、电阻误差 ±2%' <<<"$(head -1 <<<"$out")"
-check "the tolerances: the corners of the best" "$(grep -v '^#' <<<"$out" | awk -F'\t' '{printf "%.4f\n", $13 / $12}')" \
+check "the tolerances: the corners of the best" "$(named_fields '{printf "%.4f\n", f("最长死区/s") / f("最短死区/s")}' <<<"$out")" \
     "$(awk 'BEGIN {printf "%.4f\n", (1.1 * 1.02) / (0.9 * 0.98)}')"
 run --design --frequency 100k --dead-time 500n --formula datasheet --count 1
 check_that "--formula datasheet: the line names it" grep -q '^# 按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序$' <<<"$out"
 check "--formula datasheet: the ranked frequency is the datasheets'" \
-    "$(grep -v '^#' <<<"$out" | awk -F'\t' '{print ($8 == $9)}')" 1
+    "$(named_fields '{print (f("数据手册近似式频率/Hz") == f("频率/Hz"))}' <<<"$out")" 1
 run --design --frequency 100k --dead-time 500n --ct "472; 332" --rt "4k7 4.3;3" --rd "82 110" --count 100
 check "lists of the parts one has: only those" \
-    "$(grep -v '^#' <<<"$out" | cut -f1-3 | sort -u | tr '\t\n' ' ;')" \
+    "$(fields CT RT/kΩ RD/Ω <<<"$out" | sort -u | tr '\t\n' ' ;')" \
     "332 3 110;332 4.3 110;332 4.7 110;472 3 82;472 4.3 82;472 4.7 82;"
 check_that "lists of the parts one has: in the question" grep -q '已有 CT：472 332；已有 RT：4k7 4.3 3；已有 RD：82 110$' <<<"$(head -1 <<<"$out")"
 

@@ -383,10 +383,12 @@ TEST(DesignOscillator, AtLeastKeepsTheFloorAndTheBoundAtEveryCorner) {
     for (std::size_t i = 1; i < result.candidates.size(); ++i)
         EXPECT_LE(result.candidates[i - 1].worstError,
                   result.candidates[i].worstError * (1 + 1e-12));
-    const std::vector<std::u16string> notes = ListNotes(result, tight, u'.');
+    const std::vector<NoteClauses> notes = ListNotes(result, tight, u'.');
     ASSERT_GE(notes.size(), 2U);
-    EXPECT_EQ(utf8(notes[1]), "没有最短死区时间至少 400 ns 且最坏频率误差在 ±1% 以内的组合；"
-                              "以下为最短死区时间至少 400 ns 的组合，按最坏频率误差排序");
+    // Its two clauses, which the window puts on two lines.
+    ASSERT_EQ(notes[1].size(), 2U);
+    EXPECT_EQ(utf8(notes[1][0]), "没有最短死区时间至少 400 ns 且最坏频率误差在 ±1% 以内的组合；");
+    EXPECT_EQ(utf8(notes[1][1]), "以下为最短死区时间至少 400 ns 的组合，按最坏频率误差排序");
     // A floor of 0 is met by a wire link too.
     DesignTargets none = atLeast(5e3, 0.0);
     none.count = 1000;
@@ -435,12 +437,12 @@ TEST(DesignOscillator, TheDatasheetsFormulaRanks) {
                   DatasheetFrequency(c.capacitance * 0.95, c.timingResistance * 0.99,
                                      c.dischargeResistance * 0.99));
     }
-    const std::vector<std::u16string> notes = ListNotes(result, t, u'.');
+    const std::vector<std::u16string> notes = LinesOf(ListNotes(result, t, u'.'));
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(utf8(notes.front()), "按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序");
     t.formula = DesignFormula::Program;
     const DesignResult program = DesignOscillator(t);
-    EXPECT_EQ(utf8(ListNotes(program, t, u'.').front()),
+    EXPECT_EQ(utf8(LinesOf(ListNotes(program, t, u'.')).front()),
               "按本程序公式 f = 1 / (CT · (0.67 · RT + 1.3 · RD)) 排序");
     // The rows whose two formulas disagree by more than the parts do, counted over the list.
     int outside = 0;
@@ -454,7 +456,7 @@ TEST(DesignOscillator, TheDatasheetsFormulaRanks) {
         outside += beyond ? 1 : 0;
     }
     EXPECT_EQ(program.datasheetOutsideCount, outside);
-    EXPECT_EQ(utf8(ListNotes(program, t, u'.').back()),
+    EXPECT_EQ(utf8(LinesOf(ListNotes(program, t, u'.')).back()),
               std::to_string(outside) +
                   " 行的数据手册近似式频率在误差范围外：两式之差大于元件误差，先搭一个电路实测，"
                   "再微调 RT");
@@ -531,7 +533,7 @@ TEST(DesignOscillator, TheLeftOutFrequencyShowsItIsBeyondTheRange) {
     const DesignResult result = DesignOscillator(t);
     ASSERT_TRUE(result.closerLeftOut);
     EXPECT_GT(result.closerLeftOut->frequency, 400e3);
-    const std::vector<std::u16string> notes = ListNotes(result, t, u'.');
+    const std::vector<std::u16string> notes = LinesOf(ListNotes(result, t, u'.'));
     EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const std::u16string &line) {
         return utf8(line).starts_with("已略去更接近目标的 122 / 3.09 / 10（400.01 kHz）");
     }));

@@ -94,14 +94,14 @@ TEST(AnswerDesign, TheExamplesBestRowWithItsSpreadNotesAndWaveforms) {
     EXPECT_TRUE(answer.toleranceFaults.empty());
     // The formula that ranks, and how many rows' formulas disagree: nothing missed.
     ASSERT_EQ(answer.notes.size(), 2U);
-    EXPECT_EQ(utf8(answer.notes[0]).rfind("按本程序公式", 0), 0U);
-    EXPECT_EQ(utf8(answer.notes[1]).rfind("10 行的数据手册近似式频率在误差范围外", 0), 0U);
+    EXPECT_EQ(utf8(LineOf(answer.notes[0])).rfind("按本程序公式", 0), 0U);
+    EXPECT_EQ(utf8(LineOf(answer.notes[1])).rfind("10 行的数据手册近似式频率在误差范围外", 0), 0U);
     EXPECT_EQ(utf8(answer.question).rfind("振荡频率 100 kHz；死区时间 500 ns ±10%；", 0), 0U);
     ASSERT_EQ(answer.rows.size(), 10U);
-    EXPECT_EQ(answer.rows.front().fields.size(), DesignTableColumns().size());
+    EXPECT_EQ(answer.rows.front().fields.size(), DesignFieldNames(answer.columns).size());
     const DesignRow &best = answer.rows.front();
     EXPECT_EQ(utf8(best.parts.ct), "332");
-    EXPECT_EQ(utf8(best.texts.ctValue), "332 = 3.3 nF");
+    EXPECT_EQ(utf8(best.cells.front()), "332 = 3.3 nF");
     EXPECT_TRUE(best.note.empty());
     ASSERT_EQ(best.spread.size(), 5U);
     EXPECT_EQ(utf8(best.spread[0]), "按 CT 误差 ±5%、电阻误差 ±1%：");
@@ -142,14 +142,14 @@ TEST(AnswerDesign, RdZeroRowsCarryTheirNoteAndTheListItsLines) {
         answerFor({{DesignInput::Frequency, u"1k"}, {DesignInput::DeadTime, u"0"}});
     ASSERT_FALSE(wire.rows.empty());
     for (const DesignRow &row : wire.rows) {
-        SCOPED_TRACE(utf8(row.texts.ctValue + u" " + row.parts.rt + u" " + row.parts.rd));
+        SCOPED_TRACE(utf8(row.parts.ct + u" " + row.parts.rt + u" " + row.parts.rd));
         EXPECT_EQ(row.note.empty(), row.parts.dischargeResistance != 0.0);
         EXPECT_EQ(row.note.empty(), row.notes.size() == 1);
     }
     const DesignAnswer far =
         answerFor({{DesignInput::Frequency, u"400k"}, {DesignInput::DeadTime, u"2u"}});
     ASSERT_EQ(far.notes.size(), 3U);
-    EXPECT_EQ(utf8(far.notes[1]).rfind("最接近的组合仍差 -60.107 %", 0), 0U);
+    EXPECT_EQ(utf8(LineOf(far.notes[1])).rfind("最接近的组合仍差 -60.107 %", 0), 0U);
 }
 
 // With a floor, the tolerances set which rows are listed: one that does not read is the list's
@@ -190,7 +190,8 @@ TEST(AnswerDesign, ListedRowsAreTheSameRowsWithoutTheirDetail) {
     EXPECT_EQ(listed.notes, all.notes);
     for (std::size_t i = 0; i < all.rows.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(listed.rows[i].texts.ctValue, all.rows[i].texts.ctValue);
+        EXPECT_EQ(listed.rows[i].cells, all.rows[i].cells);
+        EXPECT_EQ(listed.rows[i].fields, all.rows[i].fields);
         EXPECT_EQ(listed.rows[i].parts.rd, all.rows[i].parts.rd);
         EXPECT_EQ(listed.rows[i].note, all.rows[i].note);
         EXPECT_TRUE(listed.rows[i].spread.empty() && listed.rows[i].notes.empty());

@@ -10,6 +10,7 @@
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 
 #include <QAccessible>
@@ -71,9 +72,23 @@ QStringList cells(const QTreeWidgetItem *item) {
     return texts;
 }
 
-QStringList cellsOf(const korvane::CandidateTexts &row) {
+// The list's column under that caption, as a person finds it by its header; -1 for none.
+int columnOf(const QTreeWidget *list, const QString &caption) {
+    for (int column = 0; column < list->columnCount(); ++column)
+        if (list->headerItem()->text(column) == caption)
+            return column;
+    return -1;
+}
+
+// A row's cell under that caption; empty where the list has no such column.
+QString under(const QTreeWidgetItem *row, const QString &caption) {
+    return row->text(columnOf(row->treeWidget(), caption));
+}
+
+QStringList cellsOf(const korvane::DesignCandidate &row) {
     QStringList texts;
-    for (const std::u16string &cell : korvane::CandidateCells(row))
+    for (const std::u16string &cell :
+         korvane::DesignRowCells(korvane::AllDesignColumns(), row, u'.'))
         texts.append(text(cell));
     return texts;
 }
@@ -135,14 +150,13 @@ private slots:
         QVERIFY(control<QLabel>(window, "reason")->text().startsWith(u"振荡频率须在"_s));
         QTest::keyClicks(frequency, "0");
         QVERIFY(!showsReason(window));
-        const QString at100Hz = list(window)->topLevelItem(0)->text(3);
+        const QString at100Hz = under(list(window)->topLevelItem(0), u"F"_s);
         QTest::keyClicks(frequency, "k");
         QCOMPARE(list(window)->topLevelItemCount(), 10);
-        QVERIFY(list(window)->topLevelItem(0)->text(3) != at100Hz);
+        QVERIFY(under(list(window)->topLevelItem(0), u"F"_s) != at100Hz);
         const korvane::DesignResult expected = korvane::DesignOscillator(targetsOf(100e3, 500e-9));
         for (int i = 0; i < 10; ++i)
-            QCOMPARE(cells(list(window)->topLevelItem(i)),
-                     cellsOf(korvane::CandidateRowTexts(expected.candidates[i], u'.')));
+            QCOMPARE(cells(list(window)->topLevelItem(i)), cellsOf(expected.candidates[i]));
         QCOMPARE(list(window)->currentItem(), list(window)->topLevelItem(0));
         QVERIFY(control<QPushButton>(window, "apply")->isEnabled());
     }
@@ -208,24 +222,33 @@ private slots:
         Form1 form;
         DesignWindow &window = *openDesign(form);
         typeTargets(window, u"100k"_s, u"500n"_s);
-        QCOMPARE(cells(list(window)->topLevelItem(0)),
-                 QStringList({u"332 = 3.3 nF"_s, u"4.3"_s, u"110"_s, u"100.2 KHZ"_s, u"471. ns"_s,
-                              u"+0.208 %"_s, u"6.548 %"_s, u"443.8–500.4 ns"_s, u"50.1 kHz"_s,
-                              u"47.6 %"_s, u"90.73 kHz（误差外）"_s}));
+        for (const auto &[caption, cell] : {std::pair{u"CT"_s, u"332 = 3.3 nF"_s},
+                                            {u"RT/kΩ"_s, u"4.3"_s},
+                                            {u"RD/Ω"_s, u"110"_s},
+                                            {u"F"_s, u"100.2 KHZ"_s},
+                                            {u"T"_s, u"471. ns"_s},
+                                            {u"频率误差"_s, u"+0.208 %"_s},
+                                            {u"最坏频率误差"_s, u"6.548 %"_s},
+                                            {u"死区时间范围"_s, u"443.8–500.4 ns"_s},
+                                            {u"每路输出"_s, u"50.1 kHz"_s},
+                                            {u"最大占空比"_s, u"47.6 %"_s},
+                                            {u"数据手册近似"_s, u"90.73 kHz（误差外）"_s}})
+            QCOMPARE(under(list(window)->topLevelItem(0), caption), cell);
         control<QComboBox>(window, "frequencyOf")->setCurrentIndex(1);
         control<QComboBox>(window, "resistorSeries")->setCurrentText(u"E96"_s);
         typeTargets(window, u"40kHz"_s, u"1μs"_s);
         QCOMPARE(list(window)->topLevelItemCount(), 10);
         for (int i = 0; i < list(window)->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *row = list(window)->topLevelItem(i);
-            const korvane::OscillatorDisplay shown = korvane::ComputeOscillator(
-                row->text(0).section(u' ', 0, 0).toStdU16String(), row->text(1).toStdU16String(),
-                row->text(2).toStdU16String(), u'.');
-            QCOMPARE(row->text(3), text(shown.frequency));
-            QCOMPARE(row->text(4), text(shown.deadTime));
+            const korvane::OscillatorDisplay shown =
+                korvane::ComputeOscillator(under(row, u"CT"_s).section(u' ', 0, 0).toStdU16String(),
+                                           under(row, u"RT/kΩ"_s).toStdU16String(),
+                                           under(row, u"RD/Ω"_s).toStdU16String(), u'.');
+            QCOMPARE(under(row, u"F"_s), text(shown.frequency));
+            QCOMPARE(under(row, u"T"_s), text(shown.deadTime));
         }
-        QCOMPARE(list(window)->topLevelItem(0)->text(0), u"272 = 2.7 nF"_s);
-        QCOMPARE(list(window)->topLevelItem(0)->text(3), u"79.99 KHZ"_s);
+        QCOMPARE(under(list(window)->topLevelItem(0), u"CT"_s), u"272 = 2.7 nF"_s);
+        QCOMPARE(under(list(window)->topLevelItem(0), u"F"_s), u"79.99 KHZ"_s);
         QVERIFY(!control<QLabel>(window, "noneWithin")->text().contains(u"没有死区时间"_s));
     }
 
@@ -251,18 +274,19 @@ private slots:
         DesignWindow &window = *openDesign(form);
         typeTargets(window, u"100k"_s, u"500n"_s);
         QTreeWidget *candidates = list(window);
-        const auto column = [&](int c) {
+        const auto column = [&](const QString &caption) {
             QStringList texts;
             for (int i = 0; i < candidates->topLevelItemCount(); ++i)
-                texts.append(candidates->topLevelItem(i)->text(c));
+                texts.append(under(candidates->topLevelItem(i), caption));
             return texts;
         };
-        const QStringList ranking = column(0);
-        const QStringList errors = column(5);
+        const QStringList ranking = column(u"CT"_s);
+        const QStringList errors = column(u"频率误差"_s);
         candidates->setCurrentItem(candidates->topLevelItem(3));
-        const QString chosen =
-            candidates->currentItem()->text(1) + candidates->currentItem()->text(2);
-        const auto clickHeader = [&](int c) {
+        const QString chosen = under(candidates->currentItem(), u"RT/kΩ"_s) +
+                               under(candidates->currentItem(), u"RD/Ω"_s);
+        const auto clickHeader = [&](const QString &caption) {
+            const int c = columnOf(candidates, caption);
             QHeaderView *header = candidates->header();
             const QPoint middle(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
                                 header->height() / 2);
@@ -274,56 +298,59 @@ private slots:
                 values.append(t.section(u' ', 0, 0).toDouble());
             return values;
         };
-        clickHeader(5);
-        QList<double> up = numbers(column(5));
-        QVERIFY2(std::is_sorted(up.begin(), up.end()), qPrintable(column(5).join(u' ')));
-        QCOMPARE(candidates->currentItem()->text(1) + candidates->currentItem()->text(2), chosen);
+        clickHeader(u"频率误差"_s);
+        QList<double> up = numbers(column(u"频率误差"_s));
+        QVERIFY2(std::is_sorted(up.begin(), up.end()),
+                 qPrintable(column(u"频率误差"_s).join(u' ')));
+        QCOMPARE(under(candidates->currentItem(), u"RT/kΩ"_s) +
+                     under(candidates->currentItem(), u"RD/Ω"_s),
+                 chosen);
         QVERIFY(candidates->accessibleDescription().contains(u"\n频率误差 升序\n"_s));
         // The order on the header itself, the first row of the list's cells for a reader.
-        const auto headerName = [candidates](int column) {
+        const auto headerName = [candidates](const QString &caption) {
+            const int column = columnOf(candidates, caption);
             return QAccessible::queryAccessibleInterface(candidates)
                 ->child(column)
                 ->text(QAccessible::Name);
         };
-        QCOMPARE(headerName(5), u"频率误差，升序"_s);
-        QCOMPARE(headerName(4), u"T"_s);
-        clickHeader(5);
-        QList<double> down = numbers(column(5));
+        QCOMPARE(headerName(u"频率误差"_s), u"频率误差，升序"_s);
+        QCOMPARE(headerName(u"T"_s), u"T"_s);
+        clickHeader(u"频率误差"_s);
+        QList<double> down = numbers(column(u"频率误差"_s));
         QVERIFY(std::is_sorted(down.rbegin(), down.rend()));
         QVERIFY(candidates->accessibleDescription().contains(u"\n频率误差 降序\n"_s));
-        QCOMPARE(headerName(5), u"频率误差，降序"_s);
-        clickHeader(5);
-        QCOMPARE(column(0), ranking);
-        QCOMPARE(column(5), errors);
+        QCOMPARE(headerName(u"频率误差"_s), u"频率误差，降序"_s);
+        clickHeader(u"频率误差"_s);
+        QCOMPARE(column(u"CT"_s), ranking);
+        QCOMPARE(column(u"频率误差"_s), errors);
         // Sorting widens no column: each stays where it was clicked, the last one in view.
         QList<int> widths;
         for (int c = 0; c < candidates->columnCount(); ++c)
             widths.append(candidates->header()->sectionSize(c));
-        clickHeader(4);
-        clickHeader(4);
+        clickHeader(u"T"_s);
+        clickHeader(u"T"_s);
         QVERIFY(candidates->accessibleDescription().contains(u"\nT 降序\n"_s));
         for (int c = 0; c < candidates->columnCount(); ++c)
             QCOMPARE(candidates->header()->sectionSize(c), widths.at(c));
         QVERIFY(candidates->header()->length() <= candidates->viewport()->width() ||
                 candidates->horizontalScrollBar()->isVisible());
-        clickHeader(4);
-        clickHeader(1);
-        const QList<double> rt = numbers(column(1));
+        clickHeader(u"T"_s);
+        clickHeader(u"RT/kΩ"_s);
+        const QList<double> rt = numbers(column(u"RT/kΩ"_s));
         QVERIFY(std::is_sorted(rt.begin(), rt.end()));
         // 代入计算器 takes the row selected, wherever the sort put it.
         candidates->setCurrentItem(candidates->topLevelItem(0));
         QTest::mouseClick(control<QPushButton>(window, "apply"), Qt::LeftButton);
         QCOMPARE(form.findChild<QLineEdit *>(u"RT"_s)->text(),
-                 candidates->topLevelItem(0)->text(1));
+                 under(candidates->topLevelItem(0), u"RT/kΩ"_s));
         // A new target goes back to the ranking, its best row selected.
         candidates->setCurrentItem(candidates->topLevelItem(4));
         typeTargets(window, u"100k"_s, u"470n"_s);
         QCOMPARE(candidates->header()->sortIndicatorSection(), -1);
         QCOMPARE(candidates->currentItem(), candidates->topLevelItem(0));
-        QCOMPARE(candidates->topLevelItem(0)->text(0),
-                 text(korvane::CandidateRowTexts(
-                          korvane::DesignOscillator(targetsOf(100e3, 470e-9)).candidates[0], u'.')
-                          .ctValue));
+        QCOMPARE(
+            under(candidates->topLevelItem(0), u"CT"_s),
+            cellsOf(korvane::DesignOscillator(targetsOf(100e3, 470e-9)).candidates[0]).front());
     }
 
     // Ctrl+C copies the selected row, 复制全部 the list, each with the columns' names first.
@@ -335,16 +362,30 @@ private slots:
         candidates->setFocus();
         candidates->setCurrentItem(candidates->topLevelItem(1));
         QTest::keySequence(candidates, QKeySequence::Copy);
-        // The command line's columns and fields: numbers without units, for a spreadsheet.
-        const QString names =
-            u"CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\t"
-            u"频率/Hz\t最低频率/Hz\t最高频率/Hz\t最短死区/s\t最长死区/s\t"
-            u"最坏频率误差/%\t数据手册近似式在误差范围外"_s;
+        // The command line's header and fields: numbers without units, for a spreadsheet.
+        korvane::DesignRequest request;
+        request.targets.frequency = u"100k";
+        request.targets.deadTime = u"500n";
+        const korvane::DesignAnswer answer = korvane::AnswerDesign(request, u'.');
+        const auto tabbed = [](const std::vector<std::u16string> &fields) {
+            QStringList line;
+            for (const std::u16string &field : fields)
+                line.append(text(field));
+            return line.join(u'\t');
+        };
+        const QString names = tabbed(korvane::DesignFieldNames(answer.columns));
         QCOMPARE(QApplication::clipboard()->text(),
-                 names + u"\n332\t4.3\t120\t99.77 KHZ\t514. ns\t-0.221\t5.148e-07\t89920\t"
-                         u"99779.5\t94087.2\t106092\t4.84169e-07\t5.45945e-07\t6.09196\t是\n"_s);
+                 names + u'\n' + tabbed(answer.rows[1].fields) + u'\n');
         const QStringList lines = QApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 3);
+        // The second row's own fields, by their header names.
+        const QStringList header = lines[0].split(u'\t'), second = lines[1].split(u'\t');
+        for (const auto &[name, field] : {std::pair{u"CT"_s, u"332"_s},
+                                          {u"RD/Ω"_s, u"120"_s},
+                                          {u"T"_s, u"514. ns"_s},
+                                          {u"频率误差/%"_s, u"-0.221"_s},
+                                          {u"数据手册近似式在误差范围外"_s, u"是"_s}})
+            QCOMPARE(second.value(header.indexOf(name)), field);
         // The list's menu, with a right click on a row; its 复制全部 with the keyboard.
         const QRect row = candidates->visualItemRect(candidates->topLevelItem(1));
         QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
@@ -387,11 +428,14 @@ private slots:
         QVERIFY(!control<QLineEdit>(window, "deviation")->isEnabled());
         QVERIFY(control<QLineEdit>(window, "maxFrequencyError")->isEnabled());
         QCOMPARE(control<QLineEdit>(window, "maxFrequencyError")->text(), u"±10%"_s);
-        const QStringList best = cells(list(window)->topLevelItem(0));
-        QCOMPARE(best.mid(0, 3), QStringList({u"332 = 3.3 nF"_s, u"4.3"_s, u"100"_s}));
-        QCOMPARE(best.at(6), u"7.008 %"_s);
-        QCOMPARE(best.at(7), u"403.5–455.0 ns"_s);
-        QCOMPARE(cells(list(window)->topLevelItem(1)).mid(0, 3),
+        const QTreeWidgetItem *best = list(window)->topLevelItem(0);
+        const auto parts = [](const QTreeWidgetItem *row) {
+            return QStringList{under(row, u"CT"_s), under(row, u"RT/kΩ"_s), under(row, u"RD/Ω"_s)};
+        };
+        QCOMPARE(parts(best), QStringList({u"332 = 3.3 nF"_s, u"4.3"_s, u"100"_s}));
+        QCOMPARE(under(best, u"最坏频率误差"_s), u"7.008 %"_s);
+        QCOMPARE(under(best, u"死区时间范围"_s), u"403.5–455.0 ns"_s);
+        QCOMPARE(parts(list(window)->topLevelItem(1)),
                  QStringList({u"222 = 2.2 nF"_s, u"6.8"_s, u"150"_s}));
         // A bound no row meets: the line says so over the rows that reach the floor.
         control<QLineEdit>(window, "maxFrequencyError")->setText(u"1"_s);
@@ -405,10 +449,10 @@ private slots:
         control<QLineEdit>(window, "fixedRt")->setText(u"4.3; 6k8"_s);
         control<QLineEdit>(window, "fixedRd")->setText(u"100 150"_s);
         for (int i = 0; i < list(window)->topLevelItemCount(); ++i) {
-            const QStringList row = cells(list(window)->topLevelItem(i));
-            QVERIFY2((row.at(1) == u"4.3"_s || row.at(1) == u"6.8"_s) &&
-                         (row.at(2) == u"100"_s || row.at(2) == u"150"_s),
-                     qPrintable(row.join(u' ')));
+            const QTreeWidgetItem *row = list(window)->topLevelItem(i);
+            const QString rt = under(row, u"RT/kΩ"_s), rd = under(row, u"RD/Ω"_s);
+            QVERIFY2((rt == u"4.3"_s || rt == u"6.8"_s) && (rd == u"100"_s || rd == u"150"_s),
+                     qPrintable(cells(row).join(u' ')));
         }
         control<QLineEdit>(window, "ctTolerance")->setText(u"abc"_s);
         QVERIFY(control<QLabel>(window, "reason")->text().contains(u"CT 误差读不出"_s));
@@ -484,7 +528,7 @@ private slots:
                 lines.append(text(line));
             lines.append(
                 u"数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))："_s +
-                QString(cells(list(window)->topLevelItem(2)).constLast()).remove(u"（误差外）"_s));
+                under(list(window)->topLevelItem(2), u"数据手册近似"_s).remove(u"（误差外）"_s));
             return lines.join(u'\n');
         };
         QLabel *spread = control<QLabel>(window, "spread");
@@ -559,13 +603,13 @@ private slots:
             QTest::keyClick(control<QLineEdit>(window, "frequency"), Qt::Key_Enter);
         }
         QCOMPARE(control<QLineEdit>(form, "CT")->text(), u"332"_s);
-        QCOMPARE(control<QLineEdit>(form, "RT")->text(), row->text(1));
-        QCOMPARE(control<QLineEdit>(form, "RD")->text(), row->text(2));
-        QCOMPARE(control<QLineEdit>(form, "F")->text(), row->text(3));
-        QCOMPARE(control<QLineEdit>(form, "T")->text(), row->text(4));
+        QCOMPARE(control<QLineEdit>(form, "RT")->text(), under(row, u"RT/kΩ"_s));
+        QCOMPARE(control<QLineEdit>(form, "RD")->text(), under(row, u"RD/Ω"_s));
+        QCOMPARE(control<QLineEdit>(form, "F")->text(), under(row, u"F"_s));
+        QCOMPARE(control<QLineEdit>(form, "T")->text(), under(row, u"T"_s));
         // Everything a click of 计算 leaves, the hints included.
         Form1 clicked;
-        korvane::test::calculate(clicked, u"332"_s, row->text(1), row->text(2));
+        korvane::test::calculate(clicked, u"332"_s, under(row, u"RT/kΩ"_s), under(row, u"RD/Ω"_s));
         for (const char *box : {"CT", "RT", "RD", "F", "T"}) {
             QCOMPARE(control<QLineEdit>(form, box)->text(),
                      control<QLineEdit>(clicked, box)->text());
@@ -781,7 +825,7 @@ private slots:
         request.targets.frequency = u"100k";
         request.targets.deadTime = u"500n";
         const korvane::DesignAnswer answer = korvane::AnswerDesign(request, u'.');
-        QVERIFY(answer.rows.front().texts.ctValue == u"332 = 3.3 nF");
+        QVERIFY(answer.rows.front().cells.front() == u"332 = 3.3 nF");
         picture.showWaveforms(answer.rows.front().waveforms);
         const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const Waveform::Inks inks = picture.inks();

@@ -1,6 +1,7 @@
 // The waveforms' timeline of a circuit and its axis, and the texts of a design's list: a
 // row's columns, the spread's lines and the words of the waveforms' picture.
 #include "calc/circuit/timeline.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 
 #include "calc/circuit/oscillator.h"
@@ -12,7 +13,9 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -119,22 +122,45 @@ TEST(TimelineTexts, TheExamplesPicture) {
     EXPECT_EQ(utf8s(fastTexts.ticks).back(), "2500");
 }
 
-TEST(CandidateRowTexts, TheColumnsOfTheExamplesBestRow) {
-    const CandidateTexts dot = CandidateRowTexts(bestFor(100e3, 500e-9), u'.');
-    EXPECT_EQ(utf8s({dot.ct, dot.rt, dot.rd, dot.ctValue, dot.frequency, dot.deadTime,
-                     dot.frequencyError, dot.outputFrequency, dot.maxDuty}),
-              (std::vector<std::string>{"332", "4.3", "110", "332 = 3.3 nF", "100.2 KHZ", "471. ns",
-                                        "+0.208 %", "50.1 kHz", "47.6 %"}));
-    const CandidateTexts comma = CandidateRowTexts(bestFor(100e3, 500e-9, u','), u',');
-    EXPECT_EQ(utf8s({comma.rt, comma.ctValue, comma.frequency, comma.deadTime, comma.frequencyError,
-                     comma.outputFrequency}),
-              (std::vector<std::string>{"4,3", "332 = 3,3 nF", "100,2 KHZ", "471, ns", "+0,208 %",
-                                        "50,1 kHz"}));
+// A candidate's cell in the list's column of that id, and its field under that TSV header.
+std::string cell(const DesignCandidate &c, std::string_view id, char16_t separator) {
+    return utf8(DesignColumnOf(id).cell(c, separator));
+}
+std::string field(const DesignCandidate &c, std::u16string_view header, char16_t separator) {
+    const DesignColumn *column = DesignColumnHeaded(header);
+    return column ? utf8(column->field(c, separator)) : "(no such header)";
+}
+
+TEST(DesignRowColumns, TheCellsOfTheExamplesBestRow) {
+    const DesignCandidate best = bestFor(100e3, 500e-9);
+    const DesignCandidate comma = bestFor(100e3, 500e-9, u',');
+    for (const auto &[id, dot, withComma] :
+         {std::tuple{"ct", "332 = 3.3 nF", "332 = 3,3 nF"},
+          {"rt", "4.3", "4,3"},
+          {"rd", "110", "110"},
+          {"frequency", "100.2 KHZ", "100,2 KHZ"},
+          {"dead-time", "471. ns", "471, ns"},
+          {"error", "+0.208 %", "+0,208 %"},
+          {"worst", "6.548 %", "6,548 %"},
+          {"dead-time-range", "443.8–500.4 ns", "443,8–500,4 ns"},
+          {"output", "50.1 kHz", "50,1 kHz"},
+          {"duty", "47.6 %", "47,6 %"},
+          {"datasheet", "90.73 kHz（误差外）", "90,73 kHz（误差外）"}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(cell(best, id, u'.'), dot);
+        EXPECT_EQ(cell(comma, id, u','), withComma);
+    }
+    // The list's cells are its columns', in the table's order.
+    std::vector<std::string> cells;
+    for (const DesignColumn &column : DesignRowColumns())
+        if (column.listed())
+            cells.push_back(cell(best, column.id, u'.'));
+    EXPECT_EQ(utf8s(DesignRowCells(AllDesignColumns(), best, u'.')), cells);
 }
 
 // Designed with a comma, the row's F and T are what Form1 shows for the row's texts in a comma
 // locale.
-TEST(CandidateRowTexts, WithACommaTheyAreForm1sInACommaLocale) {
+TEST(DesignRowColumns, WithACommaTheyAreForm1sInACommaLocale) {
     for (const auto &[f, d, of] : {std::tuple{100e3, 500e-9, FrequencyTarget::Oscillator},
                                    {40e3, 1e-6, FrequencyTarget::EachOutput},
                                    {150.0, 20e-6, FrequencyTarget::Oscillator},
@@ -150,17 +176,16 @@ TEST(CandidateRowTexts, WithACommaTheyAreForm1sInACommaLocale) {
         SCOPED_TRACE(testing::Message() << f << " Hz");
         ASSERT_FALSE(result.candidates.empty());
         for (const DesignCandidate &c : result.candidates) {
-            const CandidateTexts texts = CandidateRowTexts(c, u',');
-            SCOPED_TRACE(utf8(texts.rt));
+            SCOPED_TRACE(utf8(c.rt));
             const OscillatorDisplay shown =
-                DisplayOf(RunOscillatorSteps(texts.ct, texts.rt, texts.rd, u','), u',');
-            EXPECT_EQ(utf8(texts.frequency), utf8(shown.frequency));
-            EXPECT_EQ(utf8(texts.deadTime), utf8(shown.deadTime));
+                DisplayOf(RunOscillatorSteps(c.ct, c.rt, c.rd, u','), u',');
+            EXPECT_EQ(cell(c, "frequency", u','), utf8(shown.frequency));
+            EXPECT_EQ(cell(c, "dead-time", u','), utf8(shown.deadTime));
         }
     }
 }
 
-TEST(CandidateRowTexts, TheFrequencyErrorHasItsSignUnlessItRoundsToNone) {
+TEST(DesignRowColumns, TheFrequencyErrorHasItsSignUnlessItRoundsToNone) {
     DesignCandidate c;
     for (const auto &[error, text] : {std::pair{0.0, "0.000 %"},
                                       {4.9e-6, "0.000 %"},
@@ -170,7 +195,7 @@ TEST(CandidateRowTexts, TheFrequencyErrorHasItsSignUnlessItRoundsToNone) {
                                       {0.25, "+25.000 %"}}) {
         SCOPED_TRACE(testing::Message() << error);
         c.frequencyError = error;
-        EXPECT_EQ(utf8(CandidateRowTexts(c, u'.').frequencyError), text);
+        EXPECT_EQ(cell(c, "error", u'.'), text);
     }
 }
 
@@ -197,7 +222,7 @@ TEST(SpreadTexts, LinesOfTheExamplesBestRow) {
 }
 
 // The worst case at the tolerances' corners, in the list's columns and the numeric fields.
-TEST(CandidateRowTexts, WorstCaseAndTheFieldsOfTheExample) {
+TEST(DesignRowColumns, WorstCaseAndTheFieldsOfTheExample) {
     DesignTargets targets;
     targets.frequency = 100e3;
     targets.deadTimeMode = DeadTimeMode::AtLeast;
@@ -205,26 +230,68 @@ TEST(CandidateRowTexts, WorstCaseAndTheFieldsOfTheExample) {
     targets.count = 3;
     const DesignResult result = DesignOscillator(targets);
     ASSERT_EQ(result.candidates.size(), 3U);
-    const CandidateTexts best = CandidateRowTexts(result.candidates[0], u'.');
-    EXPECT_EQ(utf8s({best.ct, best.rt, best.rd, best.worstError, best.deadTimeRange,
-                     best.datasheetOutside}),
-              (std::vector<std::string>{"332", "4.3", "100", "7.008 %", "403.5–455.0 ns", "是"}));
-    EXPECT_EQ(utf8(CandidateRowTexts(result.candidates[1], u',').worstError), "9,784 %");
-    EXPECT_EQ(utf8s(DesignTableFields(result.candidates[0], u',')),
-              (std::vector<std::string>{"332", "4.3", "100", "100.6 KHZ", "429 ns", "0,641",
-                                        "4,29e-07", "91549,9", "100641", "94899,7", "107008",
-                                        "4,03475e-07", "4,54955e-07", "7,00806", "是"}));
-    EXPECT_EQ(DesignTableColumns().size(), DesignTableFields(result.candidates[0], u'.').size());
-    EXPECT_EQ(utf8(DesignTableColumns().back()), "数据手册近似式在误差范围外");
+    const DesignCandidate &best = result.candidates[0];
+    EXPECT_EQ((std::vector{cell(best, "worst", u'.'), cell(best, "dead-time-range", u'.'),
+                           field(best, u"数据手册近似式在误差范围外", u'.')}),
+              (std::vector<std::string>{"7.008 %", "403.5–455.0 ns", "是"}));
+    EXPECT_EQ(cell(result.candidates[1], "worst", u','), "9,784 %");
+    for (const auto &[header, text] : {std::pair{u"CT", "332"},
+                                       {u"RT/kΩ", "4.3"},
+                                       {u"RD/Ω", "100"},
+                                       {u"F", "100.6 KHZ"},
+                                       {u"T", "429 ns"},
+                                       {u"频率误差/%", "0,641"},
+                                       {u"死区时间/s", "4,29e-07"},
+                                       {u"数据手册近似式频率/Hz", "91549,9"},
+                                       {u"频率/Hz", "100641"},
+                                       {u"最低频率/Hz", "94899,7"},
+                                       {u"最高频率/Hz", "107008"},
+                                       {u"最短死区/s", "4,03475e-07"},
+                                       {u"最长死区/s", "4,54955e-07"},
+                                       {u"最坏频率误差/%", "7,00806"}}) {
+        SCOPED_TRACE(utf8(header));
+        EXPECT_EQ(field(best, header, u','), text);
+    }
     // No dead time: "0 ns" rather than a range of zeros.
-    DesignCandidate wireLink = result.candidates[0];
+    DesignCandidate wireLink = best;
     wireLink.corners.shortestDeadTime = wireLink.corners.longestDeadTime = 0.0;
-    EXPECT_EQ(utf8(CandidateRowTexts(wireLink, u'.').deadTimeRange), "0 ns");
+    EXPECT_EQ(cell(wireLink, "dead-time-range", u'.'), "0 ns");
     wireLink.corners = {0, 0, 0.95e-6, 1.05e-6};
-    EXPECT_EQ(utf8(CandidateRowTexts(wireLink, u'.').deadTimeRange), "0.950–1.050 μs");
+    EXPECT_EQ(cell(wireLink, "dead-time-range", u'.'), "0.950–1.050 μs");
     // An error that rounds to none has no sign in the fields either.
     wireLink.frequencyError = -4e-6;
-    EXPECT_EQ(utf8(DesignTableFields(wireLink, u'.')[5]), "0.000");
+    EXPECT_EQ(field(wireLink, u"频率误差/%", u'.'), "0.000");
+    // Where the datasheets' frequency lies within the spread, its cell says nothing more.
+    wireLink.datasheetOutside = false;
+    EXPECT_EQ(cell(wireLink, "datasheet", u'.'), "91.55 kHz");
+    EXPECT_EQ(field(wireLink, u"数据手册近似式在误差范围外", u'.'), "否");
+}
+
+// The table itself: ids apart, and each face's part of an entry whole, so that a face that
+// iterates over it finds a cell, a field, a value and a sort key wherever it looks.
+TEST(DesignRowColumns, EachEntryIsWholeForEveryFaceThatHasIt) {
+    std::set<std::string> ids, keys;
+    std::set<std::u16string> headers;
+    for (const DesignColumn &column : DesignRowColumns()) {
+        SCOPED_TRACE(column.id);
+        EXPECT_TRUE(ids.insert(column.id).second);
+        EXPECT_EQ(&DesignColumnOf(column.id), &column);
+        EXPECT_TRUE(column.listed() || column.tabled() || column.keyed());
+        EXPECT_EQ(column.listed(), column.cell != nullptr);
+        EXPECT_EQ(column.listed(), column.sortKey != nullptr);
+        EXPECT_EQ(column.tabled(), column.field != nullptr);
+        EXPECT_EQ(column.keyed(), column.value != nullptr);
+        if (column.tabled()) {
+            EXPECT_TRUE(headers.insert(HeaderText(column.header)).second);
+            EXPECT_EQ(DesignColumnHeaded(HeaderText(column.header)), &column);
+        }
+        if (column.keyed()) {
+            EXPECT_TRUE(keys.insert(column.key).second);
+        }
+    }
+    EXPECT_EQ(DesignColumnHeaded(u"RT"), nullptr);
+    EXPECT_EQ(utf8(HeaderText({u"RT", u"kΩ"})), "RT/kΩ");
+    EXPECT_EQ(utf8(HeaderText({u"F"})), "F");
 }
 
 TEST(SpreadTexts, RdOfZeroSaysWhatTheChipDoes) {

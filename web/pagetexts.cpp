@@ -2,13 +2,15 @@
 // each control's caption and each box's typing guide, as "name_caption" and "name_guide"
 // lines with a tab before the text, in UTF-8 and escaped for HTML. Of the design's question
 // (calc/answers/designquestion.h) and the design window's other controls the same, as
-// "name_designCaption", "name_designPlaceholder" and "name_designGuide", the list's columns
-// as "columnN_designCaption", the choices' captions as "name_designChoice" and the question
-// for the page's script as "design_question".
+// "name_designCaption", "name_designPlaceholder" and "name_designGuide", its list's header
+// cells as "design_columns" (from calc/'s table of a row's columns), the choices' captions as
+// "name_designChoice" and the question for the page's script as "design_question".
 // The site's build puts them into the page, so that the page and the windows say the same,
 // from one table each.
 #include "calc/answers/designquestion.h"
 #include "calc/numbers/chars.h"
+#include "calc/sentences/designcolumns.h"
+#include "calc/sentences/designtext.h"
 #include "window/controls.h"
 #include "window/designcontrols.h"
 
@@ -92,9 +94,18 @@ void designTexts() {
         std::printf("%s_designCaption\t%s\n", name.c_str(), htmlText(c.caption).c_str());
         std::printf("%s_designGuide\t%s\n", name.c_str(), htmlText(c.description).c_str());
     }
-    for (std::size_t i = 0; i < std::size(designcontrols::columns); ++i)
-        std::printf("column%zu_designCaption\t%s\n", i,
-                    htmlText(designcontrols::columns[i]).c_str());
+    // The list's header cells, each with its column's id, name and unit for the page's cells
+    // and the rows' spoken texts.
+    std::string header;
+    for (const DesignColumn &column : DesignRowColumns())
+        if (column.listed()) {
+            header += std::string("<th scope=\"col\" data-column=\"") + column.id +
+                      "\" data-name=\"" + htmlText(column.caption.name) + '"';
+            if (!column.caption.unit.empty())
+                header += " data-unit=\"" + htmlText(column.caption.unit) + '"';
+            header += '>' + htmlText(HeaderText(column.caption)) + "</th>";
+        }
+    std::printf("design_columns\t%s\n", header.c_str());
     // The choices' captions, of the series too (which the page lists from the module), each
     // name once: two series share names.
     std::set<std::u16string> named;

@@ -98,27 +98,40 @@ KORVANE_FIELDS(DesignCandidate, ct, rt, rd, frequencyText, deadTimeText, capacit
                outputFrequency, maxDuty, datasheetFrequency, rankedFrequency, corners, worstError,
                datasheetOutside);
 KORVANE_FIELDS(Corners, lowFrequency, highFrequency, shortestDeadTime, longestDeadTime);
-KORVANE_FIELDS(CandidateTexts, ct, rt, rd, ctValue, frequency, deadTime, frequencyError,
-               outputFrequency, maxDuty, datasheetFrequency, worstError, deadTimeRange,
-               datasheetOutside);
 KORVANE_FIELDS(Timeline, charge, deadTime, period, end, tickStep, ticks);
 KORVANE_FIELDS(TimelineTexts, ctVoltage, clock, outputA, outputB, ticks, axis, deadTime, period,
                legend, description);
 KORVANE_FIELDS(Waveforms, timeline, texts);
-// A row gives the page its cells too, in the list's order, as the window shows them.
-inline std::vector<std::u16string> RowCells(const DesignRow &row) {
-    return CandidateCells(row.texts);
+// A row's cells are in the list's order, as the window shows them (DesignRowColumns).
+KORVANE_FIELDS(DesignRow, parts, cells, fields, note, spread, notes, waveforms);
+// The answer's lines over the list, which the page shows whole; the TSV's header names of its
+// rows' fields, a copy's first line; and the ids of the columns of its list, whose header cells
+// the page's build wrote from the table with every column's.
+inline std::vector<std::u16string> AnswerNotes(const DesignAnswer &answer) {
+    return LinesOf(answer.notes);
 }
-template <> struct Fields<DesignRow> {
+inline std::vector<std::u16string> AnswerFieldNames(const DesignAnswer &answer) {
+    return DesignFieldNames(answer.columns);
+}
+inline std::vector<std::u16string> ListedColumns(const DesignAnswer &answer) {
+    std::vector<std::u16string> ids;
+    for (const DesignColumn *column : answer.columns)
+        if (column->listed())
+            ids.emplace_back(column->id, column->id + std::char_traits<char>::length(column->id));
+    return ids;
+}
+template <> struct Fields<DesignAnswer> {
     static constexpr auto list =
-        std::tuple{field("parts", &DesignRow::parts), field("texts", &DesignRow::texts),
-                   given("cells", &RowCells),         field("fields", &DesignRow::fields),
-                   field("note", &DesignRow::note),   field("spread", &DesignRow::spread),
-                   field("notes", &DesignRow::notes), field("waveforms", &DesignRow::waveforms)};
+        std::tuple{field("faults", &DesignAnswer::faults),
+                   field("toleranceFaults", &DesignAnswer::toleranceFaults),
+                   field("question", &DesignAnswer::question),
+                   given("notes", &AnswerNotes),
+                   field("rows", &DesignAnswer::rows),
+                   given("fieldNames", &AnswerFieldNames),
+                   given("columns", &ListedColumns)};
 };
-KORVANE_FIELDS(DesignAnswer, faults, toleranceFaults, question, notes, rows);
 KORVANE_FIELDS(SeriesChoice, names, chosen);
 KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,
-               resistorSeries, maxFrequencyError, fieldNames);
+               resistorSeries, maxFrequencyError);
 
 } // namespace korvane::web

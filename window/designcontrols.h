@@ -1,6 +1,7 @@
 // The design window's controls as one table: kind, caption, what a box shows when empty, and
 // what each takes or shows in words for screen readers (with what calc/ writes of it); with the
-// list's columns and how the calculator's window opens it.
+// list's menu and how the calculator's window opens it (the list's columns are calc/'s,
+// DesignRowColumns).
 #pragma once
 
 #include "calc/answers/designquestion.h"
@@ -86,13 +87,6 @@ inline constexpr Control design[] = {
         u"关闭本窗口，计算器不受影响"},
 };
 // clang-format on
-
-// The list's columns, left to right.
-inline constexpr const char16_t *columns[] = {
-    u"CT",       u"RT/kΩ",      u"RD/Ω",         u"F",
-    u"T",        u"频率误差",   u"最坏频率误差", u"死区时间范围",
-    u"每路输出", u"最大占空比", u"数据手册近似",
-};
 
 // The list's menu: copy the selected row or the whole list, with the columns' names first, and
 // sort by a column, which a click on its header does too.

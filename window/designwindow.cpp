@@ -3,6 +3,7 @@
 #include "calc/circuit/oscillator.h"
 #include "calc/design/series.h"
 #include "calc/numbers/locale.h"
+#include "calc/sentences/designcolumns.h"
 #include "window/accessibility.h"
 #include "window/candidatelist.h"
 #include "window/listvoice.h"
@@ -83,12 +84,27 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
     return new QPushButton(QString::fromUtf16(c.caption), parent);
 }
 
-void setUpList(QTreeWidget *list) {
+// The list's columns, left to right: those of an answer's columns that the list shows.
+std::vector<const DesignColumn *> listedOf(const std::vector<const DesignColumn *> &columns) {
+    std::vector<const DesignColumn *> listed;
+    std::copy_if(columns.begin(), columns.end(), std::back_inserter(listed),
+                 [](const DesignColumn *column) { return column->listed(); });
+    return listed;
+}
+
+QString captionOf(const DesignColumn *column) {
+    return text(HeaderText(column->caption));
+}
+
+void showColumns(QTreeWidget *list, const std::vector<const DesignColumn *> &columns) {
     QStringList titles;
-    for (const char16_t *title : columns)
-        titles.append(QString::fromUtf16(title));
+    for (const DesignColumn *column : columns)
+        titles.append(captionOf(column));
     list->setColumnCount(static_cast<int>(titles.size()));
     list->setHeaderLabels(titles);
+}
+
+void setUpList(QTreeWidget *list) {
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -112,9 +128,9 @@ QString descriptionOf(std::size_t place) {
     return text(ControlGuide(place));
 }
 
-QStringList cellsOf(const CandidateTexts &row) {
+QStringList cellsOf(const std::vector<std::u16string> &row) {
     QStringList cells;
-    for (const std::u16string &cell : CandidateCells(row))
+    for (const std::u16string &cell : row)
         cells.append(text(cell));
     return cells;
 }
@@ -125,22 +141,6 @@ QString fieldsLine(const std::vector<std::u16string> &fields) {
     for (const std::u16string &field : fields)
         cells.append(text(field));
     return cells.join(u'\t');
-}
-
-// The copies' first line: the names of the fields, the command line's.
-QString columnsLine() {
-    return fieldsLine({DesignTableColumns().begin(), DesignTableColumns().end()});
-}
-
-// What a column sorts by: the number its cells show.
-double sortKey(const DesignRow &row, int column) {
-    const DesignCandidate &c = row.parts;
-    const double keys[] = {
-        c.capacitance,     c.timingResistance, c.dischargeResistance, c.frequency,
-        c.deadTime,        c.frequencyError,   c.worstError,          c.corners.shortestDeadTime,
-        c.outputFrequency, c.maxDuty,          c.datasheetFrequency};
-    static_assert(std::size(keys) == std::size(columns));
-    return keys[static_cast<std::size_t>(column)];
 }
 
 // The order the header's arrow is drawn for: QHeaderView draws an ascending order's arrow
@@ -196,6 +196,8 @@ void DesignWindow::createControls() {
         previous = widget;
     }
     setUpList(control<QTreeWidget>(candidates));
+    listed = listedOf(DesignColumnsFor(DesignTargets{}));
+    showColumns(control<QTreeWidget>(candidates), listed);
     auto *applyButton = control<QPushButton>(apply);
     applyButton->setDefault(true);
     // The boxes hold the design's defaults before the designer types.
@@ -341,20 +343,25 @@ void DesignWindow::updateList() {
         return;
     }
     showListNotes(answer.notes);
-    // New targets: the list in its ranking again, the best row selected.
+    // New targets: the list in its ranking again, the best row selected; a column that only
+    // some targets give comes or goes.
+    if (std::vector<const DesignColumn *> now = listedOf(answer.columns); now != listed) {
+        listed = std::move(now);
+        showColumns(control<QTreeWidget>(candidates), listed);
+    }
+    fieldNames = DesignFieldNames(answer.columns);
     ranked = std::move(answer.rows);
     control<QTreeWidget>(candidates)->clear();
     sortList(-1, std::nullopt);
 }
 
-void DesignWindow::showListNotes(const std::vector<std::u16string> &lines) {
-    QStringList notes;
-    for (const std::u16string &line : lines)
-        notes.append(text(line));
+void DesignWindow::showListNotes(const std::vector<NoteClauses> &lines) {
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
-    showNote(control<QLabel>(noneWithin),
-             notes.join(u'\n').replace(QString::fromUtf16(u"；"), QString::fromUtf16(u"；\n")),
-             descriptionOf(noneWithin));
+    QStringList notes;
+    for (const NoteClauses &line : lines)
+        for (const std::u16string &clause : line)
+            notes.append(text(clause));
+    showNote(control<QLabel>(noneWithin), notes.join(u'\n'), descriptionOf(noneWithin));
     control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
 }
 
@@ -365,6 +372,12 @@ void DesignWindow::updateSpread() {
     // said of them: the corners' cells, the spread and the lines over the list.
     if (answer.faults.empty())
         showListNotes(answer.notes);
+    // Columns that come or go make a new list.
+    if (answer.faults.empty() && listedOf(answer.columns) != listed) {
+        updateList();
+        return;
+    }
+    fieldNames = DesignFieldNames(answer.columns);
     ranked = std::move(answer.rows);
     // A list sorted by a column of the corners may take a new order; the selection stays.
     if (sortColumn >= 0 && !ranked.empty()) {
@@ -375,7 +388,7 @@ void DesignWindow::updateSpread() {
     auto *list = control<QTreeWidget>(candidates);
     for (int i = 0; i < list->topLevelItemCount() && static_cast<std::size_t>(i) < rows.size();
          ++i) {
-        const QStringList cells = cellsOf(rows[static_cast<std::size_t>(i)].texts);
+        const QStringList cells = cellsOf(rows[static_cast<std::size_t>(i)].cells);
         for (int column = 0; column < cells.size(); ++column)
             list->topLevelItem(i)->setText(column, cells.at(column));
     }
@@ -402,7 +415,9 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     rows = ranked;
     if (sortColumn >= 0)
         std::stable_sort(rows.begin(), rows.end(), [this](const auto &a, const auto &b) {
-            const double x = sortKey(a, sortColumn), y = sortKey(b, sortColumn);
+            // What a column sorts by: the number its cells show.
+            const DesignColumn *by = listed[static_cast<std::size_t>(sortColumn)];
+            const double x = by->sortKey(a.parts), y = by->sortKey(b.parts);
             return sortOrder == Qt::AscendingOrder ? x < y : y < x;
         });
     auto *list = control<QTreeWidget>(candidates);
@@ -411,7 +426,7 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
     QTreeWidgetItem *first = nullptr, *same = nullptr;
     for (const DesignRow &row : rows) {
         const DesignCandidate &candidate = row.parts;
-        auto *item = new QTreeWidgetItem(list, cellsOf(row.texts));
+        auto *item = new QTreeWidgetItem(list, cellsOf(row.cells));
         const QString note = text(row.note);
         for (int column = 0; column < item->columnCount(); ++column) {
             if (column > 0)
@@ -467,18 +482,18 @@ void DesignWindow::showListMenu(const QPoint &at) {
         ->setEnabled(!rows.empty());
     QMenu *sorting = menu->addMenu(QString::fromUtf16(sortBy));
     sorting->addAction(QString::fromUtf16(ranking), this, [this] { sortList(-1, std::nullopt); });
-    for (int column = 0; column < static_cast<int>(std::size(columns)); ++column)
+    for (int column = 0; column < static_cast<int>(listed.size()); ++column)
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder})
             sorting->addAction(
                 QStringLiteral("%1 %2").arg(
-                    QString::fromUtf16(columns[column]),
+                    captionOf(listed[static_cast<std::size_t>(column)]),
                     QString::fromUtf16(order == Qt::AscendingOrder ? ascending : descending)),
                 this, [this, column, order] { sortList(column, order); });
     menu->popup(list->viewport()->mapToGlobal(at));
 }
 
 void DesignWindow::copyRows(bool all) const {
-    QStringList lines{columnsLine()};
+    QStringList lines{fieldsLine(fieldNames)};
     const DesignRow *one = selected();
     for (const DesignRow &row : rows)
         if (all || &row == one)
@@ -541,7 +556,7 @@ int DesignWindow::listWidth() {
     widest.datasheetOutside = true;
     auto *list = control<QTreeWidget>(candidates);
     const std::unique_ptr<QTreeWidgetItem> row(
-        new QTreeWidgetItem(list, cellsOf(CandidateRowTexts(widest, separator))));
+        new QTreeWidgetItem(list, cellsOf(DesignRowCells(listed, widest, separator))));
     list->ensurePolished(); // the style's frame and fonts
     list->header()->resizeSections(QHeaderView::ResizeToContents);
     // No room for a scroll bar: ten rows fit the list's height.

@@ -64,7 +64,7 @@ private:
     // A tolerance changed: the same rows, with their spread again.
     void updateSpread();
     // The lines over the list; none hides them.
-    void showListNotes(const std::vector<std::u16string> &lines);
+    void showListNotes(const std::vector<NoteClauses> &lines);
     void showReason(const QString &why);
     // Sorts by a column: a click on its header sorts up, a second down, a third goes back to the
     // ranking; order nullopt is the ranking.
@@ -94,6 +94,10 @@ private:
     // The rows in the design's ranking, and as the list shows them, row by row; why the rows
     // have no spread.
     std::vector<DesignRow> ranked, rows;
+    // The list's columns, which the design's answer gives; the copies' first line, the TSV's
+    // header names.
+    std::vector<const DesignColumn *> listed;
+    std::vector<std::u16string> fieldNames;
     std::vector<DesignFault> toleranceFaults;
     int sortColumn = -1; // none: the ranking
     Qt::SortOrder sortOrder = Qt::AscendingOrder;

@@ -3,6 +3,7 @@
 #include "calc/circuit/steps.h"
 #include "calc/design/series.h"
 
+#include <span>
 #include <utility>
 
 namespace korvane {
@@ -64,11 +65,12 @@ struct Tolerances {
     PercentTolerance ct, resistors;
 };
 
-DesignRow rowOf(const DesignCandidate &c, const std::optional<Tolerances> &tolerances,
-                DesignFormula formula, char16_t separator, RowDetail detail) {
+DesignRow rowOf(const DesignCandidate &c, std::span<const DesignColumn *const> columns,
+                const std::optional<Tolerances> &tolerances, DesignFormula formula,
+                char16_t separator, RowDetail detail) {
     DesignRow row{c,
-                  CandidateRowTexts(c, separator),
-                  DesignTableFields(c, separator),
+                  DesignRowCells(columns, c, separator),
+                  DesignRowFields(columns, c, separator),
                   WireLinkNote(c),
                   {},
                   {},
@@ -130,9 +132,10 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
         answer.toleranceFaults.empty() ? std::optional(tolerances) : std::nullopt;
     answer.question = QuestionText(targets, s);
     answer.notes = ListNotes(result, targets, s);
+    answer.columns = DesignColumnsFor(targets);
     answer.rows.reserve(result.candidates.size());
     for (const DesignCandidate &candidate : result.candidates)
-        answer.rows.push_back(rowOf(candidate, spread, targets.formula, s, detail));
+        answer.rows.push_back(rowOf(candidate, answer.columns, spread, targets.formula, s, detail));
     return answer;
 }
 
@@ -144,13 +147,13 @@ DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
             choice.names.emplace_back(NameOf(series));
         return choice;
     };
-    return {ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
-            ToleranceText(DefaultCtTolerance, decimalSeparator),
-            ToleranceText(DefaultResistorTolerance, decimalSeparator),
-            seriesOf(AllCapacitorSeries, targets.capacitorSeries),
-            seriesOf(AllResistorSeries, targets.resistorSeries),
-            ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator),
-            {DesignTableColumns().begin(), DesignTableColumns().end()}};
+    return {
+        ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
+        ToleranceText(DefaultCtTolerance, decimalSeparator),
+        ToleranceText(DefaultResistorTolerance, decimalSeparator),
+        seriesOf(AllCapacitorSeries, targets.capacitorSeries),
+        seriesOf(AllResistorSeries, targets.resistorSeries),
+        ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator)};
 }
 
 } // namespace korvane

@@ -7,6 +7,7 @@
 #include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 
 #include <optional>
@@ -49,9 +50,10 @@ std::optional<Waveforms> WaveformsOf(double C, double R, double W, char16_t deci
 // One candidate of the list and all that is said of it.
 struct DesignRow {
     DesignCandidate parts; // the boxes' texts for the calculator and the values
-    CandidateTexts texts;  // the list's cells
-    // The row for a program or a spreadsheet, in DesignTableColumns' order: what --design
-    // prints and the copies give.
+    // The list's cells, as the window and the page show them (DesignRowCells).
+    std::vector<std::u16string> cells;
+    // The row for a program or a spreadsheet, in the TSV's order (DesignRowFields): what
+    // --design prints and the copies give.
     std::vector<std::u16string> fields;
     // What the row itself needs said wherever it is shown (RD 0 sets no dead time); empty for
     // most rows.
@@ -69,9 +71,11 @@ struct DesignAnswer {
     // Why the rows have no spread: each tolerance that does not read. Only beside a list, and
     // with a floor for the dead time among the faults instead, as the list needs them.
     std::vector<DesignFault> toleranceFaults;
-    std::u16string question;           // the question the list answers, in one line
-    std::vector<std::u16string> notes; // the lines over the list
-    std::vector<DesignRow> rows;       // best first
+    std::u16string question;        // the question the list answers, in one line
+    std::vector<NoteClauses> notes; // the lines over the list, each as its clauses
+    std::vector<DesignRow> rows;    // best first
+    // The columns its rows have, in their order (DesignColumnsFor); empty without a list.
+    std::vector<const DesignColumn *> columns;
 };
 
 // How much each row carries: everything, or its parts, cells and note alone, for a face that
@@ -94,7 +98,6 @@ struct DesignDefaultTexts {
     std::u16string deviation, ctTolerance, resistorTolerance;
     SeriesChoice capacitorSeries, resistorSeries;
     std::u16string maxFrequencyError;
-    std::vector<std::u16string> fieldNames; // DesignTableColumns, for a copy's first line
 };
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator);
 

@@ -4,6 +4,7 @@
 #include "calc/circuit/steps.h"
 #include "calc/numbers/echo.h"
 #include "calc/numbers/numbertext.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/hinttext.h"
 #include "calc/sentences/sentence.h"
 
@@ -244,14 +245,39 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     return {};
 }
 
-std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
+std::u16string LineOf(const NoteClauses &clauses) {
+    std::u16string line;
+    for (const std::u16string &clause : clauses)
+        line += clause;
+    return line;
+}
+
+std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes) {
+    std::vector<std::u16string> lines;
+    lines.reserve(notes.size());
+    for (const NoteClauses &note : notes)
+        lines.push_back(LineOf(note));
+    return lines;
+}
+
+namespace {
+
+NoteClauses noneWithinClauses(const DesignResult &result, const DesignTargets &targets,
                               char16_t decimalSeparator) {
     if (result.refusal != DesignRefusal::None || !result.noneWithinDeadTime)
         return {};
     const char16_t s = decimalSeparator;
-    return Join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 之内的组合；以下为死区时间最接近的 ",
-                 WithUnit(result.nearestDeadTime, Unit::Second, s), u" 附近的组合"});
+    return {Join({u"没有死区时间在 ", WithUnit(targets.deadTime, Unit::Second, s), u" ±",
+                  SixDigits(targets.deviation, s), u"% 之内的组合；"}),
+            Join({u"以下为死区时间最接近的 ", WithUnit(result.nearestDeadTime, Unit::Second, s),
+                  u" 附近的组合"})};
+}
+
+} // namespace
+
+std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
+                              char16_t decimalSeparator) {
+    return LineOf(noneWithinClauses(result, targets, decimalSeparator));
 }
 
 std::u16string InputFaultText(InputFault fault, DesignInput input) {
@@ -275,35 +301,6 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
 
 namespace {
 
-// The frequency error, a fraction, in per cent with three decimals and its sign: "+0.341 %",
-// "0.000 %" for what rounds to none.
-std::u16string errorText(double error, char16_t separator) {
-    const double perCent = error * 100.0;
-    if (!std::isfinite(perCent))
-        return NumberToText(perCent, separator);
-    return Join({SignedFixedText(perCent, 3, separator, true), u" %"});
-}
-
-// A range of dead times in the unit that suits the longer, both with the decimals that give
-// the longer four significant digits: "403.5–455.0 ns", "0.950–1.050 μs"; "0 ns" for none.
-std::u16string fourDigitsRange(double low, double high, char16_t separator) {
-    const UnitStep &step = UnitStepFor(high, Unit::Second);
-    if (high == 0.0)
-        return Join({u"0", step.name});
-    const double inUnit = high / step.size;
-    const int integerDigits =
-        inUnit >= 1.0 ? static_cast<int>(std::floor(std::log10(inUnit))) + 1 : 1;
-    const int decimals = std::max(0, 4 - integerDigits);
-    return Join({FixedText(low / step.size, decimals, separator), u"–",
-                 FixedText(inUnit, decimals, separator), step.name});
-}
-
-// A number for a program that reads the list: six significant digits in the C library's form,
-// with the separator given: "4.719e-07", "90727.6".
-std::u16string fieldNumber(double x, char16_t separator) {
-    return GeneralText(x, 6, separator);
-}
-
 // A range of per cents, to three significant digits or as many more, up to six, as tell the
 // ends apart: "47.3–47.6 %".
 std::u16string perCentRange(ValueRange range, char16_t separator) {
@@ -324,7 +321,7 @@ std::u16string farFromTargetText(const DesignResult &result, const DesignTargets
     const char16_t s = decimalSeparator;
     const DesignCandidate &best = result.candidates.front();
     const double deadTime = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
-    return Join({u"最接近的组合仍差 ", errorText(best.frequencyError, s),
+    return Join({u"最接近的组合仍差 ", FrequencyErrorText(best.frequencyError, s),
                  u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
                  SixDigits(targets.deviation, s), u"% 时，", whoseParts(targets),
                  best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
@@ -375,14 +372,14 @@ std::u16string disagreementText(const DesignResult &result) {
 }
 
 // The line over a list of AtLeast where no candidate reaches the floor within the bound.
-std::u16string noneMeetsBothText(const DesignResult &result, const DesignTargets &targets,
+NoteClauses noneMeetsBothClauses(const DesignResult &result, const DesignTargets &targets,
                                  char16_t separator) {
     if (result.refusal != DesignRefusal::None || !result.noneMeetsBoth)
         return {};
     const std::u16string floor = WithUnit(targets.deadTime, Unit::Second, separator);
-    return Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
-                 SixDigits(targets.maxFrequencyError, separator),
-                 u"% 以内的组合；以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"});
+    return {Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
+                  SixDigits(targets.maxFrequencyError, separator), u"% 以内的组合；"}),
+            Join({u"以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"})};
 }
 
 // "数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))：90.73 kHz".
@@ -392,64 +389,6 @@ std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalS
 }
 
 } // namespace
-
-CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    CandidateTexts texts;
-    texts.ct = candidate.ct;
-    texts.rt = candidate.rt;
-    texts.rd = candidate.rd;
-    texts.ctValue = Join({candidate.ct, u" = ", WithUnit(candidate.capacitance, Unit::Farad, s)});
-    texts.frequency = candidate.frequencyText;
-    texts.deadTime = candidate.deadTimeText;
-    texts.frequencyError = errorText(candidate.frequencyError, s);
-    texts.outputFrequency = WithUnit(candidate.outputFrequency, Unit::Hertz, s, 4);
-    texts.maxDuty = Join({SignificantDigits(candidate.maxDuty * 100.0, 3, s), u" %"});
-    texts.datasheetFrequency = WithUnit(candidate.datasheetFrequency, Unit::Hertz, s, 4);
-    texts.worstError = Join({FixedText(candidate.worstError * 100.0, 3, s), u" %"});
-    texts.deadTimeRange =
-        fourDigitsRange(candidate.corners.shortestDeadTime, candidate.corners.longestDeadTime, s);
-    texts.datasheetOutside = candidate.datasheetOutside ? u"是" : u"否";
-    return texts;
-}
-
-const std::vector<std::u16string_view> &DesignTableColumns() {
-    static const std::vector<std::u16string_view> columns = {u"CT",
-                                                             u"RT/kΩ",
-                                                             u"RD/Ω",
-                                                             u"F",
-                                                             u"T",
-                                                             u"频率误差/%",
-                                                             u"死区时间/s",
-                                                             u"数据手册近似式频率/Hz",
-                                                             u"频率/Hz",
-                                                             u"最低频率/Hz",
-                                                             u"最高频率/Hz",
-                                                             u"最短死区/s",
-                                                             u"最长死区/s",
-                                                             u"最坏频率误差/%",
-                                                             u"数据手册近似式在误差范围外"};
-    return columns;
-}
-
-std::vector<std::u16string> DesignTableFields(const DesignCandidate &c, char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    return {c.ct,
-            c.rt,
-            c.rd,
-            c.frequencyText,
-            c.deadTimeText,
-            SignedFixedText(c.frequencyError * 100.0, 3, s, false),
-            fieldNumber(c.deadTime, s),
-            fieldNumber(c.datasheetFrequency, s),
-            fieldNumber(c.rankedFrequency, s),
-            fieldNumber(c.corners.lowFrequency, s),
-            fieldNumber(c.corners.highFrequency, s),
-            fieldNumber(c.corners.shortestDeadTime, s),
-            fieldNumber(c.corners.longestDeadTime, s),
-            fieldNumber(c.worstError * 100.0, s),
-            c.datasheetOutside ? u"是" : u"否"};
-}
 
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
@@ -482,18 +421,22 @@ std::u16string WireLinkNote(const DesignCandidate &candidate) {
     return std::u16string(WireLinkText());
 }
 
-std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
-                                      char16_t decimalSeparator) {
-    std::vector<std::u16string> notes;
+std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTargets &targets,
+                                   char16_t decimalSeparator) {
+    std::vector<NoteClauses> notes;
     if (result.refusal != DesignRefusal::None)
         return notes;
-    for (std::u16string line :
-         {formulaText(targets), NoneWithinText(result, targets, decimalSeparator),
-          noneMeetsBothText(result, targets, decimalSeparator),
-          farFromTargetText(result, targets, decimalSeparator),
-          leftOutText(result, decimalSeparator), disagreementText(result)})
-        if (!line.empty())
-            notes.push_back(std::move(line));
+    // A line of one clause where it has no clauses to break between.
+    const auto whole = [](std::u16string line) {
+        return line.empty() ? NoteClauses{} : NoteClauses{std::move(line)};
+    };
+    for (NoteClauses note :
+         {whole(formulaText(targets)), noneWithinClauses(result, targets, decimalSeparator),
+          noneMeetsBothClauses(result, targets, decimalSeparator),
+          whole(farFromTargetText(result, targets, decimalSeparator)),
+          whole(leftOutText(result, decimalSeparator)), whole(disagreementText(result))})
+        if (!note.empty())
+            notes.push_back(std::move(note));
     return notes;
 }
 
@@ -542,24 +485,6 @@ TimelineTexts TimelineTextsOf(const Timeline &timeline, char16_t decimalSeparato
         Join({u"两个振荡周期，每个 ", period, u"：CT 充电 ",
               WithUnit(timeline.charge, Unit::Second, s), u"，放电 ", deadTime, duringDischarge});
     return texts;
-}
-
-std::vector<std::u16string> CandidateCells(const CandidateTexts &texts) {
-    // The datasheets' frequency says where it lies outside the spread.
-    std::u16string datasheet = texts.datasheetFrequency;
-    if (texts.datasheetOutside == u"是")
-        datasheet += u"（误差外）";
-    return {texts.ctValue,
-            texts.rt,
-            texts.rd,
-            texts.frequency,
-            texts.deadTime,
-            texts.frequencyError,
-            texts.worstError,
-            texts.deadTimeRange,
-            texts.outputFrequency,
-            texts.maxDuty,
-            datasheet};
 }
 
 } // namespace korvane

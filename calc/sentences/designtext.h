@@ -22,14 +22,20 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
 std::u16string NoneWithinText(const DesignResult &result, const DesignTargets &targets,
                               char16_t decimalSeparator);
 
+// A line over a list as its clauses, each with its own punctuation ("……之内的组合；", "以下为……
+// 附近的组合"): the window breaks a long line between them, the other faces write it whole.
+using NoteClauses = std::vector<std::u16string>;
+std::u16string LineOf(const NoteClauses &clauses);
+std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes);
+
 // The lines over a list, those that apply, in this order: the formula it is ranked by ("按本程序
 // 公式 f = … 排序"); NoneWithinText's; with AtLeast, that no candidate reaches the floor within
 // the bound; that the best candidate misses the frequency by more than its parts' tolerances
 // can make up, with the frequency they reach ("最接近的组合仍差 -60.107 %：……"); that a candidate
 // nearer the target was left out for its frequency beyond the datasheet's range; how many rows'
 // datasheet frequency lies outside their spread, and what to do then.
-std::vector<std::u16string> ListNotes(const DesignResult &result, const DesignTargets &targets,
-                                      char16_t decimalSeparator);
+std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTargets &targets,
+                                   char16_t decimalSeparator);
 
 // The note on a candidate whose RD is 0, whose dead time the chip's own discharge sets; empty
 // for any other.
@@ -73,39 +79,6 @@ std::u16string_view WritingExamples(DesignInput input);
 
 // Why the text of a target does not read: "死区时间读不出：可写 500n、0.5u、0.5μs".
 std::u16string InputFaultText(InputFault fault, DesignInput input);
-
-// The texts of a candidate's row in a list, numbers written with decimalSeparator.
-struct CandidateTexts {
-    std::u16string ct, rt, rd;          // for Form1's boxes: "472", "4.7" (with a comma "4,7"), "0"
-    std::u16string ctValue;             // the code and its value: "472 = 4.7 nF"
-    std::u16string frequency, deadTime; // F and T as Form1 shows them
-    std::u16string frequencyError;      // "+0.341 %"
-    std::u16string outputFrequency;     // each output's: "50.17 kHz"
-    std::u16string maxDuty;             // each output's largest duty cycle: "47.5 %"
-    std::u16string datasheetFrequency;  // the datasheets' approximation: "90.73 kHz"
-    std::u16string worstError;          // at the tolerances' corners: "7.008 %"
-    std::u16string deadTimeRange;       // at the corners, four digits: "403.5–455.0 ns"
-    std::u16string datasheetOutside;    // "是" where the datasheets' frequency lies outside
-                                        // the spread, else "否"
-};
-
-CandidateTexts CandidateRowTexts(const DesignCandidate &candidate, char16_t decimalSeparator);
-
-// A row's cells in the order of the list's columns: the code and its value, RT, RD, F, T, the
-// frequency error, the worst error, the dead times at the corners, each output's frequency, the
-// largest duty cycle, the datasheets' frequency ("（误差外）" after it where it lies outside the
-// spread).
-std::vector<std::u16string> CandidateCells(const CandidateTexts &texts);
-
-// The columns of a list for a program or a spreadsheet, and a candidate's fields in them, apart
-// by tabs where written out: CT, RT, RD as typed into Form1, F and T as it shows them, the
-// frequency error in %, the dead time in s, the datasheets' frequency in Hz; then the ranked
-// frequency, its lowest and highest at the corners in Hz, the shortest and longest dead times
-// in s, the worst error in %, and whether the datasheets' frequency lies outside ("是", "否").
-// Numbers have no unit and six significant digits, written with decimalSeparator.
-const std::vector<std::u16string_view> &DesignTableColumns();
-std::vector<std::u16string> DesignTableFields(const DesignCandidate &candidate,
-                                              char16_t decimalSeparator);
 
 // What a candidate's parts do anywhere within their tolerances, a line each: the tolerances
 // ("按 CT 误差 ±5%、电阻误差 ±1%："), then the oscillator frequency ("振荡频率 95.1–105 kHz"),

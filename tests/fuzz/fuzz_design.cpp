@@ -13,6 +13,7 @@
 #include "calc/circuit/timeline.h"
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
+#include "calc/sentences/designcolumns.h"
 #include "calc/sentences/designtext.h"
 #include "fuzztext.h"
 
@@ -70,11 +71,11 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     }
     require(c.corners.lowFrequency <= c.rankedFrequency &&
             c.rankedFrequency <= c.corners.highFrequency && c.worstError >= 0.0);
-    const CandidateTexts texts = CandidateRowTexts(c, targets.decimalSeparator);
-    require(!texts.ctValue.empty() && !texts.frequencyError.empty() &&
-            !texts.outputFrequency.empty() && !texts.maxDuty.empty() && !texts.worstError.empty() &&
-            !texts.deadTimeRange.empty());
-    require(DesignTableFields(c, targets.decimalSeparator).size() == DesignTableColumns().size());
+    const std::vector<const DesignColumn *> columns = DesignColumnsFor(targets);
+    for (const std::u16string &cell : DesignRowCells(columns, c, targets.decimalSeparator))
+        require(!cell.empty());
+    require(DesignRowFields(columns, c, targets.decimalSeparator).size() ==
+            DesignFieldNames(columns).size());
     const std::optional<Timeline> timeline =
         TimelineOf(c.capacitance, c.timingResistance, steps.weightedDischarge);
     require(timeline && 1.0 / timeline->period == c.frequency && timeline->ticks.size() >= 5 &&

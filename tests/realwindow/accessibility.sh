@@ -15,6 +15,7 @@ out=$2
 here=$(dirname "$0")
 xsession_screen=1366x768
 . "$here/program.sh"
+. "$here/../fields.sh"
 xsession_bus
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
@@ -103,7 +104,7 @@ xdotool key Escape
 notes=$("$korvane" --design --frequency 100k --dead-time 5u | sed -n '2,$s/^# //p' | grep -v '^CT'$'\t')
 note=$(head -1 <<<"$notes")
 said_notes=$(awk 'NR > 1 { printf "。" } { printf "%s", $0 }' <<<"$notes")
-best=$("$korvane" --design --frequency 100k --dead-time 5u | grep -v '^#' | head -1 | cut -f1-5)
+best=$("$korvane" --design --frequency 100k --dead-time 5u | fields CT RT/kΩ RD/Ω F T | head -1)
 IFS=$'\t' read -r b_ct b_rt b_rd b_f b_t <<<"$best"
 xdotool key F8
 wait_for 200 design_shown || true

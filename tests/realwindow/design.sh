@@ -14,6 +14,7 @@ scale=$3
 here=$(dirname "$0")
 xsession_screen="$((1366 * scale))x$((768 * scale))"
 . "$here/program.sh"
+. "$here/../fields.sh"
 xsession_bus
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR=$scale
 
@@ -58,7 +59,7 @@ on_screen() { # window
 }
 
 # What the command line lists for the target, row by row: CT RT RD F T, tab-separated.
-expected=$("$korvane" --design --frequency 100k --dead-time 500n | grep -v '^#' | cut -f1-5)
+expected=$("$korvane" --design --frequency 100k --dead-time 500n | fields CT RT/kΩ RD/Ω F T)
 row() { sed -n "$1p" <<<"$expected" | cut -f"$2"; } # row, field
 
 start_program

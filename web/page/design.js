@@ -6,9 +6,6 @@
 
 window.korvaneDesign = (function () {
   const element = (id) => document.getElementById(id);
-  // The class of each cell of a row, in the order of the cells the module gives.
-  const columns = ['ct', 'rt', 'rd', 'frequency', 'dead-time', 'error', 'worst', 'dead-time-range', 'output',
-    'duty', 'datasheet'];
   // A text for the address, readable in any browser's language: its decimal separator '.',
   // which the calculation reads whatever the separator.
   const plain = (text, separator) => (separator === '.' ? text : text.split(separator).join('.'));
@@ -88,9 +85,15 @@ window.korvaneDesign = (function () {
       if (boxOf(name).value === '') boxOf(name).value = text;
 
     const body = element('design-list').querySelector('tbody');
-    const labels = [...element('design-list').querySelectorAll('thead th')].map((th) => th.textContent);
+    // The list's columns as the page's build wrote its header from calc/'s table of a row's columns, in the
+    // order of the cells the module gives: each cell's class, caption, name and unit.
+    const columns = [...element('design-list').querySelectorAll('thead th')].map((th) => ({
+      id: th.dataset.column, caption: th.textContent, name: th.dataset.name, unit: th.dataset.unit,
+    }));
+    let shownColumns = columns;
     const showWaveforms = korvaneWaveform.picture(element('design-waveform'), element('design-legend'));
     let rows = [];
+    let fieldNames = [];
     let selected = -1;
 
     // Each input's text, or its choice's name, under its name.
@@ -142,8 +145,8 @@ window.korvaneDesign = (function () {
     // number ("RT/kΩ" says "RT 4.3 kΩ").
     function spoken(row) {
       return row.cells.map((text, i) => {
-        const [title, unit] = labels[i].split('/');
-        return unit ? `${title} ${text} ${unit}` : `${title} ${text}`;
+        const { name, unit } = shownColumns[i];
+        return unit ? `${name} ${text} ${unit}` : `${name} ${text}`;
       }).join('，');
     }
 
@@ -158,14 +161,21 @@ window.korvaneDesign = (function () {
       element('design-tolerance-reason').textContent = answer.toleranceFaults.map((f) => f.text).join('\n');
       markBoxes([...faults, ...answer.toleranceFaults]);
 
+      // The columns of this list: a column that only some targets give comes or goes.
+      if (faults.length === 0) {
+        const listed = new Set(answer.columns);
+        for (const th of element('design-list').querySelectorAll('thead th')) th.hidden = !listed.has(th.dataset.column);
+        shownColumns = columns.filter((column) => listed.has(column.id));
+      }
       rows = answer.rows;
+      fieldNames = answer.fieldNames;
       body.textContent = '';
       for (const row of rows) {
         const tr = body.insertRow();
-        columns.forEach((className, i) => {
+        shownColumns.forEach((column, i) => {
           const cell = tr.insertCell();
-          cell.className = className;
-          cell.dataset.label = labels[i];
+          cell.className = column.id;
+          cell.dataset.label = column.caption;
           cell.textContent = row.cells[i];
         });
         tr.setAttribute('aria-label', spoken(row));
@@ -201,7 +211,7 @@ window.korvaneDesign = (function () {
       const row = rows[selected];
       if (!row) return;
       // The command line's columns and fields: numbers without units, for a spreadsheet.
-      const text = defaults.fieldNames.join('\t') + '\n' + row.fields.join('\t') + '\n';
+      const text = fieldNames.join('\t') + '\n' + row.fields.join('\t') + '\n';
       try {
         await navigator.clipboard.writeText(text);
         element('design-copied').textContent = '已复制此行';

@@ -2,16 +2,17 @@
 // against the site served on 127.0.0.1 by this test. It types, clicks and reads as a person
 // would, reads a hint as a screen reader gets it, stops the server and computes again from
 // the service worker's copy, and takes the two screenshots.
-// node browser.js <site folder> <folder for the screenshots> <source tree>
+// node browser.js <site folder> <folder for the screenshots> <the site's window texts> <korvane>
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { execFileSync } = require('child_process');
 const { serve } = require('./server.js');
 const { check, checkThat, done } = require('./checks.js');
 const { launch, open, patience, ready } = require('./browsers.js');
 
-const [site, shots, windowTextsFile] = process.argv.slice(2);
+const [site, shots, windowTextsFile, program] = process.argv.slice(2);
 const value = (page, id) => page.$eval('#' + id, (box) => box.value);
 
 // Types into the three boxes (replacing what they hold) and clicks 计算.
@@ -208,6 +209,20 @@ async function checkWarnings(page) {
 // The design section's texts: a row's cells, the spread's lines, the picture's description.
 const rowTexts = (page, index) => page.$$eval('#design-list tbody tr', (rows, i) =>
   rows[i] ? [...rows[i].cells].map((cell) => cell.textContent).join(' | ') : null, index);
+// The best row of a design as the command line writes it, under its header (the '#' line).
+const commandLineRow = (targets) => {
+  const lines = execFileSync(program, ['--design', ...targets, '--count', '1'], { env: { ...process.env, LC_ALL: 'C.UTF-8' } })
+    .toString().split('\n');
+  const header = lines.filter((line) => line.startsWith('# ')).pop().slice(2);
+  return header + '\n' + lines.find((line) => line !== '' && !line.startsWith('#')) + '\n';
+};
+// The captions of the list's columns whose cells the example rows below pin.
+const listCaptions = ['CT', 'RT/kΩ', 'RD/Ω', 'F', 'T', '频率误差', '最坏频率误差', '死区时间范围', '每路输出', '最大占空比', '数据手册近似'];
+// A row's cells under those of the list's captions, as a person finds them by the header.
+const cellsUnder = (page, index, ...captions) => page.$$eval('#design-list tbody tr', (rows, i, names) => {
+  const heads = [...document.querySelectorAll('#design-list thead th')].filter((th) => !th.hidden).map((th) => th.textContent);
+  return names.map((name) => (rows[i] && heads.includes(name) ? rows[i].cells[heads.indexOf(name)].textContent : `(no ${name})`)).join(' | ');
+}, index, captions);
 
 async function typeTarget(page, id, text) {
   await page.$eval('#' + id, (box) => { box.value = ''; });
@@ -228,9 +243,10 @@ async function checkDesign(page) {
   checkThat('a frequency alone asks for the dead time', (await page.$eval('#design-reason', (e) => e.textContent)) === '死区时间未填写');
   await typeTarget(page, 'design-dead-time', '500n');
   checkThat('with the dead time the list shows', await shown('design-result'));
-  check('the best row for 100 kHz and 0.5 μs', await rowTexts(page, 0),
+  check('the best row for 100 kHz and 0.5 μs', await cellsUnder(page, 0, ...listCaptions),
         '332 = 3.3 nF | 4.3 | 110 | 100.2 KHZ | 471. ns | +0.208 % | 6.548 % | 443.8–500.4 ns | 50.1 kHz | 47.6 % | 90.73 kHz（误差外）');
-  check('a row says its cells with their columns\' names', await page.$eval('#design-list tbody tr', (tr) => tr.getAttribute('aria-label')),
+  check('a row says its cells with their columns\' names, a unit after its number',
+        (await page.$eval('#design-list tbody tr', (tr) => tr.getAttribute('aria-label'))).split('，').slice(0, 11).join('，'),
         'CT 332 = 3.3 nF，RT 4.3 kΩ，RD 110 Ω，F 100.2 KHZ，T 471. ns，频率误差 +0.208 %，最坏频率误差 6.548 %，死区时间范围 443.8–500.4 ns，每路输出 50.1 kHz，最大占空比 47.6 %，数据手册近似 90.73 kHz（误差外）');
   checkThat('the list\'s size is announced', (await page.$eval('#design-count', (e) => e.textContent)).startsWith('列出 10 组，最好的一组：CT 332 = 3.3 nF'));
   check('the reason\'s live region stays in the accessibility tree while it is empty', await page.$eval('#design-reason',
@@ -244,10 +260,8 @@ async function checkDesign(page) {
         '输出 A、B 按最大占空比画出');
   // The selected row copies with the columns' names first, as a spreadsheet takes it.
   await page.click('#design-copy');
-  check('复制此行 copies the row under the command line\'s columns, numbers without units', await page.evaluate(() => navigator.clipboard.readText()),
-        'CT\tRT/kΩ\tRD/Ω\tF\tT\t频率误差/%\t死区时间/s\t数据手册近似式频率/Hz\t频率/Hz\t最低频率/Hz\t最高频率/Hz\t' +
-        '最短死区/s\t最长死区/s\t最坏频率误差/%\t数据手册近似式在误差范围外\n' +
-        '332\t4.3\t110\t100.2 KHZ\t471. ns\t0.208\t4.719e-07\t90727.6\t100208\t94491.7\t106548\t4.43822e-07\t5.0045e-07\t6.54804\t是\n');
+  check('复制此行 copies the row as the command line writes it: its header, numbers without units',
+        await page.evaluate(() => navigator.clipboard.readText()), commandLineRow(['--frequency', '100k', '--dead-time', '500n']));
   // The targets are in the address: a reload keeps the design.
   check('the address holds the targets', await page.evaluate(() => {
     const query = new URLSearchParams(location.search);
@@ -279,7 +293,7 @@ async function checkDesign(page) {
   // Each output's frequency, and a CT the designer has.
   await page.click('#design-per-output');
   await typeTarget(page, 'design-frequency', '50k');
-  check('50 kHz per output is 100 kHz of the oscillator', (await rowTexts(page, 0)).split(' | ')[3], '100.2 KHZ');
+  check('50 kHz per output is 100 kHz of the oscillator', await cellsUnder(page, 0, 'F'), '100.2 KHZ');
   await typeTarget(page, 'design-frequency', '100k');
   await typeTarget(page, 'design-ct', '4n7');
   checkThat('a CT the designer has fixes the list\'s CT', (await page.$$eval('#design-list tbody td.ct', (cells) => cells.map((c) => c.textContent)))
@@ -290,7 +304,7 @@ async function checkDesign(page) {
   // 至少: a floor for the dead time at every corner, the frequency within the bound.
   await page.select('#design-dead-time-mode', 'atLeast');
   await typeTarget(page, 'design-dead-time', '400n');
-  check('at least 400 ns: the best row by the floor', (await rowTexts(page, 0)).split(' | ').slice(0, 3).concat((await rowTexts(page, 0)).split(' | ').slice(6, 8)).join(' | '),
+  check('at least 400 ns: the best row by the floor', await cellsUnder(page, 0, 'CT', 'RT/kΩ', 'RD/Ω', '最坏频率误差', '死区时间范围'),
         '332 = 3.3 nF | 4.3 | 100 | 7.008 % | 403.5–455.0 ns');
   checkThat('the deviation waits and the bound reads', await page.$eval('#design-deviation', (e) => e.disabled) &&
             !(await page.$eval('#design-max-frequency-error', (e) => e.disabled)));
@@ -334,7 +348,7 @@ async function checkDesign(page) {
   await page.reload();
   await ready(page);
   check('a reload keeps the targets', `${await value(page, 'design-frequency')} ${await value(page, 'design-dead-time')}`, '1k 0');
-  check('and the list', (await rowTexts(page, 0)).split(' | ').slice(0, 3).join(' '), '223 = 22 nF 68 0');
+  check('and the list', await cellsUnder(page, 0, 'CT', 'RT/kΩ', 'RD/Ω'), '223 = 22 nF | 68 | 0');
   checkThat('the link was a link', link.includes('f=1k'), link);
   await typeTarget(page, 'design-frequency', '100k');
   await typeTarget(page, 'design-dead-time', '500n');
@@ -363,7 +377,7 @@ async function checkCommaLanguage(browser, origin) {
   check('where a point groups digits, 1.000 is asked about', grouped, '⚠ RD 1.000 读作 1；若指 1000，请写 1000');
   await typeTarget(page, 'design-frequency', '0,1M');
   await typeTarget(page, 'design-dead-time', '0,5u');
-  check('the design reads and writes a comma', await rowTexts(page, 0),
+  check('the design reads and writes a comma', await cellsUnder(page, 0, ...listCaptions),
         '332 = 3,3 nF | 4,3 | 110 | 100,2 KHZ | 471, ns | +0,208 % | 6,548 % | 443,8–500,4 ns | 50,1 kHz | 47,6 % | 90,73 kHz（误差外）');
   await page.click('#design-apply');
   check('and hands its texts over as the boxes take them', `${await value(page, 'RT')} | ${await value(page, 'F')}`, '4,3 | 100,2 KHZ');

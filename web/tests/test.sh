@@ -28,7 +28,7 @@ check_that "the web module answers the cases as the desktop does" \
     node "$here/identical.js" "$native/web/web_cases" "$site" "$here/../../tests"
 
 check_that "the page in headless Chromium" \
-    env NODE_PATH="$here/../node_modules" node "$here/browser.js" "$site" "$out" "$wasm/web/pagetexts.txt"
+    env NODE_PATH="$here/../node_modules" node "$here/browser.js" "$site" "$out" "$wasm/web/pagetexts.txt" "$native/korvane"
 
 check_that "the visitors' cases: a slow network, links in two languages, a print from a dark system" \
     env NODE_PATH="$here/../node_modules" KORVANE_SCREENSHOTS="$out" node "$here/visitor.js" "$site"

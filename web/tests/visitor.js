@@ -25,8 +25,9 @@ async function typeOver(page, id, text) {
   await page.keyboard.up('Control');
   await page.keyboard.type(text);
 }
+// Each row's parts, its cells under the captions CT, RT/kΩ and RD/Ω.
 const rowCells = (page) => page.$$eval('#design-list tbody tr', (rows) =>
-  rows.map((row) => [...row.cells].slice(0, 3).map((cell) => cell.textContent).join(' ')));
+  rows.map((row) => ['CT', 'RT/kΩ', 'RD/Ω'].map((caption) => row.querySelector(`td[data-label="${caption}"]`).textContent).join(' ')));
 
 // Where every element that shows is, held in the page by the element itself: the module adds
 // elements (the hints' lines, the waveforms' drawings, the series' options), so an element's
