@@ -600,31 +600,43 @@ void DesignWindow::placeBeside(QWidget *other) {
     if (!where)
         return;
     const QRect free = where->availableGeometry();
-    QRect beside = other->frameGeometry();
-    // This window's frame: as wide as the other's, and as high as the other's or as sizeHint
-    // leaves room for where the window manager has not framed the other yet.
-    const QRect inner = other->geometry();
-    const QSize outer =
-        size() + QSize(beside.width() - inner.width(),
-                       std::max(beside.height() - inner.height(), frameAllowance().height()));
+    // The frames around both client areas: as Qt knows them, and at least the allowance, as a
+    // window manager may frame this window only once it shows, and wine draws a tool window's
+    // frame wider than Qt believes.
+    const QMargins otherFrame = frameAtLeast(other), ownFrame = frameAtLeast(this);
+    QRect beside = other->geometry().marginsAdded(otherFrame);
+    const QSize outer = size().grownBy(ownFrame);
     constexpr int gap = 6;
     int x = beside.right() + 1 + gap;
     if (x + outer.width() > free.right() + 1)
         x = beside.left() - gap - outer.width();
     if (x < free.left()) {
         // No room on either side: the other window moves to the screen's left edge, and this
-        // one goes beside it, or covering as little of it as it must, its right part (the
-        // calculator's buttons) rather than its results.
-        other->move(free.left(), other->pos().y());
-        beside.moveLeft(free.left());
+        // one goes beside it; where even that leaves no room, the other goes to the right edge
+        // and this one to the left, over as little of the other as it must: its captions on the
+        // left, never the buttons on its right.
         const int room = free.width() - outer.width() - beside.width();
-        x = room >= 0 ? free.left() + beside.width() + std::min(gap, room)
-                      : free.right() + 1 - outer.width();
+        beside.moveLeft(room >= 0 ? free.left() : free.right() + 1 - beside.width());
+        // Each window is placed by its client area, which Qt knows, not by a frame it may
+        // misjudge.
+        other->setGeometry(QRect(QPoint(beside.left() + otherFrame.left(), other->geometry().top()),
+                                 other->size()));
+        x = room >= 0 ? free.left() + beside.width() + std::min(gap, room) : free.left();
     }
     x = std::max(x, free.left());
     const int y = std::clamp(beside.top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - outer.height()));
-    move(x, y);
+    setGeometry(QRect(QPoint(x + ownFrame.left(), y + ownFrame.top()), size()));
+}
+
+QMargins DesignWindow::frameAtLeast(const QWidget *window) const {
+    const QSize allowance = frameAllowance();
+    const QRect frame = window->frameGeometry(), inner = window->geometry();
+    const int side = allowance.width() / 2;
+    return {std::max(inner.left() - frame.left(), side),
+            std::max(inner.top() - frame.top(), allowance.height() - side),
+            std::max(frame.right() - inner.right(), side),
+            std::max(frame.bottom() - inner.bottom(), side)};
 }
 
 } // namespace korvane

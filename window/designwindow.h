@@ -7,6 +7,7 @@
 #include "window/designcontrols.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QString>
 
 #include <array>
@@ -34,7 +35,8 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     // Moves the window beside another one, on its screen's free area: to its right where there
     // is room, else to its left, else with the other moved to the screen's left edge and this
-    // one beside it, or over its right part where even that leaves no room.
+    // one beside it, or where even that leaves no room, the other at the right edge and this
+    // one at the left, over the other's left part and not its buttons.
     void placeBeside(QWidget *other);
     // Shows the window, raised and with the keyboard; also after it was closed from outside.
     void present();
@@ -77,6 +79,8 @@ private:
     void updateDetails();
     // What the window manager's frame is taken to add, before it is known.
     [[nodiscard]] QSize frameAllowance() const;
+    // A window's frame around its client area, each side at least the allowance's share.
+    [[nodiscard]] QMargins frameAtLeast(const QWidget *window) const;
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
     [[nodiscard]] QString spreadText(const DesignRow &row) const;
