@@ -559,7 +559,10 @@ int DesignWindow::listWidth() {
         new QTreeWidgetItem(list, cellsOf(DesignRowCells(listed, widest, separator))));
     list->ensurePolished(); // the style's frame and fonts
     list->header()->resizeSections(QHeaderView::ResizeToContents);
-    // No room for a scroll bar: ten rows fit the list's height.
+    // No room for a scroll bar: ten rows fit the list's height, whatever the fonts make of a
+    // row, as the picture under it gives way first.
+    list->setMinimumHeight(2 * list->frameWidth() + list->header()->sizeHint().height() +
+                           10 * list->sizeHintForRow(0));
     const int width = 2 * list->frameWidth() + list->header()->length();
     return width;
 }
