@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -559,11 +560,14 @@ int DesignWindow::listWidth() {
         new QTreeWidgetItem(list, cellsOf(DesignRowCells(listed, widest, separator))));
     list->ensurePolished(); // the style's frame and fonts
     list->header()->resizeSections(QHeaderView::ResizeToContents);
-    // No room for a scroll bar: ten rows fit the list's height, whatever the fonts make of a
-    // row, as the picture under it gives way first.
+    // Ten rows fit the list's height, whatever the fonts make of a row, as the picture under it
+    // gives way first. Its width holds a vertical scroll bar all the same, which may show while
+    // the list fills: without that room the columns would bring a horizontal one, which hides
+    // the tenth row and so keeps the vertical one (so it went under wine's fonts).
     list->setMinimumHeight(2 * list->frameWidth() + list->header()->sizeHint().height() +
                            10 * list->sizeHintForRow(0));
-    const int width = 2 * list->frameWidth() + list->header()->length();
+    const int width = 2 * list->frameWidth() + list->header()->length() +
+                      list->verticalScrollBar()->sizeHint().width();
     return width;
 }
 
