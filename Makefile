@@ -6,7 +6,7 @@ JOBS   ?= $(shell nproc)
 export JOBS
 
 .PHONY: all setup configure build run test test-asan test-fuzz fuzz lint bench package clean \
-        windows test-windows web test-web screenshots
+        windows test-windows web test-web serve screenshots
 
 all: build
 
@@ -88,11 +88,17 @@ test-windows: windows
 	@ctest --preset windows -j $(JOBS)
 
 # The web page: the calculation compiled to WebAssembly with the page around it, a static
-# site in build/web (serve it with any static server).
+# site in build/web (make serve serves it).
 web:
 	@sh scripts/setup.sh web
 	@cmake --preset web >/dev/null
 	@cmake --build --preset web -j $(JOBS) -- --no-print-directory
+
+# The site served on 127.0.0.1 as it ships: each file compressed, with the caching the page
+# relies on (scripts/serve.py); the port from PORT, 8080 unless told.
+PORT ?= 8080
+serve: web
+	@python3 scripts/serve.py build/web $(PORT)
 
 # The web module's texts against the desktop's, and the page in headless Chromium; the
 # screenshots go into build/.

@@ -1,10 +1,13 @@
 #include "app/calcmode.h"
 
 #include "app/codepage.h"
+#include "app/input.h"
 #include "app/json.h"
+#include "app/outputerrors.h"
 #include "app/say.h"
 #include "app/usage.h"
 #include "calc/answers/calculator.h"
+#include "calc/numbers/lines.h"
 #include "calc/numbers/locale.h"
 #include "calc/numbers/numbertext.h"
 #include "calc/sentences/hinttext.h"
@@ -14,16 +17,22 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace korvane {
 
 namespace {
+
+// Ends the batch for a stop signal, once what it wrote is out: as the signal would have, or
+// with status 1 where the output could not be written.
+int stopped(int signal) {
+    output::flushChecked(stdout);
+    return output::firstErrorMet() != 0 ? FailureStatus : endBySignal(signal);
+}
 
 // Three texts as the boxes hold them: cut to a box's length.
 struct HeldTexts {
@@ -52,7 +61,7 @@ CalculatorAnswer answerFor(const CalcInput &input, bool json,
 QString hintsText(const CircuitHints &hints) {
     QString text;
     for (const HintField &box : hintFields) {
-        const QStringList lines = QString::fromStdU16String(hints.*box.member).split(u'\n');
+        const QStringList lines = FromU16(hints.*box.member).split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i)
             text += (i == 0 ? QString::fromLatin1(box.name) : QString()).leftJustified(4) +
                     lines.at(i) + u'\n';
@@ -79,37 +88,6 @@ QString warningsText(const HeldTexts &held, const CalculatorAnswer &answer,
     return text;
 }
 
-// The texts of a line of input: apart by blanks or tabs.
-QStringList fieldsOf(const QString &line) {
-    QStringList fields;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i)
-        if (i == line.size() || line[i] == u' ' || line[i] == u'\t') {
-            if (i > start)
-                fields += line.mid(start, i - start);
-            start = i + 1;
-        }
-    return fields;
-}
-
-// A line's text: UTF-8, or where its bytes are not, the system's code page (codepage.h); none
-// when they are text in neither. A byte-order mark stays as it came.
-std::optional<QString> lineText(std::string_view bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (utf8.hasError())
-        return FromSystemCodePage(bytes);
-    return text;
-}
-
-// The answer to a line that cannot be answered: its reason in the place of its results.
-void sayLineFault(long number, const QString &reason, bool json) {
-    SayOut(json ? QString::fromUtf8(JsonLine({{QStringLiteral("line"), double(number)},
-                                              {QStringLiteral("error"), reason}}))
-                : reason + u'\n');
-}
-
 } // namespace
 
 int CalcMode(const QStringList &texts, CalcChoices choices) {
@@ -119,62 +97,101 @@ int CalcMode(const QStringList &texts, CalcChoices choices) {
     const CalcInput input = held.input();
     const CalculatorAnswer answer = answerFor(input, choices.json);
     if (choices.json) {
-        SayOut(QString::fromUtf8(QJsonDocument(CalcJson(input, answer, choices.explain))
-                                     .toJson(QJsonDocument::Indented)));
-        return SuccessStatus;
+        SayJson(QJsonDocument(CalcJson(input, answer, choices.explain))
+                    .toJson(QJsonDocument::Indented));
+    } else {
+        QString text =
+            FromU16(answer.display.frequency) + u'\n' + FromU16(answer.display.deadTime) + u'\n';
+        if (choices.explain)
+            text += hintsText(answer.hints);
+        SayOut(text);
     }
-    QString text =
-        FromU16(answer.display.frequency) + u'\n' + FromU16(answer.display.deadTime) + u'\n';
-    if (choices.explain)
-        text += hintsText(answer.hints);
-    SayOut(text);
     if (const QString warnings = warningsText(held, answer); !warnings.isEmpty())
         SayErr(warnings);
     return SuccessStatus;
 }
 
-int CalcBatch(std::FILE *input, bool json) {
-    int status = SuccessStatus;
-    std::string bytes;
-    long number = 0;
-    for (int c = 0; c != EOF;) {
-        bytes.clear();
-        while ((c = std::getc(input)) != EOF && c != '\n')
-            bytes.push_back(static_cast<char>(c));
-        if (c == EOF && bytes.empty())
-            break;
-        ++number;
-        if (!bytes.empty() && bytes.back() == '\r')
-            bytes.pop_back();
-        const std::optional<QString> text = lineText(bytes);
-        if (!text) {
-            status = UsageStatus;
-            sayLineFault(number, NotTextReason(), json);
-            continue;
-        }
-        const QStringList fields = fieldsOf(*text);
-        if (fields.size() != 3) {
-            status = UsageStatus;
-            sayLineFault(number, QStringLiteral("需要三个值 CT RT RD，这一行有 %1 个").arg(fields.size()),
-                         json);
-            continue;
-        }
-        const std::u16string ct = fields[0].toStdU16String(), rt = fields[1].toStdU16String(),
-                             rd = fields[2].toStdU16String();
-        const HeldTexts held({ct, rt, rd});
-        const CalculatorAnswer answer = answerFor(held.input(), json, AnswerParts::WithoutHints);
-        if (json) {
-            QJsonObject object = CalcJson(held.input(), answer, false);
-            object.insert(QStringLiteral("line"), double(number));
-            SayOut(QString::fromUtf8(JsonLine(object)));
-            continue;
-        }
+namespace {
+
+// The answer to one line of the batch, in its place: F and T apart by a tab, or a JSON object;
+// the warnings on stderr, after the line's number. Sets status where the line does not read.
+// A line's text: UTF-8 as the reader read it, or where its bytes are not UTF-8, the system's
+// code page's (codepage.h); none when they are text in neither.
+std::optional<std::u16string> lineText(const TextLine &line) {
+    if (line.notUtf8.empty())
+        return line.text;
+    if (const std::optional<QString> text = FromSystemCodePage(line.notUtf8))
+        return text->toStdU16String();
+    return std::nullopt;
+}
+
+// The answer to one line of the batch, in its place: F and T apart by a tab, or a JSON object;
+// the warnings on stderr, after the line's number. Sets status where the line does not read.
+void answerLine(const TextLine &line, long long number, bool json, int &status) {
+    const std::optional<std::u16string> text = lineText(line);
+    const std::vector<std::u16string_view> fields =
+        text ? FieldsOf(*text) : std::vector<std::u16string_view>{};
+    if (line.tooLong || !text || fields.size() != 3) {
+        status = UsageStatus;
+        const QString reason = line.tooLong ? LineTooLongText()
+                               : !text      ? NotTextReason()
+                                            : FieldCountText(fields.size());
+        if (json)
+            SayJson(JsonLine({{QStringLiteral("line"), double(number)},
+                              {QStringLiteral("error"), reason}}));
+        else
+            SayOut(reason + u'\n');
+        return;
+    }
+    const HeldTexts held({fields[0], fields[1], fields[2]});
+    const CalculatorAnswer answer = answerFor(held.input(), json, AnswerParts::WithoutHints);
+    if (json) {
+        QJsonObject object = CalcJson(held.input(), answer, false);
+        object.insert(QStringLiteral("line"), double(number));
+        SayJson(JsonLine(object));
+    } else {
         SayOut(FromU16(answer.display.frequency) + u'\t' + FromU16(answer.display.deadTime) +
                u'\n');
-        if (const QString warnings =
-                warningsText(held, answer, QStringLiteral("第 %1 行 ").arg(number));
-            !warnings.isEmpty())
-            SayErr(warnings);
+    }
+    if (const QString warnings = warningsText(held, answer, QStringLiteral("第 %1 行 ").arg(number));
+        !warnings.isEmpty())
+        SayErr(warnings);
+}
+
+} // namespace
+
+int CalcBatch(bool json) {
+    StandardInput input;
+    LineReader reader;
+    std::vector<TextLine> lines;
+    int status = SuccessStatus;
+    long long number = 0;
+    for (bool end = false; !end;) {
+        const InputPiece piece = input.next();
+        if (piece.stopSignal != 0)
+            return stopped(piece.stopSignal);
+        if (piece.error != 0) {
+            SayErr(QStringLiteral("korvane: ") + UnreadText(piece.error) + u'\n');
+            return FailureStatus;
+        }
+        end = piece.bytes.empty();
+        lines.clear();
+        if (end)
+            reader.finish(lines);
+        else
+            reader.feed(piece.bytes, lines);
+        if (reader.encoding() && *reader.encoding() != TextEncoding::Utf8) {
+            SayErr(QStringLiteral("korvane: ") + ForeignEncodingText(*reader.encoding()) + u'\n');
+            return UsageStatus;
+        }
+        for (const TextLine &line : lines) {
+            answerLine(line, ++number, json, status);
+            // A write that failed ends the batch at once; a stop signal once the line is out.
+            if (output::firstErrorMet() != 0)
+                return FailureStatus;
+            if (const int signal = StandardInput::stopSignal(); signal != 0)
+                return stopped(signal);
+        }
     }
     return status;
 }

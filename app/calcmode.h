@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
-
 namespace korvane {
 
 struct CalcChoices {
@@ -17,9 +15,11 @@ struct CalcChoices {
 // F and T for the three texts, cut as the boxes cut them; returns the exit status.
 int CalcMode(const QStringList &texts, CalcChoices choices);
 
-// One result line for each line of input, in its order: F and T apart by a tab, or one JSON
-// object; a line that is not three texts gets its reason in its place. Returns 0 when every line
-// read, else 2.
-int CalcBatch(std::FILE *input, bool json);
+// One result line for each line of standard input, in its order: F and T apart by a tab, or
+// one JSON object; a line that is not three texts, or too long to keep, gets its reason in its
+// place. Returns 0 when every line read, else 2; 2 for input that is not UTF-8 and 1 for input
+// that cannot be read, each said on stderr; 1 at the first write that fails; on a stop signal
+// it ends as the signal would have, once the line it answers is out.
+int CalcBatch(bool json);
 
 } // namespace korvane

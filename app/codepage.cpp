@@ -1,9 +1,11 @@
 #include "app/codepage.h"
 
+#include "calc/numbers/lines.h"
+
 namespace korvane {
 
 std::optional<QString> FromSystemCodePage(std::string_view bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromStdU16String(FromUtf8(bytes));
 }
 
 QString NotTextReason() {

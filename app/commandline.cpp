@@ -11,6 +11,7 @@
 #include "calc/answers/designquestion.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/design/series.h"
+#include "calc/numbers/chars.h"
 #include "calc/numbers/echo.h"
 #include "calc/numbers/locale.h"
 #include "calc/numbers/numbertext.h"
@@ -22,7 +23,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace korvane {
 
@@ -39,9 +43,12 @@ bool looksNegative(const QString &argument) {
            rest.startsWith(u"nan", Qt::CaseInsensitive);
 }
 
+// The arguments, as typed.
+QStringList givenArguments;
+
 // A command line the program cannot use: the reason, and where the usage is told, on stderr.
 int usageError(const QString &reason) {
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList &arguments = givenArguments;
     const auto dashes = std::find(arguments.cbegin(), arguments.cend(), QStringLiteral("--"));
     SayErr(UsageErrorText(reason, std::any_of(arguments.cbegin() + 1, dashes, looksNegative)));
     return UsageStatus;
@@ -142,18 +149,33 @@ int designMode(const QCommandLineParser &parser, const Options &o) {
     const std::optional<DesignInput> unchosen = requestOf(parser, o, request);
     // The lines print no spread and no waveforms: their rows need not carry them.
     const DesignAnswer answer = AnswerDesign(request, s, json ? RowDetail::All : RowDetail::Listed);
-    // A CT given is read as the CT box reads it, and warned about as the box is.
-    const QString ctWarnings = FromU16(CtWarningLines(request.targets.fixedCt, s));
+    // The parts given are read as their boxes read them, and warned about as the boxes are,
+    // in both modes.
+    QString warnings;
+    const DesignTargetTexts &given = request.targets;
+    for (const auto &[box, list] :
+         {std::pair(Box::CT, given.fixedCt), std::pair(Box::RT, given.fixedRt),
+          std::pair(Box::RD, given.fixedRd)})
+        if (const std::u16string lines = GivenPartWarnings(box, list, s); !lines.empty())
+            warnings += FromU16(lines) + u'\n';
     const std::optional<QString> reason = refusalOf(answer, parser, o, unchosen);
-    if (json && !unchosen)
-        SayOut(QString::fromUtf8(
-            QJsonDocument(DesignJson(request, answer)).toJson(QJsonDocument::Indented)));
-    else if (!reason)
+    if (json) {
+        // A question refused has its faults and no list, as the lines have none; a choice that
+        // names none of its choices is one of them.
+        DesignAnswer shown = answer;
+        if (reason)
+            shown.rows.clear();
+        if (unchosen)
+            shown.faults.push_back({*unchosen, InputFault::None,
+                                    Join({u"只能是 ", ChoiceNames(*unchosen)})});
+        SayJson(QJsonDocument(DesignJson(request, shown)).toJson(QJsonDocument::Indented));
+    } else if (!reason) {
         SayOut(listText(answer));
+    }
     if (reason)
         refusal(*reason);
-    if (!ctWarnings.isEmpty() && !json)
-        SayErr(ctWarnings + u'\n');
+    if (!warnings.isEmpty())
+        SayErr(warnings);
     return reason ? UsageStatus : SuccessStatus;
 }
 
@@ -199,7 +221,7 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
         if (values == QStringList{QStringLiteral("-")}) {
             if (choices.explain)
                 return usageError(QStringLiteral("--explain 不与 --calc - 一起用"));
-            return CalcBatch(stdin, choices.json);
+            return CalcBatch(choices.json);
         }
         if (values.size() != 3)
             return usageError(
@@ -209,6 +231,11 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
     }
     if (parser.isSet(o.explain))
         return usageError(QStringLiteral("--explain 只与 --calc 一起用"));
+    if (!values.isEmpty() && !design)
+        return usageError(
+            QStringLiteral("多余的参数“%1”；要计算，请写 korvane --calc %2")
+                .arg(EchoArgument(values.front()),
+                     values.size() == 3 ? EchoArgument(values.join(u' ')) : QStringLiteral("CT RT RD")));
     if (!values.isEmpty())
         return usageError(QStringLiteral("多余的参数“%1”").arg(EchoArgument(values.front())));
     if (!design)
@@ -237,27 +264,108 @@ const QCommandLineOption *repeatedOption(const QCommandLineParser &parser, const
     return nullptr;
 }
 
+// "--name" or "-n", as typed.
+QString termOf(const QString &name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// The edits (a character put in, left out, changed, or two swapped) between two names.
+qsizetype editsBetween(QStringView a, QStringView b) {
+    std::vector<std::vector<qsizetype>> d(a.size() + 1, std::vector<qsizetype>(b.size() + 1));
+    for (qsizetype i = 0; i <= a.size(); ++i)
+        for (qsizetype j = 0; j <= b.size(); ++j) {
+            if (i == 0 || j == 0) {
+                d[i][j] = i + j;
+                continue;
+            }
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+// The long option an unknown name was most likely meant for: two edits away at most (one for a
+// name of four characters or fewer), or the one option it begins; none where two are as near.
+std::optional<QString> nearestOption(const QString &name, const Options &o) {
+    if (name.size() < 2)
+        return std::nullopt;
+    std::optional<QString> nearest;
+    qsizetype best = name.size() <= 4 ? 1 : 2;
+    bool tie = false;
+    for (const QCommandLineOption *option : o.all())
+        for (const QString &known : option->names()) {
+            if (known.size() < 2)
+                continue;
+            const qsizetype edits = known.startsWith(name) ? 1 : editsBetween(name, known);
+            if (edits < best || (edits == best && !nearest)) {
+                tie = edits == best && nearest.has_value();
+                best = edits;
+                nearest = known;
+            } else if (edits == best && nearest != known) {
+                tie = true;
+            }
+        }
+    return tie ? std::nullopt : nearest;
+}
+
+// The first argument before -- that looks like a negative value, where every unknown option is
+// a letter of one: the parser read "-10" as the options -1 and -0.
+std::optional<QString> negativeTakenForOptions(const QStringList &unknown) {
+    const auto dashes = std::find(givenArguments.cbegin(), givenArguments.cend(), QStringLiteral("--"));
+    QStringList negatives;
+    std::copy_if(givenArguments.cbegin() + 1, dashes, std::back_inserter(negatives), looksNegative);
+    if (negatives.isEmpty())
+        return std::nullopt;
+    const bool explained = std::all_of(unknown.cbegin(), unknown.cend(), [&](const QString &name) {
+        return name.size() == 1 &&
+               std::any_of(negatives.cbegin(), negatives.cend(),
+                           [&](const QString &negative) { return negative.contains(name); });
+    });
+    return explained ? std::optional(negatives.front()) : std::nullopt;
+}
+
 // Why the parser took the arguments for no command line, in the program's words: the parser's
 // own texts are in English, or in the locale's language, whatever the program speaks.
 QString parseFault(const QCommandLineParser &parser, const Options &o) {
+    const QStringList unknownNames = parser.unknownOptionNames();
+    if (const auto negative = negativeTakenForOptions(unknownNames))
+        return QStringLiteral("负数“%1”被当作了选项").arg(EchoArgument(*negative));
     QStringList unknown;
-    for (const QString &name : parser.unknownOptionNames())
-        unknown +=
-            EchoArgument((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
-    if (!unknown.isEmpty())
-        return QStringLiteral("没有这个选项：%1").arg(unknown.join(QStringLiteral("、")));
+    for (const QString &name : unknownNames)
+        unknown += EchoArgument(termOf(name));
+    if (!unknown.isEmpty()) {
+        QString reason = QStringLiteral("没有这个选项：%1").arg(unknown.join(QStringLiteral("、")));
+        if (const auto nearest = nearestOption(unknownNames.front(), o))
+            reason += QStringLiteral("；是不是 --%1？").arg(*nearest);
+        return reason;
+    }
     // A value missing after an option that takes one, or given to one that takes none.
-    const QStringList arguments = QCoreApplication::arguments();
     for (const QCommandLineOption *option : o.all())
         for (const QString &name : option->names()) {
-            const QString term =
-                (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+            const QString term = termOf(name);
             if (option->valueName().isEmpty() && parser.errorText().contains(u'\'' + term + u'\''))
                 return QStringLiteral("%1 不带值").arg(term);
-            if (!option->valueName().isEmpty() && arguments.constLast() == term)
+            if (!option->valueName().isEmpty() && givenArguments.constLast() == term)
                 return QStringLiteral("%1 后面缺少值").arg(term);
         }
     return parser.errorText();
+}
+
+// An option whose value the parser took from the option after it ("--frequency --dead-time
+// 500n"): the value is missing, and the next option was not read as one.
+std::optional<QString> optionTakenForValue(const QCommandLineParser &parser, const Options &o) {
+    for (const QCommandLineOption *option : o.all()) {
+        if (option->valueName().isEmpty() || !parser.isSet(*option))
+            continue;
+        const QString value = parser.value(*option);
+        if (value.size() >= 2 && value.front() == u'-' && !looksNegative(value) &&
+            (value[1].isLetter() || value[1] == u'-'))
+            return QStringLiteral("--%1 后面缺少值：“%2”是下一个选项")
+                .arg(option->names().constLast(), EchoArgument(value));
+    }
+    return std::nullopt;
 }
 
 int runCommandLineModes(int argc, char *argv[]) {
@@ -269,8 +377,11 @@ int runCommandLineModes(int argc, char *argv[]) {
     QCommandLineParser parser;
     for (const QCommandLineOption *option : options.all())
         parser.addOption(*option);
-    if (!parser.parse(QCoreApplication::arguments()))
+    givenArguments = commandArguments(argc, argv);
+    if (!parser.parse(givenArguments))
         return usageError(parseFault(parser, options));
+    if (const auto missing = optionTakenForValue(parser, options))
+        return usageError(*missing);
     if (const QCommandLineOption *repeated = repeatedOption(parser, options))
         return usageError(QStringLiteral("--%1 只能给一次").arg(repeated->names().constLast()));
     if (parser.isSet(options.help)) {
@@ -288,12 +399,12 @@ int runCommandLineModes(int argc, char *argv[]) {
 // still be written, and exit status 1. A reader that closes the pipe early ends the program
 // by SIGPIPE before this, quietly, as it ends other programs.
 int withOutputChecked(int status) {
-    const QString reason = unwrittenReason();
-    if (reason.isEmpty())
+    const int error = unwrittenError();
+    if (error == 0)
         return status;
-    writeText(stderr, QStringLiteral("korvane: 无法写出输出：") + reason + u'\n');
+    writeText(stderr, QStringLiteral("korvane: ") + UnwrittenText(error) + u'\n');
     std::fflush(stderr);
-    return UnwrittenStatus;
+    return FailureStatus;
 }
 
 } // namespace

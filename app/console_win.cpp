@@ -3,6 +3,7 @@
 #include "app/codepage.h"
 #include "app/outputerrors.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -46,6 +47,10 @@ void attachParentConsole() {
         (void)std::freopen("CONOUT$", "w", stderr);
 }
 
+QStringList commandArguments(int, char *[]) {
+    return QCoreApplication::arguments(); // from the command line's UTF-16, as typed
+}
+
 void writeText(std::FILE *stream, QStringView text) {
     if (std::fflush(stream) != 0) {
         output::noteError(errno);
@@ -80,10 +85,14 @@ void markStdoutJson() {
     stdoutJson = true;
 }
 
-QString unwrittenReason() {
+bool standardInputClosed() {
+    return false; // a closed handle fails the read, and says so
+}
+
+int unwrittenError() {
     for (std::FILE *stream : {stdout, stderr})
         output::flushChecked(stream);
-    return output::firstErrorText();
+    return output::firstErrorMet();
 }
 
 } // namespace korvane

@@ -81,6 +81,8 @@ QString kindName(MisreadingKind kind) {
         return QStringLiteral("rdBelowOneOhm");
     case MisreadingKind::GroupedDigits:
         return QStringLiteral("groupedDigits");
+    case MisreadingKind::UnitSpelledOut:
+        return QStringLiteral("unitSpelledOut");
     }
     return {};
 }

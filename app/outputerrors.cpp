@@ -3,7 +3,6 @@
 #include <QByteArray>
 
 #include <cerrno>
-#include <cstring>
 
 namespace korvane::output {
 
@@ -35,8 +34,8 @@ void flushChecked(std::FILE *stream) {
         noteError(errno);
 }
 
-QString firstErrorText() {
-    return firstError == 0 ? QString() : QString::fromLocal8Bit(std::strerror(firstError));
+int firstErrorMet() {
+    return firstError;
 }
 
 } // namespace korvane::output

@@ -22,7 +22,7 @@ void writeUtf8(std::FILE *stream, QStringView text);
 // Flushes the stream, noting an error it meets now or met before.
 void flushChecked(std::FILE *stream);
 
-// The first error noted, in the C library's words; empty when there was none.
-QString firstErrorText();
+// The first error noted (errno's value), 0 while there was none.
+int firstErrorMet();
 
 } // namespace korvane::output

@@ -9,6 +9,7 @@
 #include "calc/sentences/hinttext.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace korvane {
 
@@ -149,7 +150,7 @@ QList<Term> Examples() {
              QStringLiteral("CT 103（10 nF）、RT 10 kΩ、RD 100 Ω")},
             {QStringLiteral("korvane --calc -- 103 -10 100"), QStringLiteral("负数写在 -- 之后")},
             {QStringLiteral("korvane --calc - < values.txt"),
-             QStringLiteral("每行一组 CT RT RD，用空格或制表符分隔")},
+             QStringLiteral("每行一组 CT RT RD，用空白分隔")},
             {QStringLiteral("korvane --design --frequency 100k --dead-time 500n"), QString()}};
 }
 
@@ -159,7 +160,10 @@ QList<Term> Arguments() {
          QStringLiteral("与 --calc 一起：电容代码（如 103）、RT（kΩ）、RD（Ω），"
                         "写法与窗口的三个框相同")},
         {QStringLiteral("-"),
-         QStringLiteral("与 --calc 一起：从标准输入读，每行一组 CT RT RD，用空格或制表符分隔")}};
+         QStringLiteral("与 --calc 一起：从标准输入读，每行一组 CT RT RD，用空白分隔（空格、制表符、"
+                        "全角空格等框所略过的空白）；\n输入须为 UTF-8，开头的字节顺序标记略过；"
+                        "一行最多 %1 个字符")
+             .arg(MaxLineLength)}};
 }
 
 QStringList DesignColumns() {
@@ -178,7 +182,8 @@ QList<Term> Outputs() {
          QStringLiteral("两行之后是五个框的提示，框名写在各自第一行之前")},
         {QStringLiteral("--calc -"),
          QStringLiteral("每个输入行一行，次序不变：F 和 T，用制表符分隔；读不出的行只写原因；\n"
-                        "警告写在标准错误上，前面是行号")},
+                        "警告写在标准错误上，前面是行号；等待下一行之前写出已有的结果；\n"
+                        "收到 SIGINT、SIGTERM 或 SIGHUP 时写完当前一行后结束")},
         {QStringLiteral("--design"),
          QStringLiteral("以 # 开头的行是说明，第一行是所问的问题，最后一行是列名；其余每行一组，"
                         "%1 个字段用制表符分隔：\n%2")
@@ -186,7 +191,8 @@ QList<Term> Outputs() {
              .arg(DesignColumns().join(QStringLiteral("、")))},
         {QStringLiteral("--json"),
          QStringLiteral("一个 JSON 文档（--calc - 时每行一个对象），键为 ASCII，数值为 JSON 数字，"
-                        "在任何区域设置下都相同；\n--calc 的键：%1；\n"
+                        "在任何区域设置下都相同；\n所给的文字逐字写出，按 JSON 转义；"
+                        "警告与不带 --json 时一样写在标准错误上；\n--calc 的键：%1；\n"
                         "--design 的键：%2，rows 中每组的键：%3")
              .arg(CalcJsonKeys().join(QStringLiteral("、")),
                   DesignJson({}, {}).keys().join(QStringLiteral("、")),
@@ -195,11 +201,12 @@ QList<Term> Outputs() {
 
 QList<Term> ExitStatuses() {
     return {{QString::number(SuccessStatus), QStringLiteral("得到了结果")},
-            {QString::number(UnwrittenStatus),
-             QStringLiteral("输出无法写出，或要打开窗口却没有可用的显示")},
+            {QString::number(FailureStatus),
+             QStringLiteral("输出无法写出，标准输入读不出，或要打开窗口却没有可用的显示")},
             {QString::number(UsageStatus),
-             QStringLiteral("命令行用不了或目标没有元件能达到（原因写在标准错误上），"
-                            "或 --calc - 有读不出的行（原因写在标准输出上该行的位置）")}};
+             QStringLiteral("命令行用不了或目标没有元件能达到（原因写在标准错误上），--calc - 的输入不是 "
+                            "UTF-8（原因也写在标准错误上），\n或 --calc - 有读不出的行（原因写在标准输出上"
+                            "该行的位置）")}};
 }
 
 QString HelpText(const Options &options) {
@@ -224,6 +231,64 @@ QString UsageErrorText(const QString &reason, bool negativeBeforeDashes) {
     if (negativeBeforeDashes)
         text += QStringLiteral("korvane: 负数请写在 -- 之后，如 korvane --calc -- 103 -10 100\n");
     return text + QStringLiteral("用 korvane --help 查看用法\n");
+}
+
+QString SystemErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("设备上没有空间");
+    case EBADF:
+        return QStringLiteral("文件描述符无效（已关闭）");
+    case EPIPE:
+        return QStringLiteral("管道的读端已关闭");
+    case EISDIR:
+        return QStringLiteral("这是一个目录");
+    case EIO:
+        return QStringLiteral("输入输出错误");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有权限");
+    case EFBIG:
+        return QStringLiteral("文件超出大小限制");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("超出磁盘配额");
+#endif
+    case EINVAL:
+        return QStringLiteral("不能这样读写");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("设备不存在");
+#ifdef ECONNRESET
+    case ECONNRESET:
+        return QStringLiteral("连接被对方重置");
+#endif
+    default:
+        return QStringLiteral("系统错误 %1").arg(error);
+    }
+}
+
+QString UnreadText(int error) {
+    return QStringLiteral("无法读入标准输入：") + SystemErrorText(error);
+}
+
+QString UnwrittenText(int error) {
+    return QStringLiteral("无法写出输出：") + SystemErrorText(error);
+}
+
+QString ForeignEncodingText(TextEncoding encoding) {
+    const QString name = FromU16(NameOf(encoding));
+    return QStringLiteral("标准输入是 %1 编码，请先转换为 UTF-8，如 iconv -f %1 -t UTF-8 文件 | "
+                          "korvane --calc -")
+        .arg(name);
+}
+
+QString LineTooLongText() {
+    return QStringLiteral("这一行超过 %1 个字符，太长，没有读").arg(MaxLineLength);
+}
+
+QString FieldCountText(std::size_t fields) {
+    return QStringLiteral("需要三个值 CT RT RD，这一行有 %1 个").arg(fields);
 }
 
 } // namespace korvane

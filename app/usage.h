@@ -5,16 +5,19 @@
 
 #include "calc/design/design.h"
 #include "calc/design/designinput.h"
+#include "calc/numbers/lines.h"
 
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 namespace korvane {
 
 inline constexpr int SuccessStatus = 0;
-inline constexpr int UnwrittenStatus = 1;
+inline constexpr int FailureStatus = 1;
 inline constexpr int UsageStatus = 2;
 
 // Every option the program takes: the modes', and one for each input of the design's
@@ -76,5 +79,16 @@ QString VersionText();
 // What a command line the program cannot use gets on stderr: the reason, a word on negative
 // values where one was given before --, and where the usage is told.
 QString UsageErrorText(const QString &reason, bool negativeBeforeDashes);
+
+// Why a read or a write failed, from errno's value, in Chinese: "设备上没有空间".
+QString SystemErrorText(int error);
+// "无法读入标准输入：是一个目录", "无法写出输出：设备上没有空间".
+QString UnreadText(int error);
+QString UnwrittenText(int error);
+// That standard input is in UTF-16 or UTF-32, and how to convert it to UTF-8.
+QString ForeignEncodingText(TextEncoding encoding);
+// The answers in place of a batch line that does not read: too long to keep, or not three texts.
+QString LineTooLongText();
+QString FieldCountText(std::size_t fields);
 
 } // namespace korvane

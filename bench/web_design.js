@@ -18,7 +18,8 @@ async function measure(site, count) {
     await page.goto(server.origin + '/');
     await ready(page);
     return await page.evaluate(async (rounds, count) => {
-      const korvane = await createKorvane();
+      const [, code] = document.querySelector('meta[name="korvane-design-module"]').content.split(' ');
+      const korvane = await createKorvaneDesign({ locateFile: () => code });
       const defaults = korvane.designDefaults('.');
       const targets = { frequency: '100k', perOutput: false, deadTime: '500n', deviation: '100',
         capacitorSeries: 'E24', resistorSeries: 'E96', ctTolerance: defaults.ctTolerance,

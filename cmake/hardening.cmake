@@ -22,14 +22,14 @@ else()
     # Link-time optimisation generates the code at the link: it takes the protector there too,
     # and records that command line.
     target_link_options(korvane_options INTERFACE
-                        $<${korvane_executable}:-fstack-protector-strong>
-                        $<${korvane_executable}:-frecord-gcc-switches>)
+                        $<${korvane_linked}:-fstack-protector-strong>
+                        $<${korvane_linked}:-frecord-gcc-switches>)
     # Position-independent code, the executables' too (-fPIC, linked as PIE), as Qt built with
     # reduced relocations asks: with -fPIE the compiler may reach Qt's data through copy
     # relocations, which Qt's own code never sees. Qt's -fPIC reaches the compile lines of
     # what links Qt anyway; the link line needs it for link-time optimisation, whose code is
     # generated there.
     korvane_compile_options(-fPIC)
-    target_link_options(korvane_options INTERFACE $<${korvane_executable}:-fPIC>
+    target_link_options(korvane_options INTERFACE $<${korvane_linked}:-fPIC>
                                                   $<${korvane_executable}:-pie>)
 endif()

@@ -13,6 +13,8 @@ option(KORVANE_SANITIZE "Build with the address and undefined-behaviour sanitize
 # so that nothing built from elsewhere (GoogleTest from its source) gets these flags.
 add_library(korvane_options INTERFACE)
 set(korvane_executable $<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>)
+# What the linker writes code into: a program, or a library loaded by one.
+set(korvane_linked $<IN_LIST:$<TARGET_PROPERTY:TYPE>,EXECUTABLE;MODULE_LIBRARY>)
 # Compile options for C++ only: the Windows resource compiler takes none of them.
 function(korvane_compile_options)
     target_compile_options(korvane_options INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:${ARGN}>")

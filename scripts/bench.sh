@@ -18,6 +18,8 @@ echo "A paste of 100,000 characters and the click that answers it, offscreen:"
 QT_QPA_PLATFORM=offscreen "$build/bench/paste_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo
 bash "$root/bench/batch.sh" "$build/korvane"
+echo
+bash "$root/bench/commandline.sh" "$build"
 
 . "$root/tests/realwindow/xsession.sh"
 export QT_QPA_PLATFORM=xcb

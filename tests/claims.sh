@@ -74,6 +74,15 @@ claim help "得到了结果" "korvane --design --frequency 100k --dead-time 500n
 # Output that cannot be written, or a window with no display: status 1 and the reason.
 claim help "输出无法写出" "korvane --calc 103 10 100 >/dev/full" \
     eval '[ "$(status)" = 1 ] && err | grep -q "无法写出输出"'
+# Input that cannot be read: status 1 and the reason; input in UTF-16: status 2 and the reason.
+claim help "标准输入读不出" "korvane --calc - </" \
+    eval '[ "$(status)" = 1 ] && [ ! -s "$work/out" ] && err | grep -q "无法读入标准输入"'
+claim help "--calc - 的输入不是 UTF-8（原因也写在标准错误上）" \
+    "printf '103 10 100\n' | iconv -t UTF-16 | korvane --calc -" \
+    eval '[ "$(status)" = 2 ] && [ ! -s "$work/out" ] && err | grep -q "UTF-16"'
+# The JSON mode's warnings, on stderr as without it.
+claim help "警告与不带 --json 时一样写在标准错误上" "korvane --calc --json 4700 10 100" \
+    eval '[ "$(status)" = 0 ] && ! out | grep -q ⚠ && err | grep -q "^⚠ CT"'
 claim help "要打开窗口却没有可用的显示" \
     "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM korvane </dev/null" \
     eval '[ "$(status)" = 1 ] && [ -s "$work/err" ]'

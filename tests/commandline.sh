@@ -127,7 +127,9 @@ check "--calc without --" "$status|$out" "0|14.64 KHZ
 run --calc 103 -10 100
 check "negative value without --: exit status" "$status" 2
 check "negative value without --: nothing on stdout" "$out" ""
-check_that "negative value without --: says where it belongs" grep -q -- '负数请写在 -- 之后' <<<"$err"
+check "negative value without --: the value named, and where it belongs" "$err" "korvane: 负数“-10”被当作了选项
+korvane: 负数请写在 -- 之后，如 korvane --calc -- 103 -10 100
+用 korvane --help 查看用法"
 
 # The comma locale of a folder of this test's own: the separator in what is typed and shown.
 mkdir -p "$work/locales"
@@ -199,6 +201,13 @@ fi
 json_field() { # python expression on the document d
     python3 -c "import json, sys; d = json.load(sys.stdin); print($1)" <<<"$out"
 }
+controls() { # the number of lines of the files with a control character other than the tab
+    cat "$@" | LC_ALL=C grep -c $'[\x01-\x08\x0b-\x1f\x7f]' || true
+}
+json_lines() { # python expression on each line's object d, of stdin
+    python3 -c "import json, sys
+for line in sys.stdin: d = json.loads(line); print($1)"
+}
 run --calc --json 103 10 100
 check "--json: the window's texts" "$status|$(json_field 'd["F"], d["T"]')" "0|14.64 KHZ 1.3 μs"
 check "--json: the values in Hz, s and Ω" \
@@ -207,9 +216,9 @@ check "--json: the values in Hz, s and Ω" \
 check "--json: no fault, no misreading, nothing cut, nothing on stderr" \
     "$(json_field 'd["fault"], d["misreadings"], d["cut"]')|$err" "None [] []|"
 run --calc --json 4700 10 100
-check "--json: a misreading, by kind, with its text; stderr quiet" \
+check "--json: a misreading, by kind, with its text; the warning on stderr, as without --json" \
     "$(json_field 'd["misreadings"][0]["box"], d["misreadings"][0]["kind"], d["misreadings"][0]["text"]')|$err" \
-    "CT codeNotPlain CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7|"
+    "CT codeNotPlain CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7|⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
 run --calc --json abc 10 100
 check "--json: the fault by name, at its box, and no numbers" \
     "$(json_field 'd["F"], d["fault"]["name"], d["fault"]["box"], d["frequency"], d["capacitance"]')" \
@@ -270,6 +279,129 @@ check "batch: a design's rows give their own F and T" "$status|$out" "0|$(fields
 batch "$(for i in $(seq 10000); do echo "103 10 $i"; done)"
 check "batch: 10,000 lines, as many answers" "$status|$(wc -l <<<"$out")|$(tail -1 <<<"$out")" \
     "0|10000|$(run --calc 103 10 10000; tr '\n' '\t' <<<"$out" | sed 's/\t$//')"
+
+# The batch's input as it comes: fields apart by every blank the boxes skip; a UTF-8 byte-order
+# mark at the start skipped; UTF-16 and UTF-32 refused, saying how to convert; a line past
+# 4,096 characters answered as too long, whatever its length, and the next lines read on.
+batch $'\xef\xbb\xbf103\u300010\u00a0100\n4700\u200b10\u202f\t100\n103 10 1\u2009 00'
+check "batch: every blank apart, the byte-order mark skipped" "$status|$out" "2|14.64 KHZ	1.3 μs
+3115. KHZ	6.11 ns
+需要三个值 CT RT RD，这一行有 4 个"
+for encoding in UTF-16 UTF-16LE UTF-16BE UTF-32 UTF-32LE UTF-32BE; do
+    status=0
+    printf '103 10 100\n' | iconv -t "$encoding" | "$korvane" --calc - >"$work/stdout" 2>"$work/stderr" || status=$?
+    check "batch in $encoding: refused, saying how to convert" "$status|$(cat "$work/stdout")|$(cat "$work/stderr")" \
+        "2||korvane: 标准输入是 ${encoding:0:6} 编码，请先转换为 UTF-8，如 iconv -f ${encoding:0:6} -t UTF-8 文件 | korvane --calc -"
+done
+line=$(printf '%-4096s' '103 10 100')
+batch "$line"$'\n'"$line "$'\n103 10 100'
+check "batch: a line of 4,096 characters read, one more too long, the next read" "$status|$out" \
+    "2|14.64 KHZ	1.3 μs
+这一行超过 4096 个字符，太长，没有读
+14.64 KHZ	1.3 μs"
+status=0
+{ head -c 50000000 /dev/zero | tr '\0' 1; printf '\n103 10 100'; } | "$korvane" --calc - --json >"$work/stdout" 2>"$work/stderr" || status=$?
+check "batch --json: a 50 MB line, then a line" "$status|$(json_lines '[d.get("error"), d.get("F")]' <"$work/stdout")|$(cat "$work/stderr")" \
+    "2|['这一行超过 4096 个字符，太长，没有读', None]
+[None, '14.64 KHZ']|"
+
+# JSON echoes each character as typed, escaped as JSON escapes it; a byte-order mark at a
+# text's start is a character of it. No control character reaches the terminal raw.
+run --calc --json -- $'\ufeff103\x7f' $'10\xc2\x85' $'100\x1b'
+check "--json: the texts as typed" "$(json_field 'ascii(d["ct"]), ascii(d["rt"]), ascii(d["rd"])')" \
+    "'\\ufeff103\\x7f' '10\\x85' '100\\x1b'"
+check "--json: no control character written" "$(controls "$work/stdout")" 0
+batch $'103\x7f 10\xc2\x85 100' --json
+check "batch --json: the texts as typed" "$(json_lines 'ascii(d["ct"]), ascii(d["rt"])' <<<"$out")" \
+    "'103\\x7f' '10\\x85'"
+
+# A unit spelled out in letters is read by no box: said how to write it, in the batch too.
+run --calc 103 10kohm 100Ohm
+check "--calc: ohm spelled out" "$status|$out|$err" "0|非数字
+非数字|⚠ RT 10kohm 读不出：单位写作 Ω 或不写，10 kΩ 应写作 10 或 10kΩ
+⚠ RD 100Ohm 读不出：单位写作 Ω 或不写，100 Ω 应写作 100 或 100Ω"
+batch '103 4.7KOhms 100' --json
+check "batch --json: ohm spelled out, in the answer and on stderr" \
+    "$(json_lines 'd["misreadings"][0]["kind"]' <<<"$out")|$err" \
+    "unitSpelledOut|⚠ 第 1 行 RT 4.7KOhms 读不出：单位写作 Ω 或不写，4.7 kΩ 应写作 4.7 或 4.7KΩ"
+
+# A failed read ends the batch with status 1 and the reason; so does the first failed write,
+# however much input is left: a full disk, a pipe closed with SIGPIPE ignored.
+status=0
+"$korvane" --calc - </ >"$work/stdout" 2>"$work/stderr" || status=$?
+check "batch from a directory" "$status|$(cat "$work/stdout")|$(cat "$work/stderr")" "1||korvane: 无法读入标准输入：这是一个目录"
+status=0
+"$korvane" --calc - <&- >"$work/stdout" 2>"$work/stderr" || status=$?
+check "batch from a closed stdin" "$status|$(cat "$work/stdout")|$(cat "$work/stderr")" "1||korvane: 无法读入标准输入：文件描述符无效（已关闭）"
+status=0
+yes '4700 10 100' | timeout 120 "$korvane" --calc - >/dev/full 2>"$work/stderr" || status=$?
+check "endless batch to a full disk: ends at once" "$status|$(cat "$work/stderr")" "1|korvane: 无法写出输出：设备上没有空间"
+check "endless batch to a pipe closed, SIGPIPE ignored" "$(python3 -c '
+import os, signal, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+feed = subprocess.Popen(["yes", "103 10 100"], stdout=subprocess.PIPE)
+p = subprocess.run(sys.argv[1:], stdin=feed.stdout, stdout=w, stderr=subprocess.PIPE,
+                   restore_signals=False, timeout=120)
+feed.kill()
+print(f"{p.returncode}|{p.stderr.decode()}", end="")
+' "$korvane" --calc -)" "1|korvane: 无法写出输出：管道的读端已关闭"
+
+# A program that writes a line and waits gets its answer, line by line; SIGINT, SIGTERM and
+# SIGHUP mid-batch end it once the line it writes is out: whole lines, and the signal's status.
+check "batch as a co-process: each answer as soon as its line" "$(python3 -c '
+import select, subprocess, sys
+p = subprocess.Popen(sys.argv[1:], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                     stderr=subprocess.DEVNULL)
+for line in (b"103 10 100\n", b"4700 10 100\n"):
+    p.stdin.write(line)
+    p.stdin.flush()
+    if not select.select([p.stdout], [], [], 120)[0]:
+        sys.exit("no answer")
+    print(p.stdout.readline().decode(), end="")
+p.stdin.close()
+print(p.wait())
+' "$korvane" --calc -)" "14.64 KHZ	1.3 μs
+3115. KHZ	6.11 ns
+0"
+check "batch waiting for its next line, stopped by SIGINT" "$(python3 -c '
+import select, signal, subprocess, sys
+p = subprocess.Popen(sys.argv[1:], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+p.stdin.write(b"103 10 100\n")
+p.stdin.flush()
+if not select.select([p.stdout], [], [], 120)[0]:
+    sys.exit("no answer")
+answer = p.stdout.readline().decode()
+p.send_signal(signal.SIGINT)
+status = p.wait(timeout=120)
+print(answer + str(128 - status if status < 0 else status), end="")
+' "$korvane" --calc -)" "14.64 KHZ	1.3 μs
+130"
+for signal in INT TERM HUP; do
+    for mode in tsv json; do
+        check "batch ($mode) stopped by SIG$signal: its status, whole lines" "$(python3 -c '
+import json, os, signal, subprocess, sys, time
+name, mode, program = sys.argv[1:4]
+out = open(sys.argv[4], "w+b")
+feed = subprocess.Popen(["yes", "103 10 100"], stdout=subprocess.PIPE)
+p = subprocess.Popen([program, "--calc", "-"] + (["--json"] if mode == "json" else []),
+                     stdin=feed.stdout, stdout=out, stderr=subprocess.DEVNULL)
+while os.path.getsize(sys.argv[4]) < 100000 and p.poll() is None:
+    time.sleep(0.005)
+p.send_signal(getattr(signal, "SIG" + name))
+status = p.wait(timeout=120)
+feed.kill()
+out.seek(0)
+text = out.read().decode()
+lines = text.split("\n")
+whole = text.endswith("\n") and all(
+    (json.loads(l)["F"] == "14.64 KHZ") if mode == "json" else l == "14.64 KHZ\t1.3 μs"
+    for l in lines[:-1])
+print(128 - status if status < 0 else status, whole)
+' "$signal" "$mode" "$korvane" "$work/signalled")" "$((128 + $(kill -l "$signal"))) True"
+    done
+done
 
 # A box holds 400 characters: --calc cuts a text there as the window does, and says so.
 run --calc 1 4.3 110
@@ -373,6 +505,26 @@ check "--ct 4700: refused, and the misreading said" "$status|$err" \
 ⚠ CT 按代码读：4700 即 47 pF；4700 pF 应写作 472 或 4n7"
 run --design --frequency 100k --dead-time 500n --ct 472 --count 1
 check "--ct 472: nothing on stderr" "$status|$err" "0|"
+# RT and RD given get their boxes' warnings too, value by value; and so does the JSON mode.
+run --design --frequency 100k --dead-time 500n --rt "4.3 4700" --rd "0.1;110" --count 1
+check "--rt 4700, --rd 0.1: the boxes' warnings, after the refusal" "$status|$err" \
+    "2|korvane: --rt “4.3 4700”：RT 超出数据手册推荐范围 2 kΩ–150 kΩ（4700）
+⚠ RT 以 kΩ 计：4700 即 4.7 MΩ；4.7 kΩ 应写作 4.7 或 4k7
+⚠ RD 以 Ω 计：0.1 即 0.1 Ω；100 Ω 应写作 100"
+run --design --json --frequency 1k --dead-time 1u --ct 1.5 --count 1
+check "--design --json --ct 1.5: the warning on stderr, as without --json" "$status|$err" \
+    "0|⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围"
+run --design --json --frequency 100k --dead-time 500n --ct-tolerance abc
+check "--design --json refused by a tolerance: its faults and no rows, as the lines have none" \
+    "$status|$(json_field 'd["toleranceFaults"][0]["box"], len(d["rows"])')" "2|ctTolerance 0"
+run --design --json --frequency 100k --dead-time 500n --r-series E7
+check "--design --json with a series there is not: a document with the fault, no rows" \
+    "$status|$(json_field 'd["faults"][0]["box"], d["faults"][0]["text"], len(d["rows"])')|$err" \
+    "2|resistorSeries 只能是 E12、E24 或 E96 0|korvane: --r-series 只能是 E12、E24 或 E96"
+# A dead time without a unit is read as seconds: said so where it is refused, with the prefixes.
+run --design --frequency 100k --dead-time 500
+check "--dead-time 500: read as seconds, said so" "$status|$err" \
+    "2|korvane: --dead-time “500”：死区时间须短于振荡周期 10 μs；“500”没有单位，读作 500 s；若指 500 ns 或 500 μs，请写 500n 或 500u"
 run --calc --ct 472 103 10 100
 check "--ct with --calc: refused" "$status" 2
 
@@ -402,10 +554,15 @@ check "lists of the parts one has: only those" \
     "$(fields CT RT/kΩ RD/Ω <<<"$out" | sort -u | tr '\t\n' ' ;')" \
     "332 3 110;332 4.3 110;332 4.7 110;472 3 82;472 4.3 82;472 4.7 82;"
 check_that "lists of the parts one has: in the question" grep -q '已有 CT：472 332；已有 RT：4k7 4.3 3；已有 RD：82 110$' <<<"$(head -1 <<<"$out")"
+run --design --frequency 100k --dead-time 500n --rt "$(seq -s ' ' 2 0.5 126)" --count 1
+check "a long list in the question: its echo cut as every echo is" \
+    "$status|$(head -1 <<<"$out" | sed 's/.*；已有 RT：//')" "0|2.0 2.5 3.0 3.5 4.0 …"
 
 # A design refused: its reason alone on stderr, nothing on stdout, exit status 2.
+longlist=$(seq -s ' ' 1 251)
 while IFS='|' read -r what reason arguments; do
-    read -ra argv <<<"$arguments"
+    read -ra argv <<<"${arguments/LONGLIST/__}"
+    argv=("${argv[@]/#__/$longlist}")
     run --design "${argv[@]}"
     check "$what: exit status, stdout, lines on stderr" "$status|$out|$(wc -l <<<"$err")" "2||1"
     check_that "$what: the reason ($reason)" grep -q -- "$reason" <<<"$err"
@@ -426,6 +583,8 @@ a tolerance that does not read|--ct-tolerance “x”：CT 误差读不出|--fre
 a tolerance of 100 %|--r-tolerance “100”：电阻误差超出范围|--frequency 100k --min-dead-time 400n --r-tolerance 100
 a floor no part reaches|达不到至少 200 μs|--frequency 1k --min-dead-time 200u
 a bound that does not read|--max-frequency-error “x”：频率误差上限读不出|--frequency 100k --min-dead-time 400n --max-frequency-error x
+a list of separators alone|--ct “;;;”：CT 的列表中没有值|--frequency 100k --dead-time 500n --ct ;;;
+a list too long|--rd “1 2 3 4 5 6 7 8 9 10…”：RD 的列表最多 250 个值，给了 251 个|--frequency 100k --dead-time 500n --rd LONGLIST
 EOF
 
 # Command lines the program cannot use: the reason, and where the usage is told, on stderr in
@@ -448,7 +607,13 @@ a value to an option that takes none|--help 不带值|--help=yes
 --explain with a batch|--explain 不与 --calc - 一起用|--calc --explain -
 two values for --calc|三个值|--calc 103 10
 four values for --calc|三个值|--calc 103 10 100 1
-a value without a mode|多余的参数|103
+a value without a mode|多余的参数“103”；要计算，请写 korvane --calc CT RT RD|103
+three values without a mode|要计算，请写 korvane --calc 103 10 100$|103 10 100
+an option taken for a value|--frequency 后面缺少值：“--dead-time”是下一个选项|--design --frequency --dead-time 500n
+an option taken for a value, last|--dead-time 后面缺少值：“--count”是下一个选项|--design --frequency 100k --dead-time --count 3
+an option near a known one|没有这个选项：--calk；是不是 --calc？|--calk 103 10 100
+an option begun|没有这个选项：--freq；是不是 --frequency？|--design --freq 100k --dead-time 500n
+two letters swapped|是不是 --design？|--desing --frequency 100k --dead-time 500n
 no mode|--calc 或 --design|--count 3
 both modes|只能选一个|--calc --design 103 10 100
 a design option with --calc|只与 --design 一起用|--calc --frequency 100k 103 10 100
@@ -480,7 +645,7 @@ write_fails() { # description, expected reason ('' where stderr is the one that 
         "$(wc -l <"$work/stderr"):$(grep -c "^korvane: 无法写出输出：$said\$" "$work/stderr")" "1:1"
 }
 for how in full closed; do
-    said=$([ $how = full ] && echo 'No space left on device' || echo 'Bad file descriptor')
+    said=$([ $how = full ] && echo '设备上没有空间' || echo '文件描述符无效（已关闭）')
     write_fails "--calc" "$said" $how --calc 103 10 100
     write_fails "--help" "$said" $how --help
     write_fails "--version" "$said" $how --version
@@ -502,9 +667,6 @@ check "a pipe closed early: SIGPIPE, nothing said" "$status" "141:"
 
 # What the program repeats of an argument is cut to a readable length and never steers the
 # terminal: control characters go out as their pictures, on stderr and stdout alike.
-controls() { # the number of lines of the files with a control character other than the tab
-    cat "$@" | LC_ALL=C grep -c $'[\x01-\x08\x0b-\x1f\x7f]' || true
-}
 run --design --frequency $'\e]0;pwned\a\e[31mX' --dead-time 500n
 check "an escape sequence in an option: refused, no control character written" \
     "$status:$(controls "$work/stdout" "$work/stderr")" "2:0"
@@ -549,6 +711,28 @@ dead-time|--design --frequency 100k --dead-time 500n --dead-time=1u
 count|--design --frequency 100k --dead-time 500n --count 3 --count=3
 calc|--calc --calc 103 10 100
 help|-h --help
+EOF
+
+# The command line loads no window library: no QtGui, QtWidgets, X11, xcb, EGL, OpenGL or font
+# library, whatever it is asked (the loader's own account of what it loads).
+while IFS='|' read -r what arguments; do
+    read -ra argv <<<"$arguments"
+    input='103 10 100'
+    environment=(LD_DEBUG=libs)
+    run "${argv[@]}"
+    environment=()
+    unset input
+    loaded=$(sed -n 's/.*calling init: //p' <<<"$err" | sort -u)
+    check_that "$what: libraries loaded, as the loader says" test -n "$loaded"
+    check "$what: no window library loaded" \
+        "$(grep -E 'libQt6(Gui|Widgets|XcbQpa|DBus)|libX|libxcb|libEGL|libGL|libfontconfig|libfreetype|libharfbuzz' <<<"$loaded" || true)" ""
+done <<'EOF'
+--version|--version
+--help|--help
+--calc|--calc 103 10 100
+the batch|--calc -
+--design|--design --frequency 100k --dead-time 500n
+a usage error|--bogus
 EOF
 
 # The window without a display: one line in both languages, exit status 1, no core dump.

@@ -6,6 +6,7 @@
 #include "calc/circuit/circuit.h"
 #include "calc/circuit/oscillator.h"
 #include "calc/circuit/steps.h"
+#include "calc/numbers/chars.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,8 @@ TEST(DesignOscillator, RefusesTargetsThatMakeNoSense) {
          u"用此 CT，每路输出频率只能在 49.4506 Hz–3.73134 kHz 之内"},
         {targetsOf(200, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"102"),
          DesignRefusal::FrequencyUnreachable, 9890.12, 746269, nullptr},
+        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u" ;；; "),
+         DesignRefusal::CtListEmpty, 0, 0, u"CT 的列表中没有值：值之间用空格或“;”分开"},
     };
     for (const auto &c : cases) {
         const DesignResult result = DesignOscillator(c.targets);
@@ -288,6 +291,28 @@ TEST(DesignOscillator, RefusesTargetsThatMakeNoSense) {
         }
         EXPECT_FALSE(RefusalText(result, c.targets, u'.').empty());
     }
+}
+
+// A list of the parts one has holds MaxGivenParts values at most, each of the three: the
+// largest lists search, one value more is refused, naming its box and both counts.
+TEST(DesignOscillator, ListsOfPartsUpToTheirBound) {
+    std::u16string cts, rts, rds;
+    for (std::size_t i = 1; i <= MaxGivenParts; ++i) {
+        const std::string digits = std::to_string(i);
+        const std::u16string n(digits.begin(), digits.end());
+        cts += Join({u"1", n, u"00p "}); // 1.1 nF to 125 nF
+        rts += Join({u"2.", n, u" "});
+        rds += Join({n, u";"});
+    }
+    DesignTargets t = targetsOf(100e3, oscillator, 0.5e-6, 1e300, CS::E12, RS::E24, 10);
+    t.fixedCt = cts;
+    t.fixedRt = rts;
+    t.fixedRd = rds;
+    EXPECT_EQ(DesignOscillator(t).refusal, DesignRefusal::None);
+    t.fixedRd = rds + u"251";
+    const DesignResult refused = DesignOscillator(t);
+    EXPECT_EQ(refused.refusal, DesignRefusal::RdListTooLong);
+    EXPECT_EQ(utf8(RefusalText(refused, t, u'.')), "RD 的列表最多 250 个值，给了 251 个");
 }
 
 TEST(DesignOscillator, EdgesOfTheTargetsThatStillGiveAList) {

@@ -1,7 +1,9 @@
 // The targets' texts: frequencies and times in engineering notation with their units, the
 // percentages and counts, what does not read and the sentences that say why.
 #include "calc/design/designinput.h"
+#include "calc/numbers/numbertext.h"
 #include "calc/sentences/designtext.h"
+#include "calc/sentences/sentence.h"
 
 #include "utf8.h"
 
@@ -9,6 +11,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -124,6 +127,35 @@ TEST(ReadPercent, SignAndPercentSign) {
     expectReadings(ReadPercent, cases);
 }
 
+TEST(PercentNumber, TheNumberAsTyped) {
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"±10%", u"10"}, {u" ± 7,5 % ", u"7,5"}, {u"5％", u"5"}, {u"10", u"10"},
+        {u"-5%", u"-5"},  {u"±", u""},             {u"%", u""},   {u"abc", u"abc"},
+    };
+    for (const auto &[text, number] : cases)
+        EXPECT_EQ(PercentNumber(text), number) << utf8(text);
+}
+
+TEST(LinkText, PercentagesAsTheirNumbers) {
+    EXPECT_EQ(LinkText(DesignInput::Deviation, u"±10%"), u"10");
+    EXPECT_EQ(LinkText(DesignInput::MaxFrequencyError, u"±7.5%"), u"7.5");
+    EXPECT_EQ(LinkText(DesignInput::CtTolerance, u"±5%"), u"5");
+    EXPECT_EQ(LinkText(DesignInput::ResistorTolerance, u"1 %"), u"1");
+    // Every other text as it is, a part's percent sign too.
+    EXPECT_EQ(LinkText(DesignInput::Frequency, u"100k"), u"100k");
+    EXPECT_EQ(LinkText(DesignInput::FixedCt, u"473J; ±5%"), u"473J; ±5%");
+}
+
+TEST(BoxTextOfLink, PercentagesWithTheirSigns) {
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Deviation, u"10", u'.'), u"±10%");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::CtTolerance, u"±5%", u'.'), u"±5%");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::ResistorTolerance, u"0,5", u','), u"±0,5%");
+    // What does not read as a percentage of 0 or more stays as the link has it, to be refused.
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Deviation, u"-5", u'.'), u"-5");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::MaxFrequencyError, u"abc", u'.'), u"abc");
+    EXPECT_EQ(BoxTextOfLink(DesignInput::Frequency, u"100k", u'.'), u"100k");
+}
+
 TEST(ReadCount, WholeNumbersOnly) {
     struct {
         const char16_t *text;
@@ -194,6 +226,44 @@ TEST(SplitPartList, BlanksOrSemicolonsNeverCommas) {
             values.push_back(utf8(value));
         EXPECT_EQ(values, c.values) << utf8(c.text);
     }
+}
+
+// A list longer than a box is cut after its last whole value: a value the cut would part is
+// left out whole, with the values after it; a cut between values keeps every value before it.
+TEST(CutPartList, AfterItsLastWholeValue) {
+    const std::u16string values = [] {
+        std::u16string text;
+        while (text.size() < 396)
+            text += u"4.7 ";
+        return text; // 99 values, 396 characters
+    }();
+    struct {
+        std::u16string text;
+        std::size_t kept;
+        std::vector<std::string> leftOut;
+    } const cases[] = {
+        {values, 99, {}},
+        {values + u"5.1", 100, {}},              // 399 characters: nothing cut
+        {values + u"5.1 6.2", 100, {"6.2"}},     // the cut after "5.1 "
+        {values + u"10.55", 99, {"10.55"}},      // "10.55" would be "10.5": left out whole
+        {values + u"1;  3.3", 100, {"3.3"}},     // the cut among the separators
+        {values + u"22 33", 100, {"33"}},        // "33" would be "3"
+        {values + u"2233 5", 100, {"5"}},        // the cut just before a separator
+        {std::u16string(500, u'1'), 0, {std::string(500, '1')}},
+    };
+    for (const auto &c : cases) {
+        const CutList cut = CutPartList(c.text);
+        SCOPED_TRACE(utf8(c.text.substr(390)));
+        EXPECT_LE(cut.kept.size(), static_cast<std::size_t>(MaxTextLength));
+        EXPECT_EQ(SplitPartList(cut.kept).size(), c.kept);
+        std::vector<std::string> leftOut;
+        for (const std::u16string &value : cut.leftOut)
+            leftOut.push_back(utf8(value));
+        EXPECT_EQ(leftOut, c.leftOut);
+    }
+    EXPECT_EQ(utf8(CutListNote(Box::RT, {u"4.7 4.7", {u"10.5", u"6.8", u"1", u"2", u"3", u"4"}})),
+              "RT 的列表超过 400 个字符，只留下了前 2 个值；略去了 10.5、6.8、1、2、3 等 6 个");
+    EXPECT_EQ(CutListNote(Box::CT, {u"4.7", {}}), u"");
 }
 
 // The texts of the sign-off mode and the lists: every fault with its target.

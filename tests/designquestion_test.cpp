@@ -1,12 +1,17 @@
 // The design's question as one table: each input once, with names, options and parameters no
 // other input has; every text a face puts in reaches the request and reads back as given, and a
-// choice that is none of its choices is refused and leaves the design's own.
+// choice that is none of its choices is refused and leaves the design's own; the question line
+// over a list says every input but those it declares it leaves out.
 #include "calc/answers/designquestion.h"
+#include "calc/sentences/designtext.h"
 
 #include "utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -95,6 +100,51 @@ TEST(DesignQuestion, HelpLinesHaveTheirValuesWritten) {
     EXPECT_EQ(utf8(HelpOf(InputOf(DesignInput::Count))), "列出几组，1 到 1000，默认 10");
     EXPECT_EQ(utf8(HelpOf(InputOf(DesignInput::CapacitorSeries))),
               "CT 的电容系列：E6、E12 或 E24，默认 E12");
+}
+
+// A text for each input that changes its question from the design's own; the bound of a floor
+// is asked with a floor.
+const std::map<DesignInput, std::u16string> changedTexts{
+    {DesignInput::Frequency, u"90k"},      {DesignInput::FrequencyOf, u"eachOutput"},
+    {DesignInput::DeadTime, u"400n"},      {DesignInput::DeadTimeMode, u"atLeast"},
+    {DesignInput::Deviation, u"20"},       {DesignInput::MaxFrequencyError, u"20"},
+    {DesignInput::ResistorSeries, u"E96"}, {DesignInput::CapacitorSeries, u"E6"},
+    {DesignInput::CtTolerance, u"10"},     {DesignInput::ResistorTolerance, u"5"},
+    {DesignInput::Formula, u"datasheet"},  {DesignInput::Count, u"3"},
+    {DesignInput::FixedCt, u"472 103"},    {DesignInput::FixedRt, u"4.7 10"},
+    {DesignInput::FixedRd, u"0 100"},
+};
+
+// The question line over the list for 100 kHz and 500 ns, with one input changed or none.
+std::u16string questionLine(std::optional<DesignInput> changed, bool withFloor) {
+    DesignRequest request;
+    PutInput(request, DesignInput::Frequency, u"100k");
+    PutInput(request, DesignInput::DeadTime, u"500n");
+    if (withFloor)
+        PutInput(request, DesignInput::DeadTimeMode, u"atLeast");
+    if (changed)
+        PutInput(request, *changed, changedTexts.at(*changed));
+    return AnswerDesign(request, u'.', RowDetail::Listed).question;
+}
+
+// A new input forgotten in the question line would ask one question and state another.
+TEST(DesignQuestion, TheQuestionLineSaysEveryInputButThoseItLeavesOut) {
+    for (const DesignInput left : InputsNotInQuestion)
+        EXPECT_TRUE(std::any_of(std::begin(DesignQuestion), std::end(DesignQuestion),
+                                [left](const QuestionInput &input) { return input.id == left; }));
+    for (const QuestionInput &input : DesignQuestion) {
+        SCOPED_TRACE(utf8(NameOf(input.id)));
+        const bool leftOut = std::find(InputsNotInQuestion.begin(), InputsNotInQuestion.end(),
+                                       input.id) != InputsNotInQuestion.end();
+        EXPECT_EQ(ClausesWriting(input.id), leftOut ? 0U : 1U);
+        ASSERT_TRUE(changedTexts.contains(input.id)) << "give the input a text that changes it";
+        const bool withFloor = input.id == DesignInput::MaxFrequencyError;
+        const std::u16string asked = questionLine(std::nullopt, withFloor);
+        const std::u16string changed = questionLine(input.id, withFloor);
+        ASSERT_FALSE(asked.empty());
+        ASSERT_FALSE(changed.empty());
+        EXPECT_EQ(changed == asked, leftOut) << utf8(changed);
+    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -161,6 +162,27 @@ private slots:
         QVERIFY(control<QPushButton>(window, "apply")->isEnabled());
     }
 
+    // A list pasted longer than a box holds is cut after its last whole value, never inside
+    // one, and the tip says which values were left out: the rows take only values listed.
+    void aListIsCutAfterItsLastWholeValue() {
+        Form1 form;
+        DesignWindow &window = *openDesign(form);
+        typeTargets(window, u"100k"_s, u"500n"_s);
+        QString pasted;
+        while (pasted.size() < 396)
+            pasted += u"4.3 "_s;
+        pasted += u"10.55 6.8"_s; // the 400th character is inside 10.55
+        QLineEdit *rts = control<QLineEdit>(window, "fixedRt");
+        rts->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(rts, QKeySequence::Paste);
+        QCOMPARE(rts->text(), pasted.left(395));
+        QTRY_VERIFY(QToolTip::text().contains(u"RT 的列表超过 400 个字符，只留下了前 99 个值；略去了 10.55、6.8"_s));
+        QVERIFY(!showsReason(window));
+        for (int i = 0; i < list(window)->topLevelItemCount(); ++i)
+            QCOMPARE(list(window)->topLevelItem(i)->text(1), u"4.3"_s);
+    }
+
     void reasonsTakeTheListsPlace_data() {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<bool>("perOutput");
@@ -169,7 +191,9 @@ private slots:
         QTest::addColumn<QString>("fixedCt");
         QTest::addColumn<QString>("reason");
         QTest::newRow("nothing typed")
-            << u""_s << false << u""_s << u"±10%"_s << u""_s << u"频率未填写\n死区时间未填写"_s;
+            << u""_s << false << u""_s << u"±10%"_s << u""_s
+            << u"频率未填写\n死区时间未填写\n\n在上面填写想要的频率和死区时间，这里就列出最接近的标准 "
+               u"CT、RT、RD"_s;
         QTest::newRow("not a frequency") << u"abc"_s << false << u"500n"_s << u"±10%"_s << u""_s
                                          << u"频率读不出：可写 100k、100kHz、0.1M"_s;
         QTest::newRow("a frequency for a time")
@@ -253,6 +277,49 @@ private slots:
     }
 
     // Where no dead time lies within the deviation a line over the list says so.
+    // A reader hears a row with its place and its columns' names; Left and Right move from cell
+    // to cell of the selected row.
+    void rowsAreHeardWithTheirColumns() {
+        Form1 form;
+        DesignWindow *window = openDesign(form);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        typeTargets(*window, u"100k"_s, u"500n"_s);
+        QTreeWidget *rows = list(*window);
+        const QTreeWidgetItem *second = rows->topLevelItem(1);
+        QCOMPARE(second->data(0, Qt::AccessibleTextRole).toString(),
+                 u"第 2 行，共 10 行：CT "_s + second->text(0));
+        QCOMPARE(second->data(1, Qt::AccessibleTextRole).toString(), u"RT/kΩ "_s + second->text(1));
+        QCOMPARE(second->data(10, Qt::AccessibleTextRole).toString(),
+                 u"数据手册近似 "_s + second->text(10));
+        rows->setFocus();
+        QTRY_VERIFY(rows->hasFocus());
+        QCOMPARE(rows->currentIndex().row(), 0);
+        QTest::keyClick(rows, Qt::Key_Down);
+        QTest::keyClick(rows, Qt::Key_Right);
+        QTest::keyClick(rows, Qt::Key_Right);
+        QCOMPARE(rows->currentIndex().row(), 1);
+        QCOMPARE(rows->currentIndex().column(), 2);
+        QTest::keyClick(rows, Qt::Key_Left);
+        QCOMPARE(rows->currentIndex().column(), 1);
+        QCOMPARE(rows->selectedItems().size(), 1);
+        QCOMPARE(rows->selectedItems().first(), second);
+    }
+
+    // Each new list's columns fit its own texts: a wider list before leaves no scroll bar.
+    void columnsFitEachNewList() {
+        Form1 form;
+        DesignWindow *window = openDesign(form);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        typeTargets(*window, u"100k"_s, u"500n"_s);
+        const int narrow = list(*window)->header()->length();
+        typeTargets(*window, u"100k"_s, u"5000n"_s);
+        QTRY_VERIFY(list(*window)->header()->length() >= narrow);
+        typeTargets(*window, u"100k"_s, u"500n"_s);
+        QTRY_COMPARE(list(*window)->header()->length(), narrow);
+    }
+
     void aLineSaysWhenNoDeadTimeIsWithin() {
         Form1 form;
         DesignWindow &window = *openDesign(form);

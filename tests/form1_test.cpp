@@ -1,6 +1,7 @@
 // The window against its layout, written out here, and its two click handlers, driven
 // in-process.
 #include "form1driver.h"
+#include "window/announcer.h"
 #include "window/form1.h"
 
 #include <QAccessible>
@@ -293,6 +294,56 @@ private slots:
         }
     }
 
+    // Every box answers every text request at every offset with its own text: a line, a
+    // paragraph or no boundary is the whole text; the characters, the words and the sentences
+    // one after another make the whole text, each piece holding its offset.
+    void boxesAnswerEveryTextRequest() {
+        Form1 form;
+        typeInputs(form, "4k7", "10", "100");
+        click(form, "Command1");
+        control<QLineEdit>(form, "CT")->setText(u"无效 103"_s);
+        for (const char *name : {"CT", "RT", "RD", "F", "T"}) {
+            QAccessibleTextInterface *text =
+                QAccessible::queryAccessibleInterface(control<QLineEdit>(form, name))->textInterface();
+            QVERIFY2(text, name);
+            const QString whole = control<QLineEdit>(form, name)->text();
+            QCOMPARE(text->characterCount(), whole.size());
+            const int n = int(whole.size());
+            for (const auto boundary : {QAccessible::LineBoundary, QAccessible::ParagraphBoundary,
+                                        QAccessible::NoBoundary})
+                for (int offset = 0; offset <= n; ++offset) {
+                    int start = -1, end = -1;
+                    QCOMPARE(text->textAtOffset(offset, boundary, &start, &end), whole);
+                    QCOMPARE(std::pair(start, end), std::pair(0, n));
+                }
+            for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                        QAccessible::SentenceBoundary}) {
+                QString joined;
+                for (int offset = 0, start = 0, end = 0; offset < n; offset = end) {
+                    joined += text->textAtOffset(offset, boundary, &start, &end);
+                    QVERIFY2(start <= offset && offset < end, name);
+                    int afterStart = 0, afterEnd = 0, beforeStart = 0, beforeEnd = 0;
+                    text->textAfterOffset(offset, boundary, &afterStart, &afterEnd);
+                    QCOMPARE(afterStart, end);
+                    text->textBeforeOffset(end < n ? end : offset, boundary, &beforeStart,
+                                           &beforeEnd);
+                    QVERIFY2(beforeEnd <= end, name);
+                }
+                QCOMPARE(joined, whole);
+                int start = -1, end = -1;
+                text->textAtOffset(n, boundary, &start, &end);
+                QVERIFY2(end == n, name);
+                QCOMPARE(text->textAtOffset(n + 1, boundary, &start, &end), QString());
+                QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+            }
+        }
+        int start = 0, end = 0;
+        auto *ct = QAccessible::queryAccessibleInterface(control<QLineEdit>(form, "CT"))
+                       ->textInterface();
+        QCOMPARE(ct->textAtOffset(3, QAccessible::CharBoundary, &start, &end), u"1"_s);
+        QCOMPARE(ct->textAtOffset(6, QAccessible::WordBoundary, &start, &end), u"103"_s);
+    }
+
     void focusStartsInCtAndTabsInTableOrder() {
         Form1 form;
         form.show();
@@ -345,6 +396,26 @@ private slots:
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QCOMPARE(menu->actions().last()->objectName(), u"designAction"_s);
         menu->close();
+    }
+
+    // A reader hears the results of each click, and where there are none which box is wrong
+    // and why; Shift+F1's hint too, as news.
+    void aReaderHearsResultsReasonsAndHints() {
+        Form1 form;
+        const auto said = [&form] {
+            return form.findChild<korvane::Announcer *>(u"announcer"_s)->text();
+        };
+        click(form, "Command1");
+        QCOMPARE(said(), u"震荡频率 F 无效，死区时间 T 无效。CT 未填写，RT 未填写，RD 未填写"_s);
+        typeInputs(form, "103", "abc", "100");
+        click(form, "Command1");
+        QCOMPARE(said(), u"震荡频率 F 非数字，死区时间 T 非数字。RT 不是数字"_s);
+        typeInputs(form, "103", "10", "100");
+        click(form, "Command1");
+        QCOMPARE(said(), u"震荡频率 F 14.64 KHZ，死区时间 T 1.3 μs"_s);
+        auto *ct = control<QLineEdit>(form, "CT");
+        QTest::keyClick(ct, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(said(), ct->toolTip());
     }
 
     void firstClickShowsInvalidTwice() {

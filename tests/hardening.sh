@@ -57,6 +57,20 @@ check_that "RUNPATH holds only real folders ('$runpath')" real_folders "$runpath
 # that data in the program (a copy relocation) is data Qt never sees.
 qt_copies=$(readelf -rW "$program" | grep -E 'R_[A-Z0-9_]+_COPY.*@Qt_' || true)
 check_that "no copy relocations against Qt's data" test -z "$qt_copies"
+# The window's library, where the program loads one: hardened as the program is.
+library=$(dirname "$program")/korvane-window.so
+if [ -f "$library" ]; then
+    library_dynamic=$(readelf -d "$library")
+    library_segments=$(readelf -lW "$library")
+    check_that "window library: immediate binding" grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$library_dynamic"
+    check_that "window library: read-only relocations" grep -q 'GNU_RELRO' <<<"$library_segments"
+    check_that "window library: stack not executable" \
+        test -z "$(grep GNU_STACK <<<"$library_segments" | grep RWE || true)"
+    check_that "window library: stack protector in use" grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$library")"
+    check_that "window library: exports its entry alone" test \
+        "$(readelf --dyn-syms -W "$library" | awk '$5 != "LOCAL" && $7 != "UND" && NR > 3 {print $8}' | grep -v '^_' | tr '\n' ' ')" = "korvane_run_window "
+fi
+
 if [ -n "${2:-}" ]; then
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT

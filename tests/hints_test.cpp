@@ -106,15 +106,25 @@ private slots:
         }
     }
 
-    // A failed click after a good one replaces every hint; typing replaces none.
+    // A failed click after a good one replaces every hint; typing writes none. A box typed in
+    // says only what it takes while it holds a text its hint was not written for; the results
+    // keep theirs.
     void hintsChangeOnlyOnAClick() {
         Form1 form;
+        const QString guide = box(form, "CT")->toolTip();
         calculate(form, u"103"_s, u"10"_s, u"100"_s);
         const QString frequency = box(form, "F")->toolTip();
+        const QString frequencyDescription = description(box(form, "F"));
         QTest::keyClicks(box(form, "CT"), "x");
         QTest::keyClicks(box(form, "RT"), "0");
         QCOMPARE(box(form, "F")->toolTip(), frequency);
+        QCOMPARE(description(box(form, "F")), frequencyDescription);
+        QCOMPARE(box(form, "CT")->toolTip(), guide);
+        QCOMPARE(description(box(form, "CT")), guide);
+        QVERIFY(!description(box(form, "RT")).contains(u"读作"_s));
+        QTest::keyClick(box(form, "CT"), Qt::Key_Backspace);
         QCOMPARE(box(form, "CT")->toolTip(), u"读作 10 nF（代码 10×10³ pF）"_s);
+        QTest::keyClick(box(form, "CT"), Qt::Key_X);
         QTest::mouseClick(form.findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
         QCOMPARE(box(form, "F")->text(), u"非数字"_s);
         QCOMPARE(box(form, "CT")->toolTip(), u"CT 不是数字"_s);

@@ -63,6 +63,8 @@ const Input mistyped[] = {
     {u"103", u"10", u"0.0005"},
     {u"103", u"1.000", u"1.000", u',', u'.'},
     {u"1.5", u"10000", u"0.1"},
+    {u"103", u"10kohm", u"100Ohm"},
+    {u"103", u"4.7KOhms", u"1kohm"},
 };
 
 TEST(LikelyMisreadings, SayWhatWasReadAndHowToWriteWhatWasMeant) {
@@ -89,6 +91,10 @@ TEST(LikelyMisreadings, SayWhatWasReadAndHowToWriteWhatWasMeant) {
         {"CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围",
          "RT 以 kΩ 计：10000 即 10 MΩ；10 kΩ 应写作 10 或 10k",
          "RD 以 Ω 计：0.1 即 0.1 Ω；100 Ω 应写作 100"},
+        {"RT 10kohm 读不出：单位写作 Ω 或不写，10 kΩ 应写作 10 或 10kΩ",
+         "RD 100Ohm 读不出：单位写作 Ω 或不写，100 Ω 应写作 100 或 100Ω"},
+        {"RT 4.7KOhms 读不出：单位写作 Ω 或不写，4.7 kΩ 应写作 4.7 或 4.7KΩ",
+         "RD 1kohm 读不出：单位写作 Ω 或不写，1 kΩ 应写作 1000 或 1kΩ"},
     };
     static_assert(std::size(expected) == std::size(mistyped));
     for (std::size_t i = 0; i < std::size(mistyped); ++i) {
@@ -127,6 +133,7 @@ TEST(LikelyMisreadings, NothingForThePlainFormsAndValuesInRange) {
         {u"103", u"10.00", u"1.0000", u',', u'.'}, // no group of thousands
         {u"", u"", u""},
         {u"abc", u"0", u"x"}, // faults are told by the results
+        {u"103", u"xohm", u"ohm"},
         {u"0.0", u"10", u"100"},
     };
     for (const Input &in : plain) {

@@ -1,5 +1,6 @@
 #include "window/accessibility.h"
 
+#include "window/boxaccessible.h"
 #include "window/waveform.h"
 
 #include <QAbstractItemView>
@@ -14,8 +15,10 @@ namespace korvane {
 namespace {
 
 // A choice as Qt's own interface presents it, but named by its caption (the accessible name
-// given it), where Qt's names it by its current value; the value stays its value.
-class ChoiceAccessible : public QAccessibleWidget {
+// given it), where Qt's names it by its current value; the value stays its value, and is its
+// text too, which a screen reader reads as the choice's value where it finds no selected item
+// (Qt 6.4 gives its list no selection interface).
+class ChoiceAccessible : public QAccessibleWidget, public ShownTextInterface {
 public:
     explicit ChoiceAccessible(QWidget *choice) : QAccessibleWidget(choice, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
@@ -23,6 +26,13 @@ public:
     }
 
     [[nodiscard]] QComboBox *choice() const { return static_cast<QComboBox *>(object()); }
+    [[nodiscard]] QString shownText() const override { return choice()->currentText(); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
@@ -79,6 +89,7 @@ public:
 } // namespace
 
 void installAccessibleInterfaces() {
+    installBoxInterface();
     installInterface<QComboBox, ChoiceAccessible>();
     installInterface<Waveform, PictureAccessible>();
     installInterface<QSizeGrip, GripAccessible>();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
 #include <QWidget>
 
@@ -30,7 +31,15 @@ template <typename W, typename I> void installInterface() {
     (void)installed;
 }
 
-// Installs, once, the interfaces of the choices, the waveform and the size grip.
+// A window that stands beside another, open while the user works in both, as a screen reader
+// is to take it: a window, not a dialog. Orca reads a dialog's name and description before
+// each notification of it, which then says nothing new first.
+class CompanionAccessible : public QAccessibleWidget {
+public:
+    explicit CompanionAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+// Installs, once, the interfaces of the boxes, the choices, the waveform and the size grip.
 void installAccessibleInterfaces();
 
 // Shows text in the note and gives a screen reader the same: the note's description is the

@@ -10,8 +10,9 @@ namespace korvane {
 
 namespace {
 
-// Long enough for the next keystroke of someone typing a value, short enough to follow it.
-constexpr int pauseMs = 700;
+// Long enough for the next keystroke of someone typing a value at a key a second, short enough
+// to follow it.
+constexpr int pauseMs = 1500;
 
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
@@ -62,6 +63,12 @@ void Announcer::announce(const QString &text) {
 void Announcer::announceWhenQuiet(const QString &text) {
     waiting = text;
     quiet.start();
+}
+
+void Announcer::announceWaiting() {
+    if (quiet.isActive() && waiting != said)
+        announce(waiting);
+    quiet.stop();
 }
 
 } // namespace korvane

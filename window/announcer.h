@@ -21,6 +21,8 @@ public:
     // Says text once typing pauses: the last text given by then, and only when it differs from
     // what was said last, so that a reader is not talked over while the user types.
     void announceWhenQuiet(const QString &text);
+    // Says now what waits for typing to pause, if anything does: the typing has ended.
+    void announceWaiting();
 
     // What was said last, which the notification keeps as its name.
     [[nodiscard]] QString text() const { return said; }

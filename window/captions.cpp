@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QThread>
 #include <QtGui/qtguiglobal.h>
 
 #include <cmath>
@@ -47,6 +48,9 @@ QRect lettersIn(const QImage &image, const QRect &area, QColor background, doubl
     return QRectF(QPointF(found.topLeft()) / ratio, QSizeF(found.size()) / ratio).toAlignedRect();
 }
 
+// The captions on the window's background, and their ink alone on nothing, for where a
+// control lies beneath a label's letters (如103等 begins on CT's edge): laid over it, the ink
+// gives what the label draws over the control.
 CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor background,
                     double ratio, int dpi) {
     QImage image(window * ratio, surface);
@@ -54,22 +58,27 @@ CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor back
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
+    QImage ink = image;
     image.fill(background);
+    ink.fill(Qt::transparent);
     std::vector<double> widths;
     widths.reserve(captions.size());
     {
-        QPainter painter(&image);
+        QPainter painter(&image), inkPainter(&ink);
         for (const CaptionText &caption : captions) {
             // A font made on this thread: a font's engines are cached for the thread that
             // uses it. Each caption is clipped to its label, as the label's own paint is.
             // A label paints in its own coordinates, moved to its place.
-            painter.setFont(windowFont(caption.face, caption.points));
-            widths.push_back(QFontMetricsF(painter.font(), &image).horizontalAdvance(caption.text));
-            painter.resetTransform();
-            painter.translate(caption.place.topLeft());
+            const QFont font = windowFont(caption.face, caption.points);
+            widths.push_back(QFontMetricsF(font, &image).horizontalAdvance(caption.text));
             const QRect own(QPoint(), caption.place.size());
-            painter.setClipRect(own);
-            drawText(painter, own, caption.ink, caption.text);
+            for (QPainter *p : {&painter, &inkPainter}) {
+                p->setFont(font);
+                p->resetTransform();
+                p->translate(caption.place.topLeft());
+                p->setClipRect(own);
+                drawText(*p, own, caption.ink, caption.text);
+            }
         }
     }
     std::vector<QRect> letters;
@@ -77,7 +86,8 @@ CaptionPicture draw(std::vector<CaptionText> captions, QSize window, QColor back
     for (const CaptionText &caption : captions)
         letters.push_back(lettersIn(image, caption.place, background, ratio));
     const int drawnDpi = image.logicalDpiY();
-    return {std::move(image), drawnDpi, std::move(captions), std::move(letters), std::move(widths)};
+    return {std::move(image), std::move(ink), drawnDpi, std::move(captions), std::move(letters),
+            std::move(widths)};
 }
 #endif
 
@@ -88,6 +98,10 @@ CaptionPictures::CaptionPictures([[maybe_unused]] std::vector<CaptionText> capti
                                  [[maybe_unused]] double ratio, [[maybe_unused]] int dpi) {
 #if QT_CONFIG(fontconfig)
     // Where fontconfig and FreeType make the glyphs; elsewhere the system draws them, as ever.
+    // On one core the thread would only take turns with the window's and add its own cost:
+    // the labels draw their own text there.
+    if (QThread::idealThreadCount() < 2)
+        return;
     // The faces are looked up here, once, before a second thread asks for them.
     (void)windowFont(controls::Face::Song, 12);
     try {
@@ -118,8 +132,7 @@ void Caption::showPicture(CaptionPictures *drawnAhead, std::size_t number) {
 }
 
 // The picture stands for the label where it was drawn for the very surface the label paints
-// on, at the same place of it, and nothing of the window lies over the caption's letters, which
-// it covers with the background.
+// on, at the same place of it.
 bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown) const {
     if (shown.image.isNull() || caption >= shown.captions.size())
         return false;
@@ -137,17 +150,21 @@ bool Caption::showsPicture(const QPainter &painter, const CaptionPicture &shown)
         return false;
     // The window's top left at the surface's, where the picture's is.
     const QTransform place = painter.deviceTransform();
-    if (place.type() > QTransform::TxScale || place.m11() != ratio || place.m22() != ratio ||
-        place.dx() != pos().x() * ratio || place.dy() != pos().y() * ratio)
-        return false;
+    return place.type() <= QTransform::TxScale && place.m11() == ratio && place.m22() == ratio &&
+           place.dx() == pos().x() * ratio && place.dy() == pos().y() * ratio;
+}
+
+// The part of the caption's letters that another control of the window takes, in the window's
+// pixels: there the picture's background would cover the control.
+QRegion Caption::overlapped(const QRect &letters) const {
+    QRegion taken;
     for (const QObject *child : parentWidget()->children())
         if (child != this && child->isWidgetType()) {
             const auto *sibling = static_cast<const QWidget *>(child);
-            if (!sibling->isWindow() && sibling->isVisible() &&
-                sibling->geometry().intersects(letters))
-                return false;
+            if (!sibling->isWindow() && sibling->isVisible())
+                taken += sibling->geometry() & letters;
         }
-    return true;
+    return taken;
 }
 
 void Caption::fitWithin(int within) {
@@ -167,7 +184,18 @@ void Caption::paintEvent(QPaintEvent *event) {
             const QRect &letters = drawn->letters[caption];
             const double ratio = drawn->image.devicePixelRatio();
             const QRectF source(QPointF(letters.topLeft()) * ratio, QSizeF(letters.size()) * ratio);
-            painter.drawImage(QRectF(letters.translated(-pos())), drawn->image, source);
+            const QRectF target(letters.translated(-pos()));
+            const QRegion taken = overlapped(letters);
+            if (taken.isEmpty()) {
+                painter.drawImage(target, drawn->image, source);
+                return;
+            }
+            // The letters on the background where they stand on it, their ink alone over the
+            // control where one lies beneath them.
+            painter.setClipRegion(QRegion(letters).subtracted(taken).translated(-pos()));
+            painter.drawImage(target, drawn->image, source);
+            painter.setClipRegion(taken.translated(-pos()));
+            painter.drawImage(target, drawn->ink, source);
             return;
         }
     }

@@ -1,6 +1,7 @@
 // The labels' captions drawn ahead on a second thread while the window is built, and the label
 // that shows its caption from that picture, so that the window's first paint rasterises none
-// of their glyphs; the picture is what the labels themselves would draw, pixel for pixel.
+// of their glyphs; the picture is what the labels themselves would draw, pixel for pixel. On
+// one core no thread draws them: the labels draw their own.
 #pragma once
 
 #include "window/controls.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -32,6 +34,7 @@ struct CaptionText {
 // that every glyph lies on the very pixels it will take.
 struct CaptionPicture {
     QImage image;
+    QImage ink; // the same captions' ink on a transparent picture
     int dpi = 0;
     std::vector<CaptionText> captions;
     std::vector<QRect> letters;
@@ -58,8 +61,8 @@ private:
 };
 
 // A label that shows its caption from the picture where it can, and paints as any label
-// everywhere else (another density, another kind of surface, another place, a control over its
-// letters, a platform whose glyphs are not drawn ahead).
+// everywhere else (another density, another kind of surface, another place, a platform whose
+// glyphs are not drawn ahead).
 class Caption : public QLabel {
 public:
     Caption(const QString &text, QWidget *parent);
@@ -76,6 +79,7 @@ protected:
 
 private:
     [[nodiscard]] bool showsPicture(const QPainter &painter, const CaptionPicture &shown) const;
+    [[nodiscard]] QRegion overlapped(const QRect &letters) const;
 
     CaptionPictures *pictures = nullptr;
     std::size_t caption = 0;

@@ -23,7 +23,7 @@ struct Control {
     std::u16string_view name; // its objectName
     Kind kind;
     const char16_t *caption;     // a box's or choice's label, a button's text; its accessible name
-    const char16_t *placeholder; // what an empty box shows, or nullptr
+    const char16_t *placeholder; // what an empty box, list or picture shows, or nullptr
     const char16_t *description; // what it takes or shows
     // The input of the design's question it asks for, if it asks for one; its texts are that
     // input's own.
@@ -69,7 +69,8 @@ inline constexpr Control design[] = {
     asking(DesignInput::ResistorSeries),
     asking(DesignInput::ResistorTolerance),
     asking(DesignInput::FixedRd),
-    {u"candidates", Kind::List, u"候选组合", nullptr,
+    {u"candidates", Kind::List, u"候选组合",
+        u"在上面填写想要的频率和死区时间，这里就列出最接近的标准 CT、RT、RD",
         u"最接近目标的标准 CT、RT、RD，最好的在前；回车或双击把所选一行代入计算器；"
         u"点击列标题或在右键菜单中按该列排序，Ctrl+C 复制所选一行"},
     {u"noneWithin", Kind::Note, u"说明", nullptr,
@@ -79,7 +80,7 @@ inline constexpr Control design[] = {
         u"目标读不出或达不到时，说明原因"},
     {u"spread", Kind::Note, u"误差范围", nullptr,
         u"按元件误差，所选一行的频率、死区时间和最大占空比可能的范围"},
-    {u"waveform", Kind::Picture, u"波形", nullptr,
+    {u"waveform", Kind::Picture, u"波形", u"选中列表中的一行，这里画出它的波形",
         u"所选一行的 CT 电压、时钟脉冲和输出 A、B，两个振荡周期"},
     {u"apply", Kind::Button, u"代入计算器", nullptr,
         u"把所选一行的 CT、RT、RD 填入计算器并计算"},
@@ -87,6 +88,10 @@ inline constexpr Control design[] = {
         u"关闭本窗口，计算器不受影响"},
 };
 // clang-format on
+
+// What a reader hears before a row's first cell: its place in the list ("第 2 行，共 10 行："),
+// then each cell after its column's name.
+inline constexpr const char16_t *rowPlace = u"第 %1 行，共 %2 行：";
 
 // The list's menu: copy the selected row or the whole list, with the columns' names first, and
 // sort by a column, which a click on its header does too.

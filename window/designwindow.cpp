@@ -77,8 +77,12 @@ QWidget *makeWidget(const Control &c, QWidget *parent) {
         note->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return note;
     }
-    case Kind::Picture:
-        return new Waveform(parent);
+    case Kind::Picture: {
+        auto *picture = new Waveform(parent);
+        if (c.placeholder)
+            picture->setPlaceholder(QString::fromUtf16(c.placeholder));
+        return picture;
+    }
     case Kind::Button:
         break;
     }
@@ -163,6 +167,7 @@ QString faultLines(const std::vector<DesignFault> &faults) {
 DesignWindow::DesignWindow(QWidget *parent) : QDialog(parent), separator(LocaleDecimalSeparator()) {
     // Before its choices, picture and size grip are made: Qt keeps the first interface it makes.
     installAccessibleInterfaces();
+    installInterface<DesignWindow, CompanionAccessible>();
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QString::fromUtf16(title));
     setSizeGripEnabled(true);
@@ -196,6 +201,9 @@ void DesignWindow::createControls() {
             setTabOrder(previous, widget);
         previous = widget;
     }
+    for (const auto &[list, box] : {std::pair(fixedCt, Box::CT), std::pair(fixedRt, Box::RT),
+                                    std::pair(fixedRd, Box::RD)})
+        cutListsWhole(control<QLineEdit>(list), box);
     setUpList(control<QTreeWidget>(candidates));
     listed = listedOf(DesignColumnsFor(DesignTargets{}));
     showColumns(control<QTreeWidget>(candidates), listed);
@@ -358,12 +366,15 @@ void DesignWindow::updateList() {
 
 void DesignWindow::showListNotes(const std::vector<NoteClauses> &lines) {
     // A line a clause each: a sentence that all but fills the width is cut, not wrapped.
-    QStringList notes;
-    for (const NoteClauses &line : lines)
+    QStringList clauses;
+    listNotes.clear();
+    for (const NoteClauses &line : lines) {
+        listNotes.append(text(LineOf(line)));
         for (const std::u16string &clause : line)
-            notes.append(text(clause));
-    showNote(control<QLabel>(noneWithin), notes.join(u'\n'), descriptionOf(noneWithin));
-    control<QLabel>(noneWithin)->setVisible(!notes.isEmpty());
+            clauses.append(text(clause));
+    }
+    showNote(control<QLabel>(noneWithin), clauses.join(u'\n'), descriptionOf(noneWithin));
+    control<QLabel>(noneWithin)->setVisible(!clauses.isEmpty());
 }
 
 void DesignWindow::updateSpread() {
@@ -393,18 +404,25 @@ void DesignWindow::updateSpread() {
         for (int column = 0; column < cells.size(); ++column)
             list->topLevelItem(i)->setText(column, cells.at(column));
     }
+    voice->nameCells();
     updateDetails();
 }
 
 void DesignWindow::showReason(const QString &why) {
     control<QLabel>(noneWithin)->hide();
-    showNote(control<QLabel>(reason), why, descriptionOf(reason));
+    // While a target is still to be typed, the reason says what the list in its place will be.
+    const bool empty = control<QLineEdit>(frequency)->text().isEmpty() ||
+                       control<QLineEdit>(deadTime)->text().isEmpty();
+    showNote(control<QLabel>(reason),
+             empty ? why + QStringLiteral("\n\n") + QString::fromUtf16(design[candidates].placeholder)
+                   : why,
+             descriptionOf(reason));
     listOrReason->setCurrentWidget(controls[reason]);
     ranked.clear();
     rows.clear();
     control<QTreeWidget>(candidates)->clear();
     updateDetails();
-    voice->changed();
+    voice->changed(why.split(u'\n'));
 }
 
 void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
@@ -439,10 +457,11 @@ void DesignWindow::sortList(int column, std::optional<Qt::SortOrder> order) {
         if (before && candidate.ct == kept.ct && candidate.rt == kept.rt && candidate.rd == kept.rd)
             same = item;
     }
+    voice->nameCells();
     listOrReason->setCurrentWidget(list);
     list->setCurrentItem(same ? same : first);
     updateDetails();
-    voice->changed();
+    voice->changed(listNotes);
 }
 
 bool DesignWindow::eventFilter(QObject *watched, QEvent *event) {
@@ -571,11 +590,18 @@ int DesignWindow::listWidth() {
     return width;
 }
 
-QSize DesignWindow::frameAllowance() const {
-    // Room for the window manager's frame, which is not known before the window shows: a title
-    // bar of two lines and borders.
+QMargins DesignWindow::frame() const {
+    // The window manager's frame once the window shows in it; before, room for one.
+    if (const QWindow *shown = windowHandle(); shown != nullptr && isVisible())
+        if (const QMargins known = shown->frameMargins(); !known.isNull())
+            return known;
+    return frameRoom();
+}
+
+QMargins DesignWindow::frameRoom() const {
+    // A title bar of two lines and borders.
     const int line = fontMetrics().height();
-    return {2 * line / 3, 2 * line};
+    return {line / 3, 5 * line / 3, line / 3, line / 3};
 }
 
 QSize DesignWindow::sizeHint() const {
@@ -585,8 +611,11 @@ QSize DesignWindow::sizeHint() const {
     // same height need; the boxes take what room is left.
     QSize wanted(widestList + margins.left() + margins.right(),
                  std::max(QDialog::sizeHint().height(), 44 * line));
-    if (const QScreen *where = screen())
-        wanted = wanted.boundedTo(where->availableGeometry().size() - frameAllowance());
+    if (const QScreen *where = screen()) {
+        const QMargins m = frame();
+        wanted = wanted.boundedTo(where->availableGeometry().size() -
+                                  QSize(m.left() + m.right(), m.top() + m.bottom()));
+    }
     return wanted.expandedTo(minimumSizeHint());
 }
 
@@ -607,12 +636,31 @@ void DesignWindow::placeBeside(QWidget *other) {
     if (!where)
         return;
     const QRect free = where->availableGeometry();
-    // The frames around both client areas: as Qt knows them, and at least the allowance, as a
-    // window manager may frame this window only once it shows, and wine draws a tool window's
-    // frame wider than Qt believes.
-    const QMargins otherFrame = frameAtLeast(other), ownFrame = frameAtLeast(this);
-    QRect beside = other->geometry().marginsAdded(otherFrame);
-    const QSize outer = size().grownBy(ownFrame);
+    // The window with its frame as high and as wide as the free area allows at most: its frame
+    // at least room for one on each side, as wine draws frames wider than Qt believes, and
+    // before it is known, the other's where that is larger.
+    const QMargins room = frameRoom();
+    const QMargins known = frame();
+    QMargins m(std::max(known.left(), room.left()), std::max(known.top(), room.top()),
+               std::max(known.right(), room.right()), std::max(known.bottom(), room.bottom()));
+    if (windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
+        const QRect outside = other->frameGeometry(), inside = other->geometry();
+        m.setTop(std::max(m.top(), inside.top() - outside.top()));
+        m.setBottom(std::max(m.bottom(), outside.bottom() - inside.bottom()));
+    }
+    const QSize frameSize(m.left() + m.right(), m.top() + m.bottom());
+    if (const QSize fits = size().boundedTo(free.size() - frameSize).expandedTo(minimumSizeHint());
+        fits != size())
+        resize(fits);
+    const QSize outer = size() + frameSize;
+    // The other's frame as Qt knows it, and at least this one's room for a frame on each side:
+    // wine draws a tool window's frame wider than Qt believes.
+    const QRect outside = other->frameGeometry(), inside = other->geometry();
+    const QMargins otherFrame(std::max(inside.left() - outside.left(), room.left()),
+                              std::max(inside.top() - outside.top(), room.top()),
+                              std::max(outside.right() - inside.right(), room.right()),
+                              std::max(outside.bottom() - inside.bottom(), room.bottom()));
+    QRect beside = inside.marginsAdded(otherFrame);
     constexpr int gap = 6;
     int x = beside.right() + 1 + gap;
     if (x + outer.width() > free.right() + 1)
@@ -622,28 +670,37 @@ void DesignWindow::placeBeside(QWidget *other) {
         // one goes beside it; where even that leaves no room, the other goes to the right edge
         // and this one to the left, over as little of the other as it must: its captions on the
         // left, never the buttons on its right.
-        const int room = free.width() - outer.width() - beside.width();
-        beside.moveLeft(room >= 0 ? free.left() : free.right() + 1 - beside.width());
-        // Each window is placed by its client area, which Qt knows, not by a frame it may
-        // misjudge.
-        other->setGeometry(QRect(QPoint(beside.left() + otherFrame.left(), other->geometry().top()),
+        const int spare = free.width() - outer.width() - beside.width();
+        beside.moveLeft(spare >= 0 ? free.left() : free.right() + 1 - beside.width());
+        other->setGeometry(QRect(QPoint(beside.left() + otherFrame.left(), inside.top()),
                                  other->size()));
-        x = room >= 0 ? free.left() + beside.width() + std::min(gap, room) : free.left();
+        x = spare >= 0 ? free.left() + beside.width() + std::min(gap, spare) : free.left();
     }
     x = std::max(x, free.left());
     const int y = std::clamp(beside.top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - outer.height()));
-    setGeometry(QRect(QPoint(x + ownFrame.left(), y + ownFrame.top()), size()));
+    // Placed by its client area, which Qt knows, with room for the frame around it.
+    setGeometry(QRect(QPoint(x + m.left(), y + m.top()), size()));
+    placedBeside = other;
 }
 
-QMargins DesignWindow::frameAtLeast(const QWidget *window) const {
-    const QSize allowance = frameAllowance();
-    const QRect frame = window->frameGeometry(), inner = window->geometry();
-    const int side = allowance.width() / 2;
-    return {std::max(inner.left() - frame.left(), side),
-            std::max(inner.top() - frame.top(), allowance.height() - side),
-            std::max(frame.right() - inner.right(), side),
-            std::max(frame.bottom() - inner.bottom(), side)};
+bool DesignWindow::event(QEvent *event) {
+    const bool handled = QDialog::event(event);
+    // Placed before its frame was known, the window is placed again once it is, the first time
+    // it shows: a frame larger than the room left for it would put the window's edge off the
+    // screen.
+    const bool placedAgain = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                             event->type() == QEvent::WindowActivate;
+    const QWindow *shown = windowHandle();
+    if (!placedAgain || placedBeside.isNull() || shown == nullptr || !isVisible() ||
+        shown->frameMargins().isNull())
+        return handled;
+    QWidget *other = placedBeside;
+    if (const QScreen *where = screen();
+        where != nullptr && !where->availableGeometry().contains(frameGeometry()))
+        placeBeside(other);
+    placedBeside.clear();
+    return handled;
 }
 
 } // namespace korvane

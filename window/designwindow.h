@@ -8,7 +8,9 @@
 
 #include <QDialog>
 #include <QMargins>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -30,13 +32,18 @@ class DesignWindow : public QDialog {
 
 public:
     explicit DesignWindow(QWidget *parent);
+    // The window's controls go before it does, and the keyboard leaves them as they go: no
+    // longer a typing that ends.
+    ~DesignWindow() override { disconnect(typingEnds); }
 
     // A size that shows the list and the picture whole, within the screen's free area.
     [[nodiscard]] QSize sizeHint() const override;
-    // Moves the window beside another one, on its screen's free area: to its right where there
-    // is room, else to its left, else with the other moved to the screen's left edge and this
-    // one beside it, or where even that leaves no room, the other at the right edge and this
-    // one at the left, over the other's left part and not its buttons.
+    // Moves the window beside another one, on its screen's free area, frame and all (shrunk to
+    // the free area where it is larger): to its right where there is room, else to its left,
+    // else with the other moved to the screen's left edge and this one beside it, or where even
+    // that leaves no room, the other at the right edge and this one at the left, over the
+    // other's left part and not its buttons. Where the window manager's frame was not known
+    // yet, the window is placed again once it shows in it.
     void placeBeside(QWidget *other);
     // Shows the window, raised and with the keyboard; also after it was closed from outside.
     void present();
@@ -47,6 +54,7 @@ signals:
     void chosen(const QString &ct, const QString &rt, const QString &rd);
 
 protected:
+    bool event(QEvent *event) override;
     // Ctrl+C on the list copies its selected row whole.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -77,10 +85,10 @@ private:
     // clipboard: tab-separated, as a spreadsheet takes it.
     void copyRows(bool all) const;
     void updateDetails();
-    // What the window manager's frame is taken to add, before it is known.
-    [[nodiscard]] QSize frameAllowance() const;
-    // A window's frame around its client area, each side at least the allowance's share.
-    [[nodiscard]] QMargins frameAtLeast(const QWidget *window) const;
+    // The window manager's frame around the window, or room for one before it is known.
+    [[nodiscard]] QMargins frame() const;
+    // Room for a window manager's frame: a title bar and borders.
+    [[nodiscard]] QMargins frameRoom() const;
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
     [[nodiscard]] QString spreadText(const DesignRow &row) const;
@@ -103,11 +111,17 @@ private:
     std::vector<const DesignColumn *> listed;
     std::vector<std::u16string> fieldNames;
     std::vector<DesignFault> toleranceFaults;
+    // The lines over the list, whole sentences.
+    QStringList listNotes;
     int sortColumn = -1; // none: the ranking
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     char16_t separator;
     int widestList = 0;
     ListVoice *voice = nullptr;
+    // The keyboard leaving a box: the typing has ended.
+    QMetaObject::Connection typingEnds;
+    // The window placed beside, until the window shows in its frame.
+    QPointer<QWidget> placedBeside;
 };
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "calc/answers/calculator.h"
 #include "calc/numbers/locale.h"
+#include "window/boxaccessible.h"
 #include "window/captions.h"
 #include "window/designcontrols.h"
 #include "window/designwindow.h"
@@ -110,6 +111,8 @@ Form1::Form1(QWidget *parent)
     drawCaptionsAhead();
 
     createDesignAction();
+    // Before the boxes are made: Qt keeps the first interface it makes.
+    installBoxInterface();
     createControls();
     balloon = new Balloon(this);
     reachByKeyboard();
@@ -206,7 +209,7 @@ void Form1::command1Click() {
     control<ResultBox>(t)->showResult(QString::fromStdU16String(answer.display.deadTime));
     showCircuitHints(hintedBoxes(), answer.hints);
     showWarnings(answer);
-    announceResults();
+    announceResults(answer);
 }
 
 // The balloon points at the first box with a warning and shows that box's warnings; a

@@ -59,8 +59,9 @@ private:
     void showWarnings(const CalculatorAnswer &answer);
     // The keys, focus rings and whole captions for the keyboard and screen readers.
     void reachByKeyboard();
-    // The results, and the balloon's warning, said to a screen reader after each calculation.
-    void announceResults();
+    // The results, why there are none, and the balloon's warning, said to a screen reader after
+    // each calculation.
+    void announceResults(const CalculatorAnswer &answer);
 
     // The control at that place of the table, as the class its kind makes.
     template <typename W> [[nodiscard]] W *control(std::size_t place) const {

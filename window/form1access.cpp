@@ -2,6 +2,7 @@
 // menu by key, the focus plainly drawn, captions whole in any font, and the results spoken.
 #include "window/form1.h"
 
+#include "calc/answers/calculator.h"
 #include "window/announcer.h"
 #include "window/captions.h"
 #include "window/focusring.h"
@@ -39,7 +40,7 @@ void Form1::reachByKeyboard() {
         switch (form1[i].kind) {
         case Kind::TextBox:
         case Kind::ResultBox:
-            hintOnShiftF1(widget);
+            hintOnShiftF1(widget, announcer);
             menuOnShiftF10(widget);
             ringFocus(widget);
             break;
@@ -54,12 +55,15 @@ void Form1::reachByKeyboard() {
     }
 }
 
-void Form1::announceResults() {
+void Form1::announceResults(const CalculatorAnswer &answer) {
     const auto said = [this](const char *label, const char *box) {
         return control<QLabel>(place(label))->text() + u' ' +
                control<QLineEdit>(place(box))->text();
     };
     QString text = said("Label4", "F") + QStringLiteral("，") + said("Label5", "T");
+    // Which box is wrong and why, where the results are none.
+    if (!answer.reasons.empty())
+        text += QStringLiteral("。") + QString::fromStdU16String(answer.reasons);
     if (balloon->isVisible())
         text += QStringLiteral("。") + balloon->text();
     announcer->announce(text);

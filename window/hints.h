@@ -29,7 +29,8 @@ void showTypingGuides(const HintedBoxes &boxes);
 
 // The hints of a calculation as tooltips of the boxes CT, RT, RD, F and T and as their
 // accessible descriptions, which go on to say what each box takes. Only a click of 计算 calls
-// this.
+// this. A box whose text is then changed says only what it takes again, while its text is not
+// the one the hint was written for.
 void showCircuitHints(const HintedBoxes &boxes, const CircuitHints &hints);
 
 } // namespace korvane

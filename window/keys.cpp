@@ -1,12 +1,17 @@
 #include "window/keys.h"
 
+#include "window/announcer.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolTip>
 
 namespace korvane {
@@ -56,15 +61,34 @@ void pressOnEnter(QPushButton *button) {
     });
 }
 
-void hintOnShiftF1(QWidget *widget) {
-    watchKeys(widget, [widget](QEvent *event) {
+// Where a hint shown by key goes: where the mouse's tooltip shows, under the widget, but from
+// the widget rather than the pointer; above it where the pointer is in the way, as a hint that
+// opens under the pointer hides at once (the window under the pointer is left).
+QPoint hintPlace(const QWidget *widget, const QString &hint) {
+    // The hint's size as a tooltip's label lays it out, and the offset from the point given at
+    // which the toolkit shows it, with room to spare.
+    QLabel probe(hint);
+    probe.setFont(QToolTip::font());
+    probe.setMargin(probe.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, &probe));
+    const QSize size = probe.sizeHint() + QSize(8, 8);
+    const QPoint offset(2, 16), below = widget->mapToGlobal(QPoint(0, widget->height()));
+    const QRect under(below + offset - QPoint(4, 4), size + QSize(4, 4));
+    if (!under.contains(QCursor::pos()))
+        return below;
+    return widget->mapToGlobal(QPoint(0, 0)) - QPoint(0, size.height() + offset.y());
+}
+
+void hintOnShiftF1(QWidget *widget, Announcer *voice) {
+    watchKeys(widget, [widget, voice](QEvent *event) {
         if (!isKey(event, Qt::Key_F1, Qt::ShiftModifier))
             return false;
-        // Where the mouse's tooltip shows, under the box, but from the box rather than the
-        // pointer.
-        if (!widget->toolTip().isEmpty())
-            QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())), widget->toolTip(),
-                               widget);
+        const QString hint = widget->toolTip();
+        if (hint.isEmpty())
+            return true;
+        QToolTip::showText(hintPlace(widget, hint), hint, widget);
+        // A reader hears it as news: a screen reader speaks the tooltip of a program's own
+        // window at best when it goes.
+        voice->announce(hint);
         return true;
     });
 }

@@ -9,11 +9,14 @@ class QWidget;
 
 namespace korvane {
 
+class Announcer;
+
 // Enter (either key) presses the button while it has the focus, as on Windows; a box's Enter is
 // left alone, for no button is a default.
 void pressOnEnter(QPushButton *button);
-// Shift+F1 in the widget shows its tooltip under it, as hovering would.
-void hintOnShiftF1(QWidget *widget);
+// Shift+F1 in the widget shows its tooltip under it, as hovering would (above it where the
+// pointer rests under it), and the voice says it.
+void hintOnShiftF1(QWidget *widget, Announcer *voice);
 // Shift+F10 in the widget opens its context menu, from the keyboard's place in it.
 void menuOnShiftF10(QWidget *widget);
 // The key, anywhere in window, raises other and gives it the keyboard; window stays open.

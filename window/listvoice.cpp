@@ -3,6 +3,8 @@
 #include "window/announcer.h"
 #include "window/designcontrols.h"
 
+#include "calc/sentences/designtext.h"
+
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -38,13 +40,10 @@ QString ListVoice::orderText() const {
     return words(header->sortIndicatorOrder() == Qt::DescendingOrder ? ascending : descending);
 }
 
-QString ListVoice::summary() const {
+QString ListVoice::summary(const QStringList &notes) const {
     if (parts.where->currentWidget() == parts.reason)
-        return parts.reason->text();
+        return notes.join(QStringLiteral("。"));
     QStringList said;
-    // The note's lines are sentences of their own, said one after another.
-    if (!parts.note->isHidden())
-        said.append(parts.note->text().split(u'\n', Qt::SkipEmptyParts));
     const int count = parts.list->topLevelItemCount();
     QString size =
         QStringLiteral("%1 %2 行").arg(words(design[place(u"candidates")].caption)).arg(count);
@@ -60,10 +59,32 @@ QString ListVoice::summary() const {
             cells.append(parts.list->headerItem()->text(column) + u' ' + first->text(column));
         said.append(QStringLiteral("第一行 ") + cells.join(QStringLiteral("，")));
     }
+    // Then the lines that say something of this list, sentences of their own; the fixed ones
+    // stay in the list's description.
+    said.append(notes.mid(static_cast<qsizetype>(FixedListNotes)));
     return said.join(QStringLiteral("。"));
 }
 
-void ListVoice::changed() {
+void ListVoice::nameCells() const {
+    QTreeWidget *list = parts.list;
+    const QTreeWidgetItem *header = list->headerItem();
+    const int count = list->topLevelItemCount();
+    for (int row = 0; row < count; ++row) {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        for (int column = 0; column < item->columnCount(); ++column) {
+            QString said = header->text(column) + u' ' + item->text(column);
+            if (column == 0)
+                said.prepend(words(rowPlace).arg(row + 1).arg(count));
+            item->setData(column, Qt::AccessibleTextRole, said);
+        }
+    }
+}
+
+void ListVoice::sayWaiting() {
+    announcer->announceWaiting();
+}
+
+void ListVoice::changed(const QStringList &notes) {
     QTreeWidget *list = parts.list;
     // The order on the header itself, where a reader looks for it.
     const int sorted =
@@ -77,9 +98,7 @@ void ListVoice::changed() {
         header->setData(column, Qt::AccessibleDescriptionRole,
                         order.isEmpty() ? QVariant() : QVariant(order));
     }
-    QStringList description;
-    if (!parts.note->isHidden())
-        description.append(parts.note->text().split(u'\n', Qt::SkipEmptyParts));
+    QStringList description = notes;
     description.append(parts.guide);
     if (sorted >= 0)
         description.append(header->text(sorted) + u' ' + orderText());
@@ -89,7 +108,7 @@ void ListVoice::changed() {
         words(backGuide));
     list->setAccessibleDescription(description.join(u'\n'));
     if (opened)
-        announcer->announceWhenQuiet(summary());
+        announcer->announceWhenQuiet(summary(notes));
     opened = true;
 }
 

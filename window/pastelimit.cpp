@@ -1,5 +1,6 @@
 #include "window/pastelimit.h"
 
+#include "calc/design/designinput.h"
 #include "calc/numbers/numbertext.h"
 #include "calc/sentences/sentence.h"
 
@@ -26,7 +27,10 @@ qsizetype lengthAfterPaste(const QLineEdit *box, QClipboard::Mode mode) {
 // history, a megabyte for a megabyte; at this limit a paste costs a few kilobytes at most.
 class PasteWatch : public QObject {
 public:
-    explicit PasteWatch(QLineEdit *box) : QObject(box), box(box) { box->installEventFilter(this); }
+    explicit PasteWatch(QLineEdit *box) : QObject(box), box(box) {
+        setObjectName(QStringLiteral("pasteWatch"));
+        box->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *, QEvent *event) override {
         bool cut = false;
@@ -61,6 +65,21 @@ bool pasteWouldBeCut(const QLineEdit *box) {
 void sayPasteCut(QLineEdit *box) {
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
                        QString::fromStdU16String(CutTextNote(u"粘贴的文字")), box);
+}
+
+void cutListsWhole(QLineEdit *box, Box of) {
+    // Qt's own limit, 32767, bounds what a paste leaves in the undo history before the cut,
+    // which replaces the text and so the history; the cut, not the watch, says what it left.
+    box->setMaxLength(32767);
+    delete box->findChild<QObject *>(QStringLiteral("pasteWatch"), Qt::FindDirectChildrenOnly);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, of](const QString &edited) {
+        if (edited.size() <= MaxTextLength)
+            return;
+        const CutList cut = CutPartList(edited.toStdU16String());
+        box->setText(QString::fromStdU16String(cut.kept));
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                           QString::fromStdU16String(CutListNote(of, cut)), box);
+    });
 }
 
 } // namespace korvane

@@ -243,12 +243,20 @@ QSize Waveform::minimumSizeHint() const {
     return {22 * line, 4 * line + 4 * line};
 }
 
+void Waveform::setPlaceholder(const QString &text) {
+    placeholder = text;
+    update();
+}
+
 void Waveform::paintEvent(QPaintEvent * /*event*/) {
     QPainter p(this);
     const Inks ink = inks();
     p.fillRect(rect(), ink.background);
-    if (!shown)
+    if (!shown) {
+        p.setPen(ink.guide);
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, placeholder);
         return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     const TimelineTexts &texts = shown->texts;
     const Frame f = frameOf(*this, shown->timeline, texts);

@@ -20,6 +20,8 @@ public:
 
     // Draws the waveforms as the design's answer gives them; an empty picture without them.
     void showWaveforms(const std::optional<Waveforms> &waveforms);
+    // What the picture says while it has no waveforms to draw.
+    void setPlaceholder(const QString &text);
     // The picture in words, for whoever cannot see it; empty without a timeline.
     [[nodiscard]] QString description() const;
 
@@ -39,6 +41,7 @@ protected:
 
 private:
     std::optional<Waveforms> shown;
+    QString placeholder;
 };
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "calc/answers/calculator.h"
 
 #include "calc/circuit/circuit.h"
+#include "calc/design/designinput.h"
 #include "calc/sentences/misreadingtext.h"
 #include "calc/sentences/sentence.h"
 
@@ -14,6 +15,9 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
     answer.display = DisplayOf(steps, decimalSeparator);
     answer.misreadings = LikelyMisreadings(texts.ct, texts.rt, texts.rd, steps, decimalSeparator, groupSeparator);
     answer.circuit = DescribeCircuit(steps);
+    for (const CircuitFault &fault : answer.circuit.faults)
+        answer.reasons = Join({answer.reasons, answer.reasons.empty() ? u"" : u"，",
+                               ReasonText(answer.circuit, fault, decimalSeparator)});
     const bool hinted = parts == AnswerParts::All;
     if (hinted)
         answer.hints = HintsFor(answer.circuit, decimalSeparator);
@@ -38,10 +42,19 @@ CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
     return answer;
 }
 
-std::u16string CtWarningLines(std::u16string_view ct, char16_t decimalSeparator) {
-    const OscillatorSteps steps = RunOscillatorSteps(ct, {}, {}, decimalSeparator);
-    return WarningLines(LikelyMisreadings(ct, {}, {}, steps, decimalSeparator, 0), Box::CT,
-                        decimalSeparator);
+std::u16string GivenPartWarnings(Box box, std::u16string_view list, char16_t decimalSeparator) {
+    std::u16string lines;
+    for (const std::u16string &text : SplitPartList(list)) {
+        const std::u16string_view ct = box == Box::CT ? std::u16string_view(text) : u"";
+        const std::u16string_view rt = box == Box::RT ? std::u16string_view(text) : u"";
+        const std::u16string_view rd = box == Box::RD ? std::u16string_view(text) : u"";
+        const OscillatorSteps steps = RunOscillatorSteps(ct, rt, rd, decimalSeparator);
+        const std::u16string warnings = WarningLines(
+            LikelyMisreadings(ct, rt, rd, steps, decimalSeparator, 0), box, decimalSeparator);
+        if (!warnings.empty())
+            lines.append(lines.empty() ? u"" : u"\n").append(warnings);
+    }
+    return lines;
 }
 
 } // namespace korvane

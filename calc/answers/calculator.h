@@ -29,6 +29,8 @@ struct CalculatorAnswer {
                                             // warnings and ended by its notes
     std::array<std::u16string, 3> warnings; // each box's warning lines, marked; empty for none
     std::optional<Box> firstWarned;         // the first box, in the order CT, RT, RD, with any
+    std::u16string reasons; // why there are no results, each fault's sentence naming its box,
+                            // "，" between: "CT 未填写，RT 不是数字"; empty with results
 
     [[nodiscard]] const std::u16string &warningsOf(Box box) const { return warnings[IndexOf(box)]; }
 };
@@ -42,8 +44,9 @@ enum class AnswerParts { All, WithoutHints };
 CalculatorAnswer Calculate(const BoxTexts &texts, char16_t decimalSeparator,
                            char16_t groupSeparator, AnswerParts parts = AnswerParts::All);
 
-// The warning lines that the CT box gets for the text, each marked; empty for none. For a CT
-// given apart from RT and RD, as a design's fixed CT is: its misreadings depend on it alone.
-std::u16string CtWarningLines(std::u16string_view ct, char16_t decimalSeparator);
+// The warning lines that the box gets for each value of a list of parts (SplitPartList), each
+// marked, in the list's order; empty for none. For the parts a design is given apart from the
+// other boxes: the misreadings of each box depend on its text alone.
+std::u16string GivenPartWarnings(Box box, std::u16string_view list, char16_t decimalSeparator);
 
 } // namespace korvane

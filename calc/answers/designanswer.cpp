@@ -1,7 +1,7 @@
 #include "calc/answers/designanswer.h"
 
+#include "calc/answers/designquestion.h"
 #include "calc/circuit/steps.h"
-#include "calc/design/series.h"
 
 #include <span>
 #include <utility>
@@ -32,12 +32,18 @@ DesignInput refusedBox(DesignRefusal refusal) {
         return DesignInput::Count;
     case DesignRefusal::CtUnreadable:
     case DesignRefusal::CtOutOfRange:
+    case DesignRefusal::CtListEmpty:
+    case DesignRefusal::CtListTooLong:
         return DesignInput::FixedCt;
     case DesignRefusal::RtUnreadable:
     case DesignRefusal::RtOutOfRange:
+    case DesignRefusal::RtListEmpty:
+    case DesignRefusal::RtListTooLong:
         return DesignInput::FixedRt;
     case DesignRefusal::RdUnreadable:
     case DesignRefusal::RdOutOfRange:
+    case DesignRefusal::RdListEmpty:
+    case DesignRefusal::RdListTooLong:
         return DesignInput::FixedRd;
     }
     return DesignInput::Frequency;
@@ -48,9 +54,9 @@ DesignFault readingFault(DesignInput box, InputFault fault) {
 }
 
 // A tolerance's text, or the default where there is none; a fault where it does not read.
-PercentTolerance toleranceOrDefault(const std::optional<std::u16string> &text, PercentTolerance fallback,
-                             DesignInput box, char16_t separator,
-                             std::vector<DesignFault> &faults) {
+PercentTolerance toleranceOrDefault(const std::optional<std::u16string> &text,
+                                    PercentTolerance fallback, DesignInput box, char16_t separator,
+                                    std::vector<DesignFault> &faults) {
     if (!text)
         return fallback;
     const InputReading reading = ReadTolerance(*text, separator);
@@ -110,10 +116,11 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     // leaves a list ranked by a dead time alone beside its fault, with the defaults' corners and
     // no spread; a floor that every corner must reach has no list without it.
     std::vector<DesignFault> toleranceFaults;
-    const Tolerances tolerances{toleranceOrDefault(request.ctTolerance, DefaultCtTolerance,
-                                            DesignInput::CtTolerance, s, toleranceFaults),
-                                toleranceOrDefault(request.resistorTolerance, DefaultResistorTolerance,
-                                            DesignInput::ResistorTolerance, s, toleranceFaults)};
+    const Tolerances tolerances{
+        toleranceOrDefault(request.ctTolerance, DefaultCtTolerance, DesignInput::CtTolerance, s,
+                           toleranceFaults),
+        toleranceOrDefault(request.resistorTolerance, DefaultResistorTolerance,
+                           DesignInput::ResistorTolerance, s, toleranceFaults)};
     if (request.targets.deadTimeMode == DeadTimeMode::AtLeast && !toleranceFaults.empty()) {
         answer.faults = std::move(toleranceFaults);
         return answer;
@@ -124,8 +131,12 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     targets.resistorTolerance = tolerances.resistors;
     const DesignResult result = DesignOscillator(targets);
     if (result.refusal != DesignRefusal::None) {
-        answer.faults.push_back(
-            {refusedBox(result.refusal), InputFault::None, RefusalText(result, targets, s)});
+        std::u16string text = RefusalText(result, targets, s);
+        // A dead time too long, or a floor beyond reach, may be a number read as seconds.
+        if (result.refusal == DesignRefusal::DeadTimeTooLong ||
+            result.refusal == DesignRefusal::DeadTimeUnreachable)
+            text += TakenAsSecondsText(request.targets.deadTime, s);
+        answer.faults.push_back({refusedBox(result.refusal), InputFault::None, std::move(text)});
         return answer;
     }
     const std::optional<Tolerances> spread =
@@ -140,20 +151,18 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
 }
 
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
-    const DesignTargets targets;
-    const auto seriesOf = [](const auto &all, auto chosen) {
-        SeriesChoice choice{{}, std::u16string(NameOf(chosen))};
-        for (const auto series : all)
-            choice.names.emplace_back(NameOf(series));
+    const auto text = [decimalSeparator](DesignInput id) {
+        return DefaultText(id, decimalSeparator);
+    };
+    const auto seriesOf = [&text](DesignInput id) {
+        SeriesChoice choice{{}, text(id)};
+        for (const InputChoice &series : ChoicesOf(id))
+            choice.names.push_back(series.name);
         return choice;
     };
-    return {
-        ToleranceText({targets.deviation, targets.deviation}, decimalSeparator),
-        ToleranceText(DefaultCtTolerance, decimalSeparator),
-        ToleranceText(DefaultResistorTolerance, decimalSeparator),
-        seriesOf(AllCapacitorSeries, targets.capacitorSeries),
-        seriesOf(AllResistorSeries, targets.resistorSeries),
-        ToleranceText({targets.maxFrequencyError, targets.maxFrequencyError}, decimalSeparator)};
+    return {text(DesignInput::Deviation),          text(DesignInput::CtTolerance),
+            text(DesignInput::ResistorTolerance),  seriesOf(DesignInput::CapacitorSeries),
+            seriesOf(DesignInput::ResistorSeries), text(DesignInput::MaxFrequencyError)};
 }
 
 } // namespace korvane

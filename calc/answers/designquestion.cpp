@@ -258,6 +258,7 @@ std::u16string HelpOf(const QuestionInput &input) {
         plain = DefaultText(input.id, u'.');
     help = replaced(help, u"{default}", plain);
     help = replaced(help, u"{most}", SixDigits(MaxDesignCount, u'.'));
+    help = replaced(help, u"{parts}", SixDigits(static_cast<double>(MaxGivenParts), u'.'));
     return replaced(help, u"{choices}", ChoiceNames(input.id));
 }
 

@@ -43,7 +43,7 @@ struct QuestionInput {
     // and with writingInGuide how it may be written (InputGuide).
     const char16_t *guide;
     // The option's line in the help: {default} stands for the design's default, {choices} for
-    // a series' choices, {most} for the largest count.
+    // a series' choices, {most} for the largest count, {parts} for the most values of a list.
     const char16_t *help;
     // Whether the guide goes on with how the input may be written (WritingExamples).
     bool writingInGuide = false;
@@ -104,17 +104,18 @@ inline constexpr QuestionInput DesignQuestion[] = {
         "fct", u"已有 CT", u"可不填，如 472",
         u"手头已有的 CT，一个或几个，用空格或“;”分开，写代码或数值，如 472、4n7；"
         u"不填则从电容系列中选",
-        u"已有的 CT，一个或几个，用空格或“;”分开，写法与窗口的 CT 框相同（如 472、4n7）；"
+        u"已有的 CT，一个或几个，用空格或“;”分开，写法与窗口的 CT 框相同（如 472、4n7），"
+        u"最多 {parts} 个；"
         u"不给则从电容系列中选"},
     {DesignInput::FixedRt, InputKind::List, "rt", u"RT", nullptr, DesignInput::FixedRt,
         "frt", u"已有 RT", u"可不填，kΩ",
         u"手头已有的 RT，一个或几个，用空格或“;”分开，单位 kΩ，如 4.7、4k7；不填则从电阻系列中选",
-        u"已有的 RT（kΩ），一个或几个，写法与窗口的 RT 框相同（如 4.7、4k7）；"
+        u"已有的 RT（kΩ），一个或几个，写法与窗口的 RT 框相同（如 4.7、4k7），最多 {parts} 个；"
         u"不给则从电阻系列中选"},
     {DesignInput::FixedRd, InputKind::List, "rd", u"RD", nullptr, DesignInput::FixedRd,
         "frd", u"已有 RD", u"可不填，Ω",
         u"手头已有的 RD，一个或几个，用空格或“;”分开，单位 Ω，如 100、0；不填则从电阻系列中选",
-        u"已有的 RD（Ω），一个或几个，写法与窗口的 RD 框相同（如 100、0）；"
+        u"已有的 RD（Ω），一个或几个，写法与窗口的 RD 框相同（如 100、0），最多 {parts} 个；"
         u"不给则从电阻系列中选"},
 };
 // clang-format on
@@ -171,7 +172,7 @@ std::optional<std::u16string> StatedText(const DesignRequest &request, DesignInp
 // "E24", "target"; empty where there is none.
 std::u16string DefaultText(DesignInput id, char16_t decimalSeparator);
 
-// The input's line in the help, its {default}, {choices} and {most} written out.
+// The input's line in the help, its {default}, {choices}, {most} and {parts} written out.
 std::u16string HelpOf(const QuestionInput &input);
 
 // The input's whole guide: its own, and where it ends in a colon or a comma what follows it:

@@ -125,10 +125,52 @@ bool isGroupedThousands(std::u16string_view text) {
            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(point) + 1, text.end(), IsDigit);
 }
 
+// The length of "ohm" or "ohms" at the text's end, in any case; 0 where it has neither.
+std::size_t spelledOhmAt(std::u16string_view text) {
+    for (const std::u16string_view unit : {u"ohms", u"ohm"}) {
+        if (text.size() <= unit.size())
+            continue;
+        const std::u16string_view end = text.substr(text.size() - unit.size());
+        if (std::equal(end.begin(), end.end(), unit.begin(),
+                       [](char16_t a, char16_t b) { return (a | 0x20) == b; }))
+            return unit.size();
+    }
+    return 0;
+}
+
+// RT or RD that does not read as its text stands, but reads with Ω for its "ohm": how to write
+// the value so that it reads.
+std::optional<Misreading> spelledUnit(Box box, std::u16string_view text, const BoxReading &reading,
+                                      char16_t separator) {
+    if (reading.fault() != Fault::NotANumber)
+        return std::nullopt;
+    const std::u16string typed = folded(TrimBlanks(text));
+    const std::size_t unit = spelledOhmAt(typed);
+    if (unit == 0)
+        return std::nullopt;
+    const std::u16string withSign =
+        Join({std::u16string_view(typed).substr(0, typed.size() - unit), u"Ω"});
+    const BoxReading meant = ReadResistorBox(box, withSign, separator);
+    if (meant.fault() != Fault::None || meant.value <= 0)
+        return std::nullopt;
+    Misreading found;
+    found.box = box;
+    found.kind = MisreadingKind::UnitSpelledOut;
+    found.typed = TrimBlanks(text);
+    const int unitPower = box == Box::RT ? 3 : 0;
+    const double ohms = suggested(meant.value, 0);
+    // The number in the box's unit, and the text as typed with the sign the box reads.
+    found.meant.push_back({ohms, unitPower, WithinRange(ohms, box == Box::RT ? rtRange : rdRange),
+                           {}, withSign, plainText(ohms, unitPower, separator)});
+    return found;
+}
+
 // RT (unitPower 3) or RD (0) read as a plain number, tested against its range.
 std::optional<Misreading> resistorMisreading(Box box, std::u16string_view text,
                                              const BoxReading &reading, char16_t separator,
                                              char16_t groupSeparator) {
+    if (std::optional<Misreading> spelled = spelledUnit(box, text, reading, separator))
+        return spelled;
     if (reading.form != BoxReading::Form::Number || reading.fault() != Fault::None)
         return std::nullopt;
     const int unitPower = box == Box::RT ? 3 : 0;

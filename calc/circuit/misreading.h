@@ -19,6 +19,7 @@ enum class MisreadingKind {
     RdThousandfold,   // RD: above its range, where a thousandth is inside
     RdBelowOneOhm,    // RD: above 0 and below 1 Ω, which no discharge resistor has
     GroupedDigits,    // RT, RD: "1.000" where the user's locale groups digits with '.'
+    UnitSpelledOut,   // RT, RD: "10kohm", "100Ohm": the unit in letters, which no box reads
 };
 
 enum class MisreadingSeverity { Warning, Note };
@@ -30,7 +31,8 @@ struct MeantValue {
                                 // -12, -9 or -6 for CT; 3 for RT; 0 for RD
     bool withinRange = false;   // inside the datasheet's recommended range of the box
     std::u16string code;        // CT: the capacitor code, "472"; empty where none holds it
-    std::u16string engineering; // CT, RT: "4n7", "10k"; empty for RD
+    std::u16string engineering; // CT, RT: "4n7", "10k"; empty for RD; a unit spelled out: the
+                                // text with the sign the box reads, "10kΩ"
     std::u16string plain;       // RT, RD: the number in the box's unit, "10", "100"
 
     bool operator==(const MeantValue &) const = default;

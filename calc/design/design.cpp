@@ -399,15 +399,25 @@ struct GivenList {
     Box box;
     const std::u16string &list;
     std::vector<DesignPart> &parts;
-    DesignRefusal unreadable, outOfRange;
+    DesignRefusal unreadable, outOfRange, empty, tooLong;
     Range range;
 };
 
 DesignResult takeGiven(const GivenList &given, char16_t separator) {
     DesignResult result;
     const std::vector<std::u16string> texts = SplitPartList(given.list);
-    if (texts.empty())
+    if (texts.empty()) {
+        // A blank list is none given; one of separators alone asks for nothing.
+        if (!TrimBlanks(given.list).empty())
+            result.refusal = given.empty;
         return result;
+    }
+    if (texts.size() > MaxGivenParts) {
+        result.refusal = given.tooLong;
+        result.low = static_cast<double>(texts.size());
+        result.high = static_cast<double>(MaxGivenParts);
+        return result;
+    }
     std::vector<DesignPart> taken;
     for (const std::u16string &text : texts) {
         const BoxReading reading = given.box == Box::CT
@@ -445,9 +455,12 @@ DesignResult takeGiven(const GivenList &given, char16_t separator) {
 DesignResult takeGivenParts(const DesignTargets &targets, DesignParts &parts) {
     using R = DesignRefusal;
     const GivenList lists[] = {
-        {Box::CT, targets.fixedCt, parts.ct, R::CtUnreadable, R::CtOutOfRange, ctRange},
-        {Box::RT, targets.fixedRt, parts.rt, R::RtUnreadable, R::RtOutOfRange, rtRange},
-        {Box::RD, targets.fixedRd, parts.rd, R::RdUnreadable, R::RdOutOfRange, rdRange},
+        {Box::CT, targets.fixedCt, parts.ct, R::CtUnreadable, R::CtOutOfRange, R::CtListEmpty,
+         R::CtListTooLong, ctRange},
+        {Box::RT, targets.fixedRt, parts.rt, R::RtUnreadable, R::RtOutOfRange, R::RtListEmpty,
+         R::RtListTooLong, rtRange},
+        {Box::RD, targets.fixedRd, parts.rd, R::RdUnreadable, R::RdOutOfRange, R::RdListEmpty,
+         R::RdListTooLong, rdRange},
     };
     for (const GivenList &given : lists)
         if (DesignResult result = takeGiven(given, targets.decimalSeparator);

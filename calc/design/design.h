@@ -24,6 +24,10 @@ enum class DeadTimeMode { Target, AtLeast };
 enum class DesignFormula { Program, Datasheet };
 
 inline constexpr int MaxDesignCount = 1000;
+// The most values a list of the parts one has may hold, each of CT, RT and RD: more than a
+// box of 400 characters can take, and few enough that any three lists search at once in
+// little memory.
+inline constexpr std::size_t MaxGivenParts = 250;
 
 // A tolerance in per cent below and above the nominal value: ±5 % is {5, 5}.
 struct PercentTolerance {
@@ -69,6 +73,12 @@ enum class DesignRefusal {
     RtOutOfRange,         //
     RdUnreadable,         // and for a given RD
     RdOutOfRange,         //
+    CtListEmpty,          // a CT list that is not blank and holds no value (";;;")
+    RtListEmpty,          //
+    RdListEmpty,          //
+    CtListTooLong,        // a CT list of more than MaxGivenParts values
+    RtListTooLong,        //
+    RdListTooLong,        //
     FrequencyUnreachable, // no RT and RD of the series bring any CT to the frequency
     DeadTimeUnreachable,  // AtLeast: no CT and RD reach the floor at their least
     NothingInRange,       // every candidate that meets the dead time leaves the frequency range
@@ -120,7 +130,8 @@ struct DesignResult {
     // that); for DeadTimeTooLong the oscillator period as high; for CtOutOfRange the
     // capacitances in farads; for CountOutOfRange the counts.
     // For DeadTimeUnreachable the longest of the shortest dead times as high. For the refusals
-    // of a given part, the part's text as typed.
+    // of a given part, the part's text as typed; for a list too long, its values as low and
+    // MaxGivenParts as high.
     double low = 0.0, high = 0.0;
     std::u16string refusedPart;
     double oscillatorFrequency = 0.0; // f*, twice the target when it names each output

@@ -70,15 +70,19 @@ InputReading ReadTime(std::u16string_view text, char16_t decimalSeparator) {
     return readMeasure(text, Quantity::Time, decimalSeparator);
 }
 
-InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator) {
+std::u16string_view PercentNumber(std::u16string_view text) {
     text = TrimBlanks(text);
-    if (text.empty())
-        return {InputFault::Empty, 0.0};
-    if (text.front() == u'±')
+    if (!text.empty() && text.front() == u'±')
         text = TrimBlanks(text.substr(1));
     if (!text.empty() && (text.back() == u'%' || text.back() == u'\uFF05')) // full-width %
         text = TrimBlanks(text.substr(0, text.size() - 1));
-    return fromNumber(TextToNumber(text, decimalSeparator));
+    return text;
+}
+
+InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator) {
+    if (TrimBlanks(text).empty())
+        return {InputFault::Empty, 0.0};
+    return fromNumber(TextToNumber(PercentNumber(text), decimalSeparator));
 }
 
 InputReading ReadCount(std::u16string_view text) {
@@ -102,6 +106,32 @@ InputReading ReadCount(std::u16string_view text) {
     return reading;
 }
 
+bool IsPercentage(DesignInput input) {
+    switch (input) {
+    case DesignInput::Deviation:
+    case DesignInput::MaxFrequencyError:
+    case DesignInput::CtTolerance:
+    case DesignInput::ResistorTolerance:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::u16string_view LinkText(DesignInput input, std::u16string_view text) {
+    return IsPercentage(input) ? PercentNumber(text) : text;
+}
+
+std::u16string BoxTextOfLink(DesignInput input, std::u16string_view text, char16_t decimalSeparator) {
+    if (!IsPercentage(input))
+        return std::u16string(text);
+    const std::u16string_view number = PercentNumber(text);
+    const InputReading reading = ReadPercent(number, decimalSeparator);
+    if (!reading.isValue() || reading.value < 0.0)
+        return std::u16string(text);
+    return Join({u"±", number, u"%"});
+}
+
 InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator) {
     InputReading reading = ReadPercent(text, decimalSeparator);
     const PercentTolerance tolerance{reading.value, reading.value};
@@ -121,6 +151,22 @@ std::vector<std::u16string> SplitPartList(std::u16string_view text) {
         at = end;
     }
     return values;
+}
+
+CutList CutPartList(std::u16string_view text) {
+    const std::u16string_view whole = CutToBoxLength(text);
+    if (whole.size() == text.size())
+        return {std::u16string(text), {}};
+    const auto apart = [](char16_t c) { return IsBlank(c) || c == u';' || c == u'\uFF1B'; };
+    // The cut falls between two values where a separator stands on either side of it.
+    std::size_t end = whole.size();
+    if (!apart(text[end]) && (end == 0 || !apart(text[end - 1]))) {
+        while (end > 0 && !apart(text[end - 1]))
+            --end;
+    }
+    while (end > 0 && apart(text[end - 1]))
+        --end;
+    return {std::u16string(text.substr(0, end)), SplitPartList(text.substr(end))};
 }
 
 TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decimalSeparator) {

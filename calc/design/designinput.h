@@ -44,6 +44,11 @@ InputReading ReadTime(std::u16string_view text, char16_t decimalSeparator);
 // A percentage: a number with, if at all, '±' before it and '%' after it ("10", "±5 %").
 InputReading ReadPercent(std::u16string_view text, char16_t decimalSeparator);
 
+// The number of a percentage as typed, without the '±' before it, the '%' after it and the
+// blanks around them: what a link carries of the box ("±10%" gives "10"), which reads as the
+// box does. A text that is no percentage comes back trimmed, to be refused where it is read.
+std::u16string_view PercentNumber(std::u16string_view text);
+
 // A whole number such as a count of candidates ("10"), within ±1e9: one beyond, a double's range
 // too, reads as 1e9 of its sign, for the count's limit to refuse.
 InputReading ReadCount(std::u16string_view text);
@@ -89,6 +94,19 @@ constexpr std::u16string_view NameOf(InputFault fault) {
     return InputFaultNames[static_cast<std::size_t>(fault)];
 }
 
+// Whether an input is read as a percentage (ReadPercent, ReadTolerance): the deviation, the
+// bound of the worst frequency error and the tolerances.
+bool IsPercentage(DesignInput input);
+
+// An input's text as a link carries it, which reads as the text does: a percentage's number
+// alone ("±10%" gives "10"), every other text as it is.
+std::u16string_view LinkText(DesignInput input, std::u16string_view text);
+
+// A link's text as an input's box shows it, the way back: a percentage's number that reads as
+// one of 0 or more with its '±' and '%' ("10" gives "±10%", as the box's default is written),
+// every other text as it is.
+std::u16string BoxTextOfLink(DesignInput input, std::u16string_view text, char16_t decimalSeparator);
+
 // A tolerance in per cent that a spread can take ("5", "±1 %"), the same below and above: a
 // number that is negative, not finite or 100 or more is out of range.
 InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator);
@@ -97,6 +115,15 @@ InputReading ReadTolerance(std::u16string_view text, char16_t decimalSeparator);
 // (or its full-width form), never ',', the decimal separator of many locales.
 // "472 ; 4n7  103" is {"472", "4n7", "103"}.
 std::vector<std::u16string> SplitPartList(std::u16string_view text);
+
+// A list of parts cut to a box's length (MaxTextLength) after its last whole value: what the box
+// keeps, and the values left out, as typed. A value the cut would part is left out whole, so
+// that no value is taken that nobody listed ("4.7" never becomes "4").
+struct CutList {
+    std::u16string kept;
+    std::vector<std::u16string> leftOut;
+};
+CutList CutPartList(std::u16string_view text);
 
 // The targets' texts as a face has them, and its choices.
 struct DesignTargetTexts {

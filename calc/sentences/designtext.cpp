@@ -114,6 +114,15 @@ std::u16string partRefusalText(const DesignResult &result, const DesignTargets &
                  EndsText(result.low, result.high, unit, separator), which});
 }
 
+// The box whose list a refusal of a list is about.
+std::u16string_view listBoxName(DesignRefusal refusal) {
+    using R = DesignRefusal;
+    const Box box = refusal == R::CtListEmpty || refusal == R::CtListTooLong   ? Box::CT
+                    : refusal == R::RtListEmpty || refusal == R::RtListTooLong ? Box::RT
+                                                                               : Box::RD;
+    return BoxNames[IndexOf(box)];
+}
+
 } // namespace
 
 std::u16string_view WritingExamples(DesignInput input) {
@@ -200,6 +209,19 @@ std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparat
     return Join({u"+", SixDigits(tolerance.plus, s), u"%/−", SixDigits(tolerance.minus, s), u"%"});
 }
 
+std::u16string TakenAsSecondsText(std::u16string_view typed, char16_t decimalSeparator) {
+    const std::u16string_view number = TrimBlanks(typed);
+    const NumberReading reading = TextToNumber(number, decimalSeparator);
+    if (!reading.isNumber() || !(reading.value > 0))
+        return {};
+    const std::u16string read = Join({u"；“", EchoOf(number), u"”没有单位，读作 ",
+                                      WithUnit(reading.value, Unit::Second, decimalSeparator)});
+    if (number.size() > EchoLength)
+        return Join({read, u"；若指纳秒或微秒，请在数后写 n 或 u"});
+    return Join({read, u"；若指 ", number, u" ns 或 ", number, u" μs，请写 ", number, u"n 或 ",
+                 number, u"u"});
+}
+
 std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
                            char16_t decimalSeparator) {
     const char16_t s = decimalSeparator;
@@ -230,6 +252,15 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
     case DesignRefusal::RtOutOfRange:
     case DesignRefusal::RdOutOfRange:
         return partRefusalText(result, targets, s);
+    case DesignRefusal::CtListEmpty:
+    case DesignRefusal::RtListEmpty:
+    case DesignRefusal::RdListEmpty:
+        return Join({listBoxName(result.refusal), u" 的列表中没有值：值之间用空格或“;”分开"});
+    case DesignRefusal::CtListTooLong:
+    case DesignRefusal::RtListTooLong:
+    case DesignRefusal::RdListTooLong:
+        return Join({listBoxName(result.refusal), u" 的列表最多 ", NumberToText(result.high, s),
+                     u" 个值，给了 ", NumberToText(result.low, s), u" 个"});
     case DesignRefusal::FrequencyUnreachable:
         return Join({whoseParts(targets), targetName(targets), u"只能在 ",
                      EndsText(result.low, result.high, Unit::Hertz, s), u" 之内"});
@@ -388,31 +419,106 @@ std::u16string datasheetText(const DesignCandidate &candidate, char16_t decimalS
                  WithUnit(candidate.datasheetFrequency, Unit::Hertz, decimalSeparator, 4)});
 }
 
+// The parts a list gives, as the question line echoes them: as typed, a blank between, and
+// the whole cut as every echo is.
+std::u16string listEcho(const std::u16string &list) {
+    std::u16string values;
+    for (const std::u16string &part : SplitPartList(list))
+        values.append(values.empty() ? u"" : u" ").append(part);
+    return values.empty() ? values : EchoOf(values);
+}
+
+// The question line's clauses, each the text of the inputs it writes: "振荡频率 100 kHz".
+std::u16string frequencyClause(const DesignTargets &targets, char16_t s) {
+    return Join({targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s)});
+}
+
+// "死区时间 500 ns ±10%", or with a floor "死区时间至少 1 μs，最坏频率误差 ±10% 以内": each mode
+// writes its own bound.
+std::u16string deadTimeClause(const DesignTargets &targets, char16_t s) {
+    const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast)
+        return Join({u"死区时间至少 ", deadTime, u"，最坏频率误差 ±",
+                     SixDigits(targets.maxFrequencyError, s), u"% 以内"});
+    return Join({u"死区时间 ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
+}
+
+std::u16string formulaClause(const DesignTargets &targets, char16_t) {
+    return std::u16string(FormulaName(targets.formula));
+}
+
+std::u16string seriesClause(const DesignTargets &targets, char16_t) {
+    return Join(
+        {u"CT ", NameOf(targets.capacitorSeries), u"、RT 和 RD ", NameOf(targets.resistorSeries)});
+}
+
+std::u16string tolerancesClause(const DesignTargets &targets, char16_t s) {
+    return Join({u"CT 误差 ", ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
+                 ToleranceText(targets.resistorTolerance, s)});
+}
+
+// "已有 CT：472 103"; nothing where the list gives no part.
+template <Box box> std::u16string givenClause(const DesignTargets &targets, char16_t) {
+    const std::u16string echo = listEcho(listOf(targets, box));
+    return echo.empty() ? echo : Join({u"已有 ", BoxNames[IndexOf(box)], u"：", echo});
+}
+
+// A clause of the question line: the inputs it writes, and its text, empty where it is left out.
+struct QuestionClause {
+    std::array<DesignInput, 4> inputs;
+    std::size_t inputCount;
+    std::u16string (*text)(const DesignTargets &, char16_t);
+};
+
+// The question line's clauses in its order; every input is written by one of them, but those
+// InputsNotInQuestion names.
+constexpr QuestionClause questionClauses[] = {
+    {{DesignInput::FrequencyOf, DesignInput::Frequency}, 2, frequencyClause},
+    {{DesignInput::DeadTimeMode, DesignInput::DeadTime, DesignInput::Deviation,
+      DesignInput::MaxFrequencyError},
+     4,
+     deadTimeClause},
+    {{DesignInput::Formula}, 1, formulaClause},
+    {{DesignInput::CapacitorSeries, DesignInput::ResistorSeries}, 2, seriesClause},
+    {{DesignInput::CtTolerance, DesignInput::ResistorTolerance}, 2, tolerancesClause},
+    {{DesignInput::FixedCt}, 1, givenClause<Box::CT>},
+    {{DesignInput::FixedRt}, 1, givenClause<Box::RT>},
+    {{DesignInput::FixedRd}, 1, givenClause<Box::RD>},
+};
+
+constexpr std::size_t clausesWriting(DesignInput input) {
+    std::size_t count = 0;
+    for (const QuestionClause &clause : questionClauses)
+        count += static_cast<std::size_t>(
+            std::count(clause.inputs.begin(), clause.inputs.begin() + clause.inputCount, input));
+    return count;
+}
+
+constexpr bool everyInputWrittenOnce() {
+    for (std::size_t i = 0; i < DesignInputNames.size(); ++i) {
+        const auto input = static_cast<DesignInput>(i);
+        const bool left = std::find(InputsNotInQuestion.begin(), InputsNotInQuestion.end(),
+                                    input) != InputsNotInQuestion.end();
+        if (clausesWriting(input) != (left ? 0U : 1U))
+            return false;
+    }
+    return true;
+}
+static_assert(everyInputWrittenOnce(),
+              "every input is written by one clause of the question line or is declared not in it");
+
 } // namespace
 
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator) {
-    const char16_t s = decimalSeparator;
-    const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
-    std::u16string text = Join(
-        {targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s), u"；死区时间"});
-    if (targets.deadTimeMode == DeadTimeMode::AtLeast)
-        text += Join({u"至少 ", deadTime, u"，最坏频率误差 ±",
-                      SixDigits(targets.maxFrequencyError, s), u"% 以内"});
-    else
-        text += Join({u" ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
-    text += Join({u"；", FormulaName(targets.formula), u"；CT ", NameOf(targets.capacitorSeries),
-                  u"、RT 和 RD ", NameOf(targets.resistorSeries), u"；CT 误差 ",
-                  ToleranceText(targets.ctTolerance, s), u"、电阻误差 ",
-                  ToleranceText(targets.resistorTolerance, s)});
-    for (const Box box : AllBoxes) {
-        const std::vector<std::u16string> given = SplitPartList(listOf(targets, box));
-        if (given.empty())
-            continue;
-        text += Join({u"；已有 ", BoxNames[IndexOf(box)], u"："});
-        for (std::size_t i = 0; i < given.size(); ++i)
-            text += Join({i == 0 ? u"" : u" ", EchoOf(given[i])});
-    }
+    std::u16string text;
+    for (const QuestionClause &clause : questionClauses)
+        if (const std::u16string written = clause.text(targets, decimalSeparator); !written.empty())
+            text.append(text.empty() ? u"" : u"；").append(written);
     return text;
+}
+
+std::size_t ClausesWriting(DesignInput input) {
+    return clausesWriting(input);
 }
 
 std::u16string WireLinkNote(const DesignCandidate &candidate) {

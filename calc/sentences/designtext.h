@@ -7,6 +7,8 @@
 #include "calc/design/designinput.h"
 #include "calc/design/series.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +18,11 @@ namespace korvane {
 // Why the result holds no list: "死区时间须短于振荡周期 10 μs". Empty when it holds one.
 std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
                            char16_t decimalSeparator);
+
+// What follows the refusal of a dead time too long to have, or a floor none reaches, where its
+// text is a number without a unit, read as seconds: "；“500”没有单位，读作 500 s；若指 500 ns
+// 或 500 μs，请写 500n 或 500u". Empty for a text with a unit.
+std::u16string TakenAsSecondsText(std::u16string_view typed, char16_t decimalSeparator);
 
 // The line that heads a list whose candidates all miss the dead time's deviation; empty when
 // they meet it.
@@ -36,6 +43,9 @@ std::vector<std::u16string> LinesOf(const std::vector<NoteClauses> &notes);
 // datasheet frequency lies outside their spread, and what to do then.
 std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTargets &targets,
                                    char16_t decimalSeparator);
+// How many of ListNotes' first lines every list has, whatever it holds (the formula it is ranked
+// by): what is said of a list anew is in the lines after them.
+inline constexpr std::size_t FixedListNotes = 1;
 
 // The note on a candidate whose RD is 0, whose dead time the chip's own discharge sets; empty
 // for any other.
@@ -67,8 +77,15 @@ std::u16string_view FormulaName(DesignFormula formula);
 
 // The question a list answers, in one line: the targets, the mode, the formula, the series, the
 // tolerances and the parts given ("振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10%
-// 以内；…").
+// 以内；…"). Its clauses, in designtext.cpp, each name the inputs they write; every input is
+// written by one of them, or named here as one the line leaves out.
 std::u16string QuestionText(const DesignTargets &targets, char16_t decimalSeparator);
+
+// The inputs the question line leaves out: the count, which the list's length shows.
+inline constexpr std::array InputsNotInQuestion{DesignInput::Count};
+
+// How many of the question line's clauses write an input: one, or none for those it leaves out.
+std::size_t ClausesWriting(DesignInput input);
 
 // A tolerance as parts lists print it: "±5%", "+80%/−20%".
 std::u16string ToleranceText(PercentTolerance tolerance, char16_t decimalSeparator);

@@ -77,6 +77,9 @@ std::u16string MisreadingText(const Misreading &m, char16_t separator) {
                      SixDigits(m.read.value_or(0.0) / unit, separator), u"；若指 ", plain,
                      u"，请写 ", plain});
     }
+    case MisreadingKind::UnitSpelledOut: // "RT 10kohm 读不出：单位写作 Ω 或不写，10 kΩ 应写作 10 或 10kΩ"
+        return Join({BoxNames[IndexOf(m.box)], u" ", EchoOf(m.typed),
+                     u" 读不出：单位写作 Ω 或不写，", meanings});
     case MisreadingKind::RdBelowOneOhm:
         if (meanings.empty())
             return Join({read, u"；没有这样小的放电电阻，直连应写作 0"});

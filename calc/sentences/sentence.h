@@ -2,6 +2,8 @@
 // names, the formulas' texts, and Join (calc/numbers/chars.h).
 #pragma once
 
+#include "calc/circuit/steps.h"
+#include "calc/design/designinput.h"
 #include "calc/numbers/chars.h"
 
 #include <array>
@@ -26,5 +28,10 @@ const std::u16string &WeightedDischargeFormula();
 // What is said of a text longer than a box holds, which the box cuts to its length: for the
 // subject "粘贴的文字", "粘贴的文字超过 400 个字符，只留下了前 400 个".
 std::u16string CutTextNote(std::u16string_view subject);
+
+// What is said of a box's list of parts cut to a box's length after its last whole value: which
+// values it keeps and which it leaves out, "RT 的列表超过 400 个字符，只留下了前 98 个值；略去了
+// 4.7、5.1"; empty where it left out none.
+std::u16string CutListNote(Box box, const CutList &cut);
 
 } // namespace korvane

@@ -24,6 +24,12 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 check_quietly "scalable icon" test -s "$share/icons/hicolor/scalable/apps/$app.svg"
 check_quietly "program" test -x "$work/root/usr/bin/korvane"
+# The installed program finds the window's library from its own folder: with no display it
+# gets as far as the window's own word on that.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/korvane" 2>"$work/nodisplay" || status=$?
+check "installed program: the window's library loaded, no display said" \
+    "$status|$(grep -c '没有可用的显示' "$work/nodisplay")" "1|1"
 
 # The Debian package
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
@@ -36,7 +42,7 @@ check_quietly "package description tells of the design window" contains "$work/i
 check_quietly "package depends on the fonts" contains "$work/info" "fonts-arphic-uming, fonts-arphic-ukai"
 check_quietly "package recommends Wayland and Qt's translations" \
     contains "$work/info" "Recommends: qt6-wayland, qt6-translations-l10n"
-for file in usr/bin/korvane "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
+for file in usr/bin/korvane usr/lib/korvane/korvane-window.so "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml" \
     "usr/share/icons/hicolor/48x48/apps/$app.png" "usr/share/icons/hicolor/scalable/apps/$app.svg" \
     usr/share/doc/korvane/copyright usr/share/doc/korvane/changelog.gz usr/share/man/man1/korvane.1.gz; do
     check_quietly "package holds $file" contains "$work/contents" "./$file"

@@ -7,7 +7,8 @@
 # list's size and best row are announced, a refill takes no focus from the box being typed in,
 # the notes expose their texts, Enter applies a row and its results are announced, F8 brings
 # the calculator forward with the design window open; the choices, the picture and the grip
-# are named.
+# are named. Every box of both windows answers every text request at every offset with its own
+# text, the choices expose their values, and a box changed since its hint says nothing stale.
 # Usage: accessibility.sh KORVANE OUTPUT_DIR
 set -euo pipefail
 korvane=$1
@@ -32,6 +33,35 @@ heard_event() { # event, role, name's beginning
         '$1 == e && $2 == r && substr($3, 1, length(n)) == n { found = 1 } END { exit !found }'
 }
 announced() { heard_event object:state-changed:showing notification "$1"; }
+
+# Every text request of each showing box at every offset (accessible.py texts) answers, and
+# with the box's own text: a line or a paragraph is the whole text at every offset, a
+# character the one at the offset. The bound on each answer's time only tells a hang.
+check_text_requests() { # what
+    local answers="$out/text-requests-$1.txt" boxes
+    accessible texts >"$answers" 2>&1 || true
+    check "$1: every text request answers" "$(grep -c 'no answer' "$answers" || true)" 0
+    boxes=$(cut -f1 "$answers" | sort -u | wc -l)
+    check_that "$1: the boxes are asked" test "$boxes" -ge 5
+    # The whole text of each box, as the line at offset 0 gives it, and each answer against it.
+    check "$1: lines and characters are the box's own" "$(python3 -c '
+import sys
+asked = [(line.rstrip("\n").split("\t") + [""] * 5)[:5] + [line]
+         for line in open(sys.argv[1], encoding="utf-8")]
+whole = {box: answer for box, request, kind, offset, answer, _ in asked
+         if request == "GetTextAtOffset" and kind == "5" and offset == "0"}
+for box, request, kind, offset, answer, line in asked:
+    if request != "GetTextAtOffset":
+        continue
+    if answer.startswith("error"):
+        print("error", line, end="")
+    offset, kind = int(offset), int(kind)
+    if kind in (5, 6) and answer != whole[box]:
+        print("line", line, end="")
+    if kind == 0 and offset < len(whole[box]) and answer != whole[box][offset]:
+        print("character", line, end="")
+' "$answers")" ""
+}
 # The names of what was announced since the mark, a line each.
 announcements() {
     heard | awk -F'\t' '$1 == "object:state-changed:showing" && $2 == "notification" && $4 == 1 { print $3 }'
@@ -71,6 +101,7 @@ wait_announced "Enter on 计算: the results are announced" "震荡频率 F 3115
 check_that "the balloon shows to a reader as a tooltip" heard_event object:state-changed:showing "tool tip" "$warning"
 check "Enter on 计算 computed" "$(accessible description F | head -1)" \
     "$("$korvane" --calc --explain 4700 10 100 2>/dev/null | sed -n 's/^F  *//p')"
+check_text_requests calculator
 
 # Enter in a box does nothing: no calculation, no announcement.
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab # back to CT
@@ -82,13 +113,26 @@ xdotool key Tab Tab Tab # to F, which still holds the last result
 check "Enter in CT computes nothing" "$(copy_focused_box)" "3115. KHZ"
 check "Enter in CT announces nothing" "$(announcements)" ""
 
-# Shift+F1 in CT shows its hint where its tooltip shows; a reader hears it as a tooltip.
+# CT changed since the warning was written: its hint and description say only what it takes.
 xdotool key shift+Tab shift+Tab shift+Tab
+description=$(accessible description CT)
+check_that "a changed box's description speaks of no old value" \
+    test -n "$description" -a "${description#*4700}" = "$description"
+check_that "a changed box's description keeps its guide" grep -q "103 = 10 nF" <<<"$description"
+
+# Shift+F1 in CT shows its hint where its tooltip shows, and a reader hears it, also with the
+# pointer resting where the hint would open under the box.
+xdotool key ctrl+a
+xdotool type --delay 20 4700
+read -r ct_x ct_y < <(control_point CT)
+xdotool mousemove "$ct_x" "$((ct_y + 40))"
 set_mark
 xdotool key shift+F1
 hint_shown() { [ -n "$(accessible tooltip)" ]; }
 wait_for 200 hint_shown || true
+wait_announced "Shift+F1 in CT: a reader hears its hint" "$warning"
 check "Shift+F1 in CT shows its hint" "$(accessible tooltip | head -1)" "$warning"
+check_that "the hint stays shown with the pointer where it opens" hint_shown
 xdotool key Escape
 # Shift+F10 opens CT's menu (whose texts translation_C finds Chinese under this locale).
 set_mark
@@ -103,7 +147,8 @@ xdotool key Escape
 # a reader hears them one sentence after another, and the first begins each description.
 notes=$("$korvane" --design --frequency 100k --dead-time 5u | sed -n '2,$s/^# //p' | grep -v '^CT'$'\t')
 note=$(head -1 <<<"$notes")
-said_notes=$(awk 'NR > 1 { printf "。" } { printf "%s", $0 }' <<<"$notes")
+# What is news of a list: its lines after the first, the formula it is ranked by.
+news=$(awk 'NR > 2 { printf "。" } NR > 1 { printf "%s", $0 }' <<<"$notes")
 best=$("$korvane" --design --frequency 100k --dead-time 5u | fields CT RT/kΩ RD/Ω F T | head -1)
 IFS=$'\t' read -r b_ct b_rt b_rd b_f b_t <<<"$best"
 xdotool key F8
@@ -113,10 +158,22 @@ set_mark
 xdotool type --delay 20 100k
 xdotool key Tab Tab
 xdotool type --delay 20 5u
-wait_announced "the lines over the list are announced with the list" "${said_notes}。候选组合 10 行。第一行 CT $b_ct"
+wait_announced "the list is announced, its size and best row first" "候选组合 10 行。第一行 CT $b_ct"
 check_that "the best row's parts and results are announced" \
     grep -qF "，RT/kΩ $b_rt，RD/Ω $b_rd，F $b_f，T $b_t" <<<"$(announcements)"
-check "one announcement for the typing" "$(announcements | wc -l)" 1
+[ -z "$news" ] ||
+    check_that "the lines over the list that are news follow" grep -qF "T $b_t。$news" <<<"$(announcements)"
+check_that "the fixed line over the list is not announced" \
+    test "$(announcements | grep -cF "$note")" = 0
+# The target missing when the keyboard leaves the first box, then the list once the typing rests.
+check "the typing is announced as the keyboard leaves a box and as it rests" \
+    "$(announcements | sed 's/^\(候选组合\).*/\1/' | tr '\n' '|')" "死区时间未填写|候选组合|"
+check_text_requests "the design window"
+# The rows as a reader hears them: the first cell with the row's place, each with its column.
+roles=$(accessible roles)
+check_that "a row's first cell says its place and column" \
+    grep -qF "$(printf 'tree item\t第 1 行，共 10 行：CT %s ' "$b_ct")" <<<"$roles"
+check_that "a row's cell says its column" grep -qxF "$(printf 'tree item\tRT/kΩ %s' "$b_rt")" <<<"$roles"
 check "no refill takes the reader's focus" \
     "$(heard | awk -F'\t' '$1 ~ /focus/ && $4 == 1 && $2 ~ /cell|item|tree|table/ { print $2 " " $3 }')" ""
 list_role=tree
@@ -137,7 +194,7 @@ check "the reason exposes its text" "$(accessible about label 无法选出 | sed
 # Enter applies the best row (in a box Enter presses 代入计算器, the design window's default);
 # the calculator's results are announced.
 xdotool type --delay 20 100k
-wait_announced "the list is back" "${said_notes}"
+wait_announced "the list is back" "候选组合 10 行"
 set_mark
 xdotool key Return
 wait_announced "applying a row announces its results" "震荡频率 F $b_f，死区时间 T $b_t"
@@ -147,6 +204,9 @@ wait_announced "applying a row announces its results" "震荡频率 F $b_f，死
 roles=$(accessible roles)
 check_that "the choice 频率指 is named by its caption" grep -qx $'combo box\t频率指' <<<"$roles"
 check_that "the choice 电阻系列 is named by its caption" grep -qx $'combo box\t电阻系列' <<<"$roles"
+choices=$(accessible choices)
+check_that "the choice 死区要求 exposes its value" grep -qx $'死区要求\t目标 ± 偏差' <<<"$choices"
+check "every choice exposes a value" "$(grep -c $'\t.' <<<"$choices")" 5
 # (Qt's bridge names the image role "graphic".)
 picture=$(accessible about graphic 波形)
 check_that "the waveform is an image" grep -q $'^object:property-change:accessible-description\timage\t波形\t' "$log"

@@ -10,6 +10,13 @@ Usage: accessible.py PID tooltip       the text of the tooltip showing, or nothi
                                        "x y width height" on the screen of the showing
                                        control of that role and name, or nothing
        accessible.py PID roles         the role and name of each showing control, a line each
+       accessible.py PID choices       the name and the text of each showing combo box, a line
+                                       each
+       accessible.py PID texts         every text request of each showing box at every offset,
+                                       a line each: the box's name, the request, its boundary
+                                       or granularity, the offset, the answer and its offsets;
+                                       a request unanswered within a bound far above any
+                                       plausible time is written as "no answer"
        accessible.py PID about ROLE NAME
                                        the description of the showing control of that role
                                        and name, then "focusable" where it can take the focus
@@ -22,6 +29,14 @@ import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 COMPONENT = "org.a11y.atspi.Component"
+TEXT = "org.a11y.atspi.Text"
+# The boundaries of the older requests (character, word start and end, sentence start and end,
+# line start and end) and the granularities of GetStringAtOffset (character, word, sentence,
+# line, paragraph).
+BOUNDARIES = range(7)
+GRANULARITIES = range(5)
+# Far above any plausible answer's time; it only tells a hang from an answer.
+ANSWER_BOUND = 20
 SCREEN_COORDINATES = 0
 STATE_FOCUSABLE = 11
 STATE_SHOWING = 25
@@ -52,6 +67,30 @@ class Node:
     def extents(self):
         component = dbus.Interface(self.accessible, COMPONENT)
         return [int(v) for v in component.GetExtents(dbus.UInt32(SCREEN_COORDINATES))]
+
+    def text_requests(self):
+        """Each text request at each offset, from before the first character to past the last,
+        with its answer: (request, boundary, offset, answer)."""
+        text = dbus.Interface(self.accessible, TEXT)
+        count = int(self.properties.Get(TEXT, "CharacterCount"))
+        for offset in range(count + 1):
+            for request in ("GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"):
+                for boundary in BOUNDARIES:
+                    yield request, boundary, offset, self.ask(text, request, offset, boundary)
+            for granularity in GRANULARITIES:
+                yield ("GetStringAtOffset", granularity, offset,
+                       self.ask(text, "GetStringAtOffset", offset, granularity))
+
+    @staticmethod
+    def ask(text, request, offset, kind):
+        try:
+            answer = getattr(text, request)(dbus.Int32(offset), dbus.UInt32(kind),
+                                            timeout=ANSWER_BOUND)
+        except dbus.exceptions.DBusException as fault:
+            if fault.get_dbus_name() == "org.freedesktop.DBus.Error.NoReply":
+                return "no answer"
+            return "error " + fault.get_dbus_name()
+        return "\t".join([str(answer[0]), str(int(answer[1])), str(int(answer[2]))])
 
     def children(self):
         return [Node(self.bus, n, p) for n, p in self.accessible.GetChildren()]
@@ -104,6 +143,18 @@ def main():
                 if node.has(STATE_FOCUSABLE):
                     print("focusable")
                 break
+    elif what == "choices":
+        for node in app.descendants():
+            if node.role() == "combo box" and node.showing():
+                text = dbus.Interface(node.accessible, TEXT)
+                print(f"{node.get('Name')}\t{text.GetText(0, -1, timeout=ANSWER_BOUND)}")
+    elif what == "texts":
+        for node in app.descendants():
+            if node.role() == "text" and node.showing():
+                for request, kind, offset, answer in node.text_requests():
+                    print(f"{node.get('Name')}\t{request}\t{kind}\t{offset}\t{answer}", flush=True)
+                    if answer == "no answer":
+                        sys.exit("accessible.py: the program answers no more")
     elif what == "roles":
         for node in app.descendants():
             if node.showing():

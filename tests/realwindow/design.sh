@@ -44,20 +44,6 @@ click_accessible() { # role, name
     xdotool mousemove "$((x + w / 2))" "$((y + h / 2))" click 1
 }
 
-# Whether the whole window, frame included, lies on the screen. Prints "yes" or what it found.
-on_screen() { # window
-    local x y w h l r t b extents
-    read -r x y w h < <(geometry_of "$1")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
-    local sw=${xsession_screen%x*} sh=${xsession_screen#*x}
-    if ((x - l >= 0 && y - t >= 0 && x + w + r <= sw && y + h + b <= sh)); then
-        echo yes
-    else
-        echo "frame $((w + l + r))x$((h + t + b)) at $((x - l)),$((y - t)) on ${xsession_screen}"
-    fi
-}
-
 # What the command line lists for the target, row by row: CT RT RD F T, tab-separated.
 expected=$("$korvane" --design --frequency 100k --dead-time 500n | fields CT RT/kΩ RD/Ω F T)
 row() { sed -n "$1p" <<<"$expected" | cut -f"$2"; } # row, field
@@ -89,7 +75,7 @@ xdotool type --delay 20 500n
 
 if [ "$scale" = 1 ]; then
     # The second row, by its frequency, which no other row shows.
-    click_accessible "tree item" "$(row 2 4)" || true
+    click_accessible "tree item" "F $(row 2 4)" || true
     click_accessible "push button" "代入计算器" || true
     chosen=2
 else

@@ -50,6 +50,20 @@ place() { # window
     read -r x y _ < <(geometry_of "$1") && echo "$x,$y"
 }
 
+# Whether the whole window, frame included, lies on the screen (xsession_screen). Prints "yes" or what it found.
+on_screen() { # window
+    local x y w h l r t b extents
+    read -r x y w h < <(geometry_of "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+    local sw=${xsession_screen%x*} sh=${xsession_screen#*x}
+    if ((x - l >= 0 && y - t >= 0 && x + w + r <= sw && y + h + b <= sh)); then
+        echo yes
+    else
+        echo "frame $((w + l + r))x$((h + t + b)) at $((x - l)),$((y - t)) on ${xsession_screen}"
+    fi
+}
+
 # Sets window to the program's visible window named Korvane (of the process pid unless
 # window_owner is "any"), or to nothing; succeeds when there is one.
 find_window() {

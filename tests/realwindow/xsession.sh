@@ -1,6 +1,6 @@
 # A private X server (Xvfb) with the openbox window manager for the scripts that drive a
 # window; source it. Its screen is 1024x768 unless xsession_screen says otherwise
-# ("1366x768"). Sets DISPLAY, and xsession_dir: a private folder for the session's files,
+# ("1366x768"); openbox reads xsession_openbox_config where it is set. Sets DISPLAY, and xsession_dir: a private folder for the session's files,
 # also its XDG_RUNTIME_DIR. Stops the session on exit, with every process handed to
 # xsession_track. It leaves the caller's shell options as they are.
 
@@ -43,7 +43,8 @@ xsession_track $!
 wait_for 100 test -s "$xsession_dir/display" ||
     { echo "Xvfb did not start" >&2; cat "$xsession_dir/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(cat "$xsession_dir/display")"
-openbox >"$xsession_dir/openbox.log" 2>&1 &
+openbox ${xsession_openbox_config:+--config-file "$xsession_openbox_config"} \
+    >"$xsession_dir/openbox.log" 2>&1 &
 xsession_track $!
 xsession_wm_running() { wmctrl -m >/dev/null 2>&1; }
 wait_for 100 xsession_wm_running || { echo "openbox did not start" >&2; exit 1; }

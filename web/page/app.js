@@ -186,6 +186,11 @@
     for (const name of ['ct', 'rt', 'rd']) if (name in link) element(name.toUpperCase()).value = link[name];
     korvaneDesign.fill(link);
     keepHints();
+    // The focus in CT, as in the window, without its hint: that opens once the visitor acts.
+    const root = document.documentElement;
+    root.classList.add('focus-given');
+    const acted = () => root.classList.remove('focus-given');
+    for (const kind of ['keydown', 'pointerdown']) document.addEventListener(kind, acted, { once: true, capture: true });
     element('CT').focus();
     element('copy-results').addEventListener('click', copyResults);
     showWaveforms = korvaneWaveform.picture(element('calculator-waveform'), element('calculator-legend'));
@@ -213,44 +218,90 @@
     for (const id of ['F', 'T']) element(id).removeAttribute('placeholder');
 
     // No box holds more than any value needs, as in the desktop's window; a link's longer
-    // value is cut as the module cuts a box's text.
-    for (const box of document.querySelectorAll('input.box, input.entry')) {
+    // value is cut as the module cuts a box's text. A list of parts is cut after its last
+    // whole value, pasted or linked, and the note beside it says which values were left out.
+    for (const box of document.querySelectorAll('input.box, input.entry:not(.part)')) {
       box.maxLength = korvane.maxTextLength();
       box.value = korvane.boxText(box.value);
     }
-
-    // A row of the design fills the three boxes and computes, as 计算 would.
-    korvaneDesign.start(korvane, separator, (row) => {
-      element('CT').value = row.ct;
-      element('RT').value = row.rt;
-      element('RD').value = row.rd;
-      compute();
-      form.scrollIntoView({ block: 'nearest' });
-    });
+    for (const box of document.querySelectorAll('input.part')) {
+      const cutWhole = () => {
+        if (box.value.length <= korvane.maxTextLength()) return;
+        const list = korvane.listText(box.value, box.dataset.box);
+        box.value = list.text;
+        element(box.id + '-cut').textContent = list.note;
+      };
+      cutWhole();
+      box.addEventListener('input', cutWhole);
+    }
 
     const link = linkValues();
     if ('ct' in link || 'rt' in link || 'rd' in link || asked) compute();
-    performance.mark('korvane-ready');
-    document.documentElement.dataset.ready = 'true';
+    performance.mark('korvane-calculator-ready');
+
+    // The design's module once the calculator has answered: a row fills the three boxes and
+    // computes, as 计算 would.
+    loadDesign().then((design) => {
+      korvaneDesignList.start(design, separator, (row) => {
+        element('CT').value = row.ct;
+        element('RT').value = row.rt;
+        element('RD').value = row.rd;
+        compute();
+        form.scrollIntoView({ block: 'nearest' });
+      });
+      performance.mark('korvane-ready');
+      document.documentElement.dataset.ready = 'true';
+    }, failed);
   }
 
-  // A returning visitor's browser looks for a new version when it likes, seconds after the
-  // page has loaded; the page asks at once, so that a new version is in place by the next
-  // reload, and says when it is ready, to be taken with one tap. A first visit registers the
-  // worker once the page has loaded, so that its downloads do not hold up the first result on
-  // a slow network.
+  // The design's module and the list's script, whose files the page names.
+  function loadDesign() {
+    const [moduleScript, code, listScript] = document.querySelector('meta[name="korvane-design-module"]').content.split(' ');
+    const load = (src) => new Promise((resolve, reject) => {
+      const tag = document.createElement('script');
+      tag.src = src;
+      tag.onload = resolve;
+      tag.onerror = reject;
+      document.head.appendChild(tag);
+    });
+    return Promise.all([load(moduleScript), load(listScript)])
+      .then(() => createKorvaneDesign({ locateFile: () => code }));
+  }
+
+  function failed(error) {
+    element('loading').textContent = '';
+    element('failure').hidden = false;
+    console.error(error);
+  }
+
+  // A returning visitor's browser looks for a new worker when it likes: Firefox soon, Chromium
+  // a second after a load ends, which a reload every second or two puts off again and again.
+  // So the page asks its worker at once whether the server serves a version other than its own;
+  // where it does, the worker takes the page from the server from then on (the next reload
+  // shows the new version, its unchanged files still from the worker's copies), and the page
+  // says that the new version is ready, to be taken with one tap. The same once a new worker is
+  // in place. A first visit registers the worker once the page has loaded, so that its
+  // downloads do not hold up the first result on a slow network.
   function keepOffline() {
     if (!('serviceWorker' in navigator)) return;
     const container = navigator.serviceWorker;
-    const returning = !!container.controller;
-    container.addEventListener('controllerchange', () => {
-      if (!returning) return;
-      element('new-version').hidden = false;
-    });
+    const own = document.querySelector('meta[name="korvane-version"]').content;
+    const learn = () => {
+      if (!container.controller) return;
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (event) => {
+        if (!event.data) return;
+        element('new-version').hidden = false;
+        container.ready.then((registration) => registration.update()).catch(() => {});
+      };
+      container.controller.postMessage({ pageVersion: own }, [channel.port2]);
+    };
     const register = () =>
       container.register('sw.js', { updateViaCache: 'none' }).catch((error) => console.warn(error));
-    if (returning) container.ready.then((registration) => registration.update()).catch(() => {});
-    else if (document.readyState === 'complete') register();
+    if (container.controller) {
+      container.addEventListener('controllerchange', learn);
+      learn();
+    } else if (document.readyState === 'complete') register();
     else window.addEventListener('load', register, { once: true });
   }
 
@@ -282,10 +333,7 @@
   });
   // The module's script comes after the body.
   document.addEventListener('DOMContentLoaded', () => {
-    createKorvane().then(start, (error) => {
-      element('loading').textContent = '';
-      element('failure').hidden = false;
-      console.error(error);
-    });
+    const code = element('calculator-module').href;
+    createKorvane({ locateFile: () => code }).then(start, failed);
   });
 })();

@@ -266,7 +266,7 @@ async function checkDesign(page) {
   check('the address holds the targets', await page.evaluate(() => {
     const query = new URLSearchParams(location.search);
     return `${query.get('f')} ${query.get('d')} ${query.get('dev')}`;
-  }), '100k 500n ±10%');
+  }), '100k 500n 10');
   const picture = await page.$eval('#design-waveform', (svg) => ({
     traces: svg.querySelectorAll('polyline').length, dead: svg.querySelectorAll('rect.dead').length,
     words: [...svg.querySelectorAll('text')].map((t) => t.textContent).join(' '),
@@ -488,7 +488,7 @@ async function checkSlowStart(browser, origin) {
   await page.goto(origin + '/', { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#CT');
   const loading = () => page.$eval('#loading', (e) => (e.hidden ? '' : e.textContent));
-  const early = (await page.$eval('html', (e) => e.dataset.ready)) !== 'true';
+  const early = await page.evaluate(() => performance.getEntriesByName('korvane-calculator-ready').length === 0);
   check('on a slow first visit the page says the calculation is loading', early ? await loading() : '正在载入计算……',
         '正在载入计算……');
   await page.type('#CT', '103');
@@ -497,7 +497,7 @@ async function checkSlowStart(browser, origin) {
   await page.keyboard.press('Tab');
   await page.type('#RD', '100');
   await page.keyboard.press('Enter');
-  if (early && (await page.$eval('html', (e) => e.dataset.ready)) !== 'true')
+  if (early && await page.evaluate(() => performance.getEntriesByName('korvane-calculator-ready').length === 0))
     check('Enter meanwhile is taken, and said so', await loading(), '正在载入计算……载入后即计算');
   await ready(page);
   await page.waitForFunction(() => document.getElementById('F').value !== '');
@@ -565,24 +565,29 @@ async function checkFetchedOnce(browser) {
   await server.stop();
 }
 
-// Printed: one A4 page, no buttons, the selected design row in black on white and no other row.
+// Printed: one A4 page, no buttons, every design row in black on white, the selected one bold,
+// and no focus ring on the focused box.
 async function checkPrint(browser, origin) {
   const page = await open(browser, origin + '/?ct=103&rt=10&rd=100&f=100k&d=500n');
+  await page.mouse.click(...(await middleOf(page, 'CT')));
   await page.emulateMediaType('print');
   const printed = await page.evaluate(() => {
     const shown = (e) => getComputedStyle(e).display !== 'none';
     const rows = [...document.querySelectorAll('#design-list tbody tr')].filter(shown);
-    const cell = rows[0] && rows[0].cells[0];
+    const look = (row) => `${getComputedStyle(row).backgroundColor} ${getComputedStyle(row.cells[0]).color} ${getComputedStyle(row.cells[0]).fontWeight}`;
     return {
       buttons: [...document.querySelectorAll('button')].filter((b) => b.getClientRects().length > 0).length,
       rows: rows.length,
-      row: cell ? `${getComputedStyle(rows[0]).backgroundColor} ${getComputedStyle(cell).color}` : '',
-      results: `${document.getElementById('F').value} ${shown(document.getElementById('design-waveform'))}`,
+      selected: rows[0] ? look(rows[0]) : '',
+      other: rows[1] ? look(rows[1]) : '',
+      results: `${document.getElementById('F').value} ${shown(document.getElementById('calculator-waveform'))}`,
+      focus: `${document.activeElement.id} ${getComputedStyle(document.activeElement).outlineStyle}`,
     };
   });
-  check('printed: no buttons, the selected row alone, black on white, the results and the waveforms',
+  check('printed: no buttons, every row black on white, the selected one bold, the results and their waveforms, no focus ring',
         JSON.stringify(printed),
-        JSON.stringify({ buttons: 0, rows: 1, row: 'rgb(255, 255, 255) rgb(0, 0, 0)', results: '14.64 KHZ true' }));
+        JSON.stringify({ buttons: 0, rows: 10, selected: 'rgb(255, 255, 255) rgb(0, 0, 0) 700',
+          other: 'rgb(255, 255, 255) rgb(0, 0, 0) 400', results: '14.64 KHZ true', focus: 'CT none' }));
   await page.screenshot({ path: path.join(shots, 'web-print.png'), fullPage: true });
   const pdf = await page.pdf({ format: 'A4', printBackground: true });
   check('and on one A4 page', (Buffer.from(pdf).toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length, 1);
@@ -662,7 +667,7 @@ async function main() {
     const requested = [];
     page.on('request', (request) => requested.push(request.url()));
     const problems = [];
-    page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(`${m.text()} (${m.location().url})`); });
     page.on('pageerror', (e) => problems.push(String(e)));
     await page.setViewport({ width: 1366, height: 768 });
 
@@ -684,6 +689,16 @@ async function main() {
     await page.goto(origin + '/?ct=' + '7'.repeat(5000) + '&rt=10&rd=100');
     await ready(page);
     check('nor from a link', (await value(page, 'CT')).length, 400);
+    // A list of parts is cut after its last whole value: 10.55, which the 400th character
+    // parts, is left out whole, and the note beside the lists says so; the rows take 4.3 alone.
+    await page.goto(origin + '/?f=100k&d=500n&frt=' + encodeURIComponent('4.3 '.repeat(99) + '10.55 6.8'));
+    await ready(page);
+    check('a linked list cut after its last whole value', (await value(page, 'design-rt')).split(' ').pop(), '4.3');
+    check('the note says which values were left out', await page.$eval('#design-rt-cut', (e) => e.textContent),
+          'RT 的列表超过 400 个字符，只留下了前 99 个值；略去了 10.55、6.8');
+    check('the rows take the values listed', [...new Set((await page.$$eval('#design-list tbody tr td.rt',
+          (cells) => cells.map((c) => c.textContent))))].join(' '), '4.3');
+    check('the address keeps whole values', new URL(page.url()).searchParams.get('frt').split(' ').pop(), '4.3');
 
     await page.goto(origin + '/');
     await ready(page);

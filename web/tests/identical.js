@@ -27,7 +27,7 @@ function cases() {
   for (const [ct, rt, rd, separator, group] of allCases(testsDir)) {
     all.push({
       what: JSON.stringify([ct, rt, rd, separator, group]), kind: 'calc', fields: [separator, ct, rt, rd, group],
-      web: (k) => k.calculate(ct, rt, rd, separator, group),
+      web: (k) => k.calculator.calculate(ct, rt, rd, separator, group),
     });
   }
   for (const [targets, separator] of designCases()) {
@@ -35,12 +35,19 @@ function cases() {
     const texts = Object.entries(targets).flat();
     all.push({
       what: JSON.stringify([targets, separator]), kind: 'design', fields: [separator, ...texts],
-      web: (k) => k.design(targets, separator),
+      web: (k) => k.design.design(targets, separator),
     });
   }
   for (const separator of ['.', ','])
-    all.push({ what: separator, kind: 'defaults', fields: [separator], web: (k) => k.designDefaults(separator) });
+    all.push({ what: separator, kind: 'defaults', fields: [separator], web: (k) => k.design.designDefaults(separator) });
   return all;
+}
+
+// One of the site's modules, its files named after their contents (korvane.0123456789.js).
+function siteModule(stem) {
+  const file = (extension) => path.join(site, fs.readdirSync(site)
+    .find((name) => new RegExp(`^${stem}\\.[0-9a-f]+\\.${extension}$`).test(name)));
+  return require(path.resolve(file('js')))({ wasmBinary: fs.readFileSync(file('wasm')) });
 }
 
 function nativeTexts(list) {
@@ -51,9 +58,7 @@ function nativeTexts(list) {
 
 async function main() {
   const list = cases();
-  const korvane = await require(path.resolve(site, 'korvane.js'))({
-    wasmBinary: fs.readFileSync(path.join(site, 'korvane.wasm')),
-  });
+  const korvane = { calculator: await siteModule('korvane'), design: await siteModule('korvane-design') };
   const native = nativeTexts(list);
   if (native.length !== list.length) {
     console.log(`not ok - the native program answered ${native.length} of ${list.length} cases`);

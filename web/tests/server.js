@@ -1,23 +1,32 @@
-// A static server for the site, on 127.0.0.1 and a free port, for the browser test to start
-// and stop: the files of one folder with their types, nothing else; a file's .br or .gz beside
-// it to a browser that takes that encoding, as servers that serve precompressed files do. A slow
-// network where told: each answer waits latency ms, and all of them share bytesPerSecond; and
-// where hold(path) gives a promise, that file's answer waits for it too.
+// The site as `make serve` serves it (scripts/serve.py: each file compressed, with its caching),
+// on 127.0.0.1 and a free port, for the browser tests to start and stop, behind a line of their
+// own: a slow network where told, each answer waiting latency ms and all of them sharing
+// bytesPerSecond; and where hold(path) gives a promise, that file's answer waits for it too.
 'use strict';
-const fs = require('fs');
+const { spawn } = require('child_process');
 const http = require('http');
 const path = require('path');
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
-  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
-};
+// The project's server on a free port: resolves to its port and the child.
+function siteServer(folder) {
+  return new Promise((resolve, reject) => {
+    const child = spawn('python3', [path.join(__dirname, '../../scripts/serve.py'), folder, '0'], {
+      stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, KORVANE_SERVE_QUIET: '1' },
+    });
+    let said = '';
+    child.stdout.on('data', (data) => {
+      said += data;
+      const found = /127\.0\.0\.1:(\d+)/.exec(said);
+      if (found) resolve({ port: Number(found[1]), child });
+    });
+    child.on('exit', () => reject(new Error(`serve.py ended: ${said}`)));
+  });
+}
 
-// Resolves to { origin, stop(), sent() } once the server listens; sent() gives how many times
+// Resolves to { origin, port, stop(), sent() } once the line listens, on port where one is given; sent() gives how many times
 // each path was sent whole (a 304 to a browser that has it sends nothing).
-function serve(folder, { latency = 0, bytesPerSecond = 0, hold = () => null } = {}) {
-  const root = path.resolve(folder);
+async function serve(folder, { latency = 0, bytesPerSecond = 0, hold = () => null, port = 0 } = {}) {
+  const site = await siteServer(path.resolve(folder));
   const sent = new Map();
   // When the shared line is next free, in ms of the clock.
   let free = 0;
@@ -40,43 +49,34 @@ function serve(folder, { latency = 0, bytesPerSecond = 0, hold = () => null } = 
     }
     response.end();
   }
-  const server = http.createServer((request, response) => {
+  const line = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    // The file's date, so that a browser can ask whether it changed.
-    const modified = fs.statSync(file).mtime;
-    modified.setMilliseconds(0);
-    const since = Date.parse(request.headers['if-modified-since'] || '');
-    if (!Number.isNaN(since) && modified.getTime() <= since) {
-      send(name, response, 304, { 'Cache-Control': 'no-cache', 'Last-Modified': modified.toUTCString() }, Buffer.alloc(0));
-      return;
-    }
-    sent.set(name, (sent.get(name) || 0) + 1);
-    const accepted = String(request.headers['accept-encoding'] || '');
-    const encoding = [['br', '.br'], ['gzip', '.gz']].find(([name, suffix]) =>
-      new RegExp(`\\b${name}\\b`).test(accepted) && fs.existsSync(file + suffix));
-    const headers = {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-cache',
-      'Vary': 'Accept-Encoding',
-      'Last-Modified': modified.toUTCString(),
-    };
-    if (encoding) headers['Content-Encoding'] = encoding[0];
-    send(name, response, 200, headers, fs.readFileSync(encoding ? file + encoding[1] : file));
+    const asked = http.request({ host: '127.0.0.1', port: site.port, path: request.url, method: request.method,
+      headers: request.headers }, (answer) => {
+      const pieces = [];
+      answer.on('data', (piece) => pieces.push(piece));
+      answer.on('end', () => {
+        if (answer.statusCode === 200) sent.set(name, (sent.get(name) || 0) + 1);
+        const headers = { ...answer.headers };
+        delete headers.connection;
+        delete headers['keep-alive'];
+        send(name, response, answer.statusCode, headers, Buffer.concat(pieces));
+      });
+    });
+    asked.on('error', () => response.writeHead(502).end());
+    request.pipe(asked);
   });
   return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
+    line.once('error', reject);
+    line.listen(port, '127.0.0.1', () => {
       resolve({
-        origin: `http://127.0.0.1:${server.address().port}`,
+        origin: `http://127.0.0.1:${line.address().port}`, port: line.address().port,
         sent: () => new Map(sent),
         stop: () => new Promise((done) => {
-          server.close(done);
-          server.closeAllConnections();
+          site.child.removeAllListeners('exit');
+          site.child.kill();
+          line.close(done);
+          line.closeAllConnections();
         }),
       });
     });

@@ -34,18 +34,37 @@ check_that "the visitors' cases: a slow network, links in two languages, a print
     env NODE_PATH="$here/../node_modules" KORVANE_SCREENSHOTS="$out" node "$here/visitor.js" "$site"
 
 check_that "a returning visitor gets the new version" \
-    env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site"
+    env NODE_PATH="$here/../node_modules" node "$here/update.js" "$site" "$wasm" "$here/../.."
 
-# What a visitor loads: raw, and as a server that sends the precompressed files sends them (the
-# .br where there is one, else the .gz, else the file).
-raw=0 gz=0 best=0
-for f in "$site"/*; do
-    case $f in *.gz | *.br) continue ;; esac
-    size=$(stat -c %s "$f")
-    raw=$((raw + size))
-    if [ -f "$f.gz" ]; then gz=$((gz + $(stat -c %s "$f.gz"))); else gz=$((gz + size)); fi
-    if [ -f "$f.br" ]; then best=$((best + $(stat -c %s "$f.br"))); elif [ -f "$f.gz" ]; then
-        best=$((best + $(stat -c %s "$f.gz"))); else best=$((best + size)); fi
-done
-echo "# the site: $raw bytes raw, $gz bytes with its .gz files, $best bytes with its .br files"
+# What make serve sends, as a browser reads the headers: the compressed file where the browser
+# takes it, a year's caching for a file named after its contents, a check each time for the
+# page, and 304 where the browser has the page's own date.
+KORVANE_SERVE_QUIET=1 python3 "$here/../../scripts/serve.py" "$site" 0 >"$work/serve.txt" &
+serving=$!
+for _ in $(seq 1 100); do grep -q 127.0.0.1 "$work/serve.txt" && break; sleep 0.1; done
+origin=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/serve.txt")
+module=$(cd "$site" && ls korvane.*.wasm | grep -v -E '\.(br|gz)$')
+headers() { curl -s -o /dev/null -D - "$@" | tr -d '\r' | grep -i -E '^(HTTP|content-encoding|cache-control|vary)' | tr '\n' ' '; }
+check "make serve sends the module compressed, to be kept for a year" \
+    "$(headers -H 'Accept-Encoding: gzip, deflate, br' "$origin/$module")" \
+    "HTTP/1.1 200 OK Content-Encoding: br Cache-Control: public, max-age=31536000, immutable Vary: Accept-Encoding "
+check "and gzip to a browser that takes no brotli" \
+    "$(headers -H 'Accept-Encoding: gzip' "$origin/$module" | grep -o 'Content-Encoding: [a-z]*')" "Content-Encoding: gzip"
+check "and the page to be checked each time" \
+    "$(headers -H 'Accept-Encoding: br' "$origin/")" "HTTP/1.1 200 OK Content-Encoding: br Cache-Control: no-cache Vary: Accept-Encoding "
+check "and 304 where the page has not changed since" \
+    "$(headers -H "If-Modified-Since: $(date -u -R -r "$site/index.html" | sed 's/+0000/GMT/')" "$origin/" | cut -d' ' -f1-2)" "HTTP/1.1 304"
+kill "$serving"
+wait "$serving" 2>/dev/null
+
+# What a visitor loads, raw and compressed, as the README gives it: its table is this build's.
+bash "$here/sizes.sh" "$site" >"$work/sizes.md"
+sed -n '/^<!-- sizes: /,/^<!-- end of sizes -->/p' "$here/../../README.md" | sed '1d;$d' >"$work/readme-sizes.md"
+if cmp -s "$work/sizes.md" "$work/readme-sizes.md"; then
+    passed "the README's sizes are this build's"
+else
+    failed "the README's sizes are not this build's (bash web/tests/sizes.sh $site writes them):"
+    diff "$work/readme-sizes.md" "$work/sizes.md"
+fi
+sed 's/^/# /' "$work/sizes.md"
 checks_done

@@ -50,7 +50,7 @@ const movedBetween = (page, before, after) => page.evaluate((before, after) => [
 async function checkWhileLoading(name) {
   let release;
   const module = new Promise((resolve) => { release = resolve; });
-  const server = await serve(site, { ...slow, hold: (file) => (file === '/korvane.wasm' ? module : null) });
+  const server = await serve(site, { ...slow, hold: (file) => (/^\/korvane\.[0-9a-f]+\.wasm$/.test(file) ? module : null) });
   const browser = await launch(name);
   try {
     const page = await browser.newPage();
@@ -155,6 +155,14 @@ async function checkLinks(name, origin) {
   try {
     const page = await open(chinese, link);
     check(`${name}: and the same rows in Chinese`, (await rowCells(page)).join(' / '), rows.join(' / ').split(',').join('.'));
+    check(`${name}: the link's plain deviation shows in its box as the box writes it`, await value(page, 'design-deviation'), '±7.5%');
+
+    // A link of before, its tolerance with its ± and %, reads as the plain one and is written plain.
+    await page.goto(origin + '/?f=100k&d=0.5u&dev=%C2%B17.5%25');
+    await ready(page);
+    check(`${name}: an old link's ±7.5% reads as 7.5`, `${await value(page, 'design-deviation')} ${(await rowCells(page)).join(' / ')}`,
+      `±7.5% ${rows.join(' / ').split(',').join('.')}`);
+    check(`${name}: and the address carries it plain`, new URL(await page.evaluate(() => location.href)).searchParams.get('dev'), '7.5');
 
     await page.goto(origin + '/?F=100k&D=500n&CS=E7&rs=x');
     await ready(page);
@@ -191,6 +199,8 @@ async function checkPrint(name, origin, work) {
       await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) =>
         requestAnimationFrame(() => requestAnimationFrame(done)))));
       const columns = await page.$$eval('#design-list thead th', (ths) => ths.map((th) => th.textContent));
+      const listed = await page.$$eval('#design-list tbody tr', (rows) => rows.map((row) => row.cells[0].textContent));
+      const said = await page.$eval('#design-question', (p) => p.textContent);
       const pdf = path.join(work, `${name}-${dark ? 'dark' : 'light'}.pdf`);
       fs.writeFileSync(pdf, await page.pdf({ format: 'A4', printBackground: true }));
       const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
@@ -198,6 +208,12 @@ async function checkPrint(name, origin, work) {
       check(`${name}, ${dark ? 'dark' : 'light'}: printed on one page`, pages, 1);
       checkThat(`${name}, ${dark ? 'dark' : 'light'}: the print carries CT's warning and the RD 0 note`,
         text.includes('CT 按代码读：4700 即 47 pF') && text.includes('RD 为 0'), text);
+      // Every listed row, by its CT, and the question the list answers, its first words at least
+      // (a long line wraps on paper).
+      const flat = text.replace(/\s+/g, '');
+      const rowsFound = listed.filter((ct) => flat.includes(ct.replace(/\s+/g, ''))).length;
+      check(`${name}, ${dark ? 'dark' : 'light'}: the print holds every listed row and the question`,
+        `${rowsFound} of ${listed.length}, ${flat.includes(said.replace(/\s+/g, '').slice(0, 30))}`, `${listed.length} of ${listed.length}, true`);
       // Each column's name, whole and inside the page's printable width.
       const words = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
       const width = Number(/<page width="([\d.]+)"/.exec(words)[1]);
@@ -235,6 +251,85 @@ async function checkPrint(name, origin, work) {
     differ === 0 ? 'the same' : `${differ} pixels differ, within ${box.join(' ')}`, 'the same');
 }
 
+// The texts that do not show whole: a box's text or placeholder wider than its room, and an
+// element whose content is wider than the box that clips it.
+const cutTexts = (page) => page.evaluate(() => {
+  const measure = document.createElement('canvas').getContext('2d');
+  const found = [];
+  for (const e of document.querySelectorAll('body *')) {
+    if (!e.getClientRects().length || e.closest('[hidden], .sr-only, .hint, svg')) continue;
+    // What is hidden from the eye and kept for the ear, as the cards' column names.
+    let clipped = false;
+    for (let a = e; a && !clipped; a = a.parentElement) clipped = getComputedStyle(a).clipPath !== 'none';
+    if (clipped) continue;
+    const style = getComputedStyle(e);
+    if (e.matches('input:not([type="radio"]):not([type="checkbox"])')) {
+      const text = e.value || e.placeholder;
+      measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const room = e.getBoundingClientRect().width - ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
+        .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+      if (text && measure.measureText(text).width > room + 1) found.push(`#${e.id} "${text}"`);
+    } else if (style.overflowX !== 'visible' && e.scrollWidth > e.clientWidth + 1) {
+      found.push(`${e.tagName.toLowerCase()}${e.id ? '#' + e.id : ''}.${e.className} ${e.scrollWidth - e.clientWidth} px`);
+    } else if (e.children.length === 0 && e.textContent.trim()) {
+      // A line of text beyond the screen's edge.
+      const r = e.getBoundingClientRect();
+      if (r.right > document.documentElement.clientWidth + 1) found.push(`${e.tagName.toLowerCase()}.${e.className} "${e.textContent.trim().slice(0, 20)}"`);
+    }
+  }
+  return found;
+});
+
+// How the page sits at a laptop's size and on a phone: no hint opens at the start, no text is
+// cut; on the phone every control is at least 44 px high and the selected card's spread and
+// actions come right after it.
+async function checkLayout(name, origin) {
+  const browser = await launch(name);
+  try {
+    for (const [width, height, touch] of [[1366, 768, false], [390, 844, true]]) {
+      const size = `${width}×${height}`;
+      const page = await open(browser, origin + '/?ct=4700&rt=10&rd=100&f=100k&d=500n', { width, height, touch });
+      const hints = await page.$$eval('.hint', (all) => all.filter((h) => getComputedStyle(h).display !== 'none').map((h) => h.id));
+      check(`${name} at ${size}: the focus starts in CT, and no hint opens unasked`,
+        `${await page.evaluate(() => document.activeElement.id)} ${hints.join(' ')}`, 'CT ');
+      const press = async (selector) => {
+        await page.$eval(selector, (e) => e.scrollIntoView({ block: 'center' }));
+        const [x, y] = await page.$eval(selector, (e) => {
+          const r = e.getBoundingClientRect();
+          return [r.x + r.width / 2, r.y + r.height / 2];
+        });
+        if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
+      };
+      await press('#Command1');
+      await page.mouse.move(0, 0);
+      check(`${name} at ${size}: no text is cut`, (await cutTexts(page)).join(', '), '');
+      if (!touch) {
+        await page.close();
+        continue;
+      }
+      const low = await page.evaluate(() => [...document.querySelectorAll('button, select, input')]
+        .filter((e) => e.getClientRects().length && !e.closest('[hidden], .sr-only'))
+        .map((e) => (e.type === 'radio' ? e.closest('label') : e))
+        .filter((e) => e.getBoundingClientRect().height < 44)
+        .map((e) => `${e.id || e.textContent.trim() || e.tagName} ${e.getBoundingClientRect().height.toFixed(0)} px`));
+      check(`${name} at ${size}: every control is at least 44 px high`, low.join(', '), '');
+      await press('#design-list tbody tr[aria-selected="false"]');
+      const apart = await page.evaluate(() => {
+        const card = document.querySelector('#design-list tbody tr[aria-selected="true"]').getBoundingClientRect();
+        const [apply, copy, spread] = ['design-apply', 'design-copy', 'design-spread']
+          .map((id) => document.getElementById(id).getBoundingClientRect());
+        return Math.max(apply.top, copy.top, spread.top) - card.bottom < 400 && spread.top >= card.bottom;
+      });
+      checkThat(`${name} at ${size}: a tapped card's spread and actions come right after it`, apart);
+      await press('#design-apply');
+      check(`${name} at ${size}: and its 代入计算器 hands its row over`, await page.$eval('#RD', (b) => b.value), '120');
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-visitor-'));
   const server = await serve(site);
@@ -243,6 +338,7 @@ async function main() {
       await checkWhileLoading(name);
       await reportFirstResult(name);
       await checkLinks(name, server.origin);
+      await checkLayout(name, server.origin);
       await checkPrint(name, server.origin, work);
     }
   } finally {

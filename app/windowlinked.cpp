@@ -1,0 +1,10 @@
+#include "app/windowmain.h"
+#include "app/windowstart.h"
+
+namespace korvane {
+
+int StartWindow(char *argv[]) {
+    return RunWindow(argv);
+}
+
+} // namespace korvane
