@@ -106,12 +106,15 @@ all_chinese() { # caption
     ! LC_ALL=C.UTF-8 grep -v -P '[\x{4e00}-\x{9fff}]' <<<"$texts" | grep -q .
 }
 
-# The prefix's files and registry keys, leaving out what wine itself writes as programs run:
-# its temporary folders and the font associations it makes when a program first draws text.
+# The prefix's files and registry keys, the temporary folders included, leaving out what wine
+# itself writes as programs run: the font associations it makes when a program first draws
+# text, its console's settings when a console first opens in the X session, and its
+# debugger's key.
 snapshot() {
-    (cd "$prefix/drive_c" && find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune \
-        -o -path './users/*/AppData/Local/Temp' -prune -o -print | sort)
-    grep -h '^\[' "$prefix"/*.reg | sed 's/ [0-9]*$//' | grep -v '^\[System\\\\CurrentControlSet\\\\Control\\\\FontAssoc' | sort
+    (cd "$prefix/drive_c" && find . | sort)
+    grep -h '^\[' "$prefix"/*.reg | sed 's/ [0-9]*$//' |
+        grep -v -e '^\[System\\\\CurrentControlSet\\\\Control\\\\FontAssoc' -e '^\[Console\]' \
+            -e '^\[Software\\\\Wine\\\\WineDbg\]' | sort
 }
 # The values of a registry key as name=value lines (strings decoded, numbers as wine writes
 # them, dword:0000002a), read from the prefix's registry files once wine has written them

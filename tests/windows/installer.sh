@@ -3,7 +3,9 @@
 # prefix: a first install for one user through every page (each in Chinese, each page's
 # picture in the screenshots folder), what it made, the uninstall entry's values, the
 # uninstaller from that entry leaving nothing but the user's own file; the English pages for
-# a user whose language is neither; a silent install for all users and its quiet uninstall.
+# a user whose language is neither; an install into a folder the user types, whose parent it
+# makes, and its uninstall; a silent install for all users and its quiet uninstall. Each
+# uninstall must leave nothing, the temporary folder included.
 # Success is read from the screen, the files and the registry, never from an exit status.
 # Usage: installer.sh INSTALLER DEPLOY_DIR CLEAN_WINEPREFIX WINQUERY_EXE SCREENSHOTS_DIR
 set -euo pipefail
@@ -46,7 +48,13 @@ lnk_holds() { # shortcut text
     python3 "$(dirname "$0")/winfiles.py" holds-utf16 "$1" "$2"
 }
 
+# The temporary folders' files, for the log.
+temp_files() { # when
+    echo "# Temp $1: $(cd "$prefix/drive_c" && find ./users/*/Temp ./users/*/AppData/Local/Temp ./windows/temp \
+        -mindepth 1 2>/dev/null | sort | tr '\n' ' ')"
+}
 snapshot >"$work/before"
+temp_files "before the installs"
 
 # --- A first install for this user, through every page, in Chinese ---
 KORVANE_WINE_LOCALE=zh_CN.UTF-8 w_start "$installer"
@@ -123,8 +131,35 @@ check "the uninstaller leaves the user's own file, and nothing else" \
     "$(cd "$programs_dir" && find . | sort | tr '\n' ' ')" ". ./Korvane ./Korvane/我的笔记.txt "
 rm -r "$folder"
 rmdir "$programs_dir" # which the user's own file kept
+temp_files "after the uninstall from the entry"
 snapshot >"$work/after"
 check "nothing else is left: files, shortcuts, registry keys" "$(diff "$work/before" "$work/after" || true)" ""
+
+# --- Into a folder of the user's choosing, whose parent the installer makes, and out again ---
+KORVANE_WINE_LOCALE=zh_CN.UTF-8 w_start "$installer"
+click "下一步(N) >"
+click "下一步(N) >"
+click "下一步(N) >"
+at=$(wait_for_control "选择安装位置")
+edit=$(screen | awk -F'\t' '$1 == "control" && $2 == "Edit" { split($4, p, ","); print p[1], p[2]; exit }')
+xdotool mousemove ${edit% *} ${edit#* } click 1 key End shift+Home BackSpace
+xdotool type --delay 100 'C:\软件 工具\Korvane'
+check "the folder typed" "$(text_of_class Edit)" 'C:\软件 工具\Korvane'
+click "安装(I)"
+wait_for_control "$name 安装程序结束" >/dev/null
+click "运行 Korvane" # untick it
+click "完成(F)"
+settle
+check "installed into the folder typed" "$(test -s "$prefix/drive_c/软件 工具/Korvane/korvane.com" && echo yes)" yes
+run_entry "$(reg_value HKCU "$key" UninstallString)" &
+click "卸载(U)"
+wait_for_control "卸载完成" >/dev/null
+click "关闭(L)"
+settle
+temp_files "after the uninstall of C:\软件 工具\Korvane"
+snapshot >"$work/after"
+check "the uninstall of a folder of one's choosing leaves nothing, its parent and Temp included" \
+    "$(diff "$work/before" "$work/after" || true)" ""
 
 # --- English for a user whose language is neither Chinese nor English ---
 KORVANE_WINE_LOCALE=de_DE.UTF-8 w_start "$installer"
@@ -152,6 +187,7 @@ check "for all users: the entry under the machine's key" \
 check "for all users: nothing under the user's key" "$(reg_values HKCU "$key" | wc -l)" 0
 run_entry "$(reg_value HKLM "$key" QuietUninstallString)"
 settle
+temp_files "after the quiet uninstall"
 snapshot >"$work/after"
 check "for all users: the quiet uninstall leaves nothing" "$(diff "$work/before" "$work/after" || true)" ""
 
