@@ -65,20 +65,19 @@ check_that "the welcome page names the version" wait_for 1200 names_version
 check "no Nullsoft branding" "$(screen | grep -ci 'nullsoft' || true)" 0
 click "下一步(N) >"
 page installer-2-users "仅为我安装（无需管理员权限）"
-check "for this user only, unless chosen otherwise" "$(state_of "仅为我安装（无需管理员权限）")" checked
-check "all users offered to an administrator" "$(state_of "为这台电脑的所有用户安装（需要管理员权限）")" unchecked
+check_shown "for this user only, unless chosen otherwise" checked state_of "仅为我安装（无需管理员权限）"
+check_shown "all users offered to an administrator" unchecked state_of "为这台电脑的所有用户安装（需要管理员权限）"
 click "下一步(N) >"
 page installer-3-components "选择组件"
-check "the components: Korvane (required), desktop shortcut (off)" \
-    "$(screen | awk -F'\t' '$2 == "SysTreeView32" { print $5 }')" "items=5,1"
+check_shown "the components: Korvane (required), desktop shortcut (off)" "items=5,1" tree_state
 click "下一步(N) >"
 page installer-4-folder "选择安装位置"
-check "into the user's own programs folder" "$(text_of_class Edit)" \
-    "C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Programs\\Korvane"
+check_shown "into the user's own programs folder" \
+    "C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Programs\\Korvane" text_of_class Edit
 click "安装(I)"
 page installer-5-finish "$name 安装程序结束"
-check "运行 Korvane offered, ticked" "$(state_of "运行 Korvane")" checked
-check "the licence linked from the finish page" "$(control_at "许可协议（MIT）与第三方声明" | wc -l)" 1
+check_shown "运行 Korvane offered, ticked" checked state_of "运行 Korvane"
+check_shown "the licence linked from the finish page" 1 controls_showing "许可协议（MIT）与第三方声明"
 click "完成(F)"
 close_korvane
 settle
@@ -165,7 +164,7 @@ check "the uninstall of a folder of one's choosing leaves nothing, its parent an
 KORVANE_WINE_LOCALE=de_DE.UTF-8 w_start "$installer"
 wait_for_control "Welcome to Korvane SG3525A oscillator calculator Setup" >/dev/null
 shot installer-english
-check "the English pages speak English" "$(control_at "Next >" | wc -l)" 1
+check_shown "the English pages speak English" 1 controls_showing "Next >"
 click "Cancel"
 click "Ja" # Windows's own buttons, in the user's German
 
