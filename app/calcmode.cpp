@@ -1,5 +1,6 @@
 #include "app/calcmode.h"
 
+#include "app/codepage.h"
 #include "app/input.h"
 #include "app/json.h"
 #include "app/outputerrors.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,11 +115,27 @@ namespace {
 
 // The answer to one line of the batch, in its place: F and T apart by a tab, or a JSON object;
 // the warnings on stderr, after the line's number. Sets status where the line does not read.
+// A line's text: UTF-8 as the reader read it, or where its bytes are not UTF-8, the system's
+// code page's (codepage.h); none when they are text in neither.
+std::optional<std::u16string> lineText(const TextLine &line) {
+    if (line.notUtf8.empty())
+        return line.text;
+    if (const std::optional<QString> text = FromSystemCodePage(line.notUtf8))
+        return text->toStdU16String();
+    return std::nullopt;
+}
+
+// The answer to one line of the batch, in its place: F and T apart by a tab, or a JSON object;
+// the warnings on stderr, after the line's number. Sets status where the line does not read.
 void answerLine(const TextLine &line, long long number, bool json, int &status) {
-    const std::vector<std::u16string_view> fields = FieldsOf(line.text);
-    if (line.tooLong || fields.size() != 3) {
+    const std::optional<std::u16string> text = lineText(line);
+    const std::vector<std::u16string_view> fields =
+        text ? FieldsOf(*text) : std::vector<std::u16string_view>{};
+    if (line.tooLong || !text || fields.size() != 3) {
         status = UsageStatus;
-        const QString reason = line.tooLong ? LineTooLongText() : FieldCountText(fields.size());
+        const QString reason = line.tooLong ? LineTooLongText()
+                               : !text      ? NotTextReason()
+                                            : FieldCountText(fields.size());
         if (json)
             SayJson(JsonLine({{QStringLiteral("line"), double(number)},
                               {QStringLiteral("error"), reason}}));

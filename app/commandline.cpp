@@ -222,6 +222,8 @@ int runMode(const QCommandLineParser &parser, const Options &o) {
         return usageError(QStringLiteral("--calc 和 --design 只能选一个"));
     if (parser.isSet(o.json) && !calc && !design)
         return usageError(QStringLiteral("--json 只与 --calc 或 --design 一起用"));
+    if (parser.isSet(o.json))
+        markStdoutJson();
     if (calc) {
         for (const QCommandLineOption *option : o.ofDesign()) {
             if (parser.isSet(*option))

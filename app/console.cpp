@@ -71,6 +71,8 @@ void writeText(std::FILE *stream, QStringView text) {
         output::writeUtf8(stream, text);
 }
 
+void markStdoutJson() {} // stdout is UTF-8 anyway
+
 bool standardInputClosed() {
     return closedIn;
 }

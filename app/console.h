@@ -21,8 +21,14 @@ void attachParentConsole();
 QStringList commandArguments(int argc, char *argv[]);
 
 // Writes the text to stdout or stderr: as the console's own characters when the stream is a
-// Windows console, as UTF-8 to everything else. A failure is kept for unwrittenReason.
+// Windows console; to a file or a pipe on Windows in the system's code page, which cmd's
+// tools read (codepage.h), JSON in UTF-8; as UTF-8 everywhere else. A failure is kept for
+// unwrittenError.
 void writeText(std::FILE *stream, QStringView text);
+
+// Stdout carries JSON from now on, which is UTF-8 wherever it goes but a console, as JSON's
+// standard asks; on Windows a file or a pipe would otherwise get the code page.
+void markStdoutJson();
 
 // Whether the starting process closed standard input: /dev/null holds its place, and the
 // batch reads nothing from it but says it is closed.

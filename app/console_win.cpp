@@ -1,5 +1,6 @@
 #include "app/console.h"
 
+#include "app/codepage.h"
 #include "app/outputerrors.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 namespace korvane {
 
 namespace {
+
+bool stdoutJson = false;
 
 // Whether a standard handle already leads somewhere the starting process chose: a file, a
 // pipe, or a console it handed over.
@@ -72,7 +75,14 @@ void writeText(std::FILE *stream, QStringView text) {
         }
         return;
     }
-    output::writeUtf8(stream, text);
+    if (stream == stdout && stdoutJson)
+        output::writeUtf8(stream, text);
+    else
+        output::writeBytes(stream, ToSystemCodePage(text));
+}
+
+void markStdoutJson() {
+    stdoutJson = true;
 }
 
 bool standardInputClosed() {

@@ -18,7 +18,10 @@ void noteError(int error) {
 }
 
 void writeUtf8(std::FILE *stream, QStringView text) {
-    const QByteArray bytes = text.toUtf8();
+    writeBytes(stream, text.toUtf8());
+}
+
+void writeBytes(std::FILE *stream, const QByteArray &bytes) {
     errno = 0;
     const auto size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::ferror(stream) != 0)

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -606,17 +607,27 @@ int DesignWindow::listWidth() {
         new QTreeWidgetItem(list, cellsOf(DesignRowCells(listed, widest, separator))));
     list->ensurePolished(); // the style's frame and fonts
     list->header()->resizeSections(QHeaderView::ResizeToContents);
-    // No room for a scroll bar: ten rows fit the list's height.
-    const int width = 2 * list->frameWidth() + list->header()->length();
+    // Ten rows fit the list's height, whatever the fonts make of a row, as the picture under it
+    // gives way first. Its width holds a vertical scroll bar all the same, which may show while
+    // the list fills: without that room the columns would bring a horizontal one, which hides
+    // the tenth row and so keeps the vertical one (so it went under wine's fonts).
+    list->setMinimumHeight(2 * list->frameWidth() + list->header()->sizeHint().height() +
+                           10 * list->sizeHintForRow(0));
+    const int width = 2 * list->frameWidth() + list->header()->length() +
+                      list->verticalScrollBar()->sizeHint().width();
     return width;
 }
 
 QMargins DesignWindow::frame() const {
-    // The window manager's frame once the window shows in it; before, room for one: a title
-    // bar of two lines and borders.
+    // The window manager's frame once the window shows in it; before, room for one.
     if (const QWindow *shown = windowHandle(); shown != nullptr && isVisible())
         if (const QMargins known = shown->frameMargins(); !known.isNull())
             return known;
+    return frameRoom();
+}
+
+QMargins DesignWindow::frameRoom() const {
+    // A title bar of two lines and borders.
     const int line = fontMetrics().height();
     return {line / 3, 5 * line / 3, line / 3, line / 3};
 }
@@ -653,9 +664,13 @@ void DesignWindow::placeBeside(QWidget *other) {
     if (!where)
         return;
     const QRect free = where->availableGeometry();
-    // The window with its frame as high and as wide as the free area allows at most. Before its
-    // own frame is known, the other's is a likely one.
-    QMargins m = frame();
+    // The window with its frame as high and as wide as the free area allows at most: its frame
+    // at least room for one on each side, as wine draws frames wider than Qt believes, and
+    // before it is known, the other's where that is larger.
+    const QMargins room = frameRoom();
+    const QMargins known = frame();
+    QMargins m(std::max(known.left(), room.left()), std::max(known.top(), room.top()),
+               std::max(known.right(), room.right()), std::max(known.bottom(), room.bottom()));
     if (windowHandle() == nullptr || windowHandle()->frameMargins().isNull()) {
         const QRect outside = other->frameGeometry(), inside = other->geometry();
         m.setTop(std::max(m.top(), inside.top() - outside.top()));
@@ -666,26 +681,34 @@ void DesignWindow::placeBeside(QWidget *other) {
         fits != size())
         resize(fits);
     const QSize outer = size() + frameSize;
-    QRect beside = other->frameGeometry();
+    // The other's frame as Qt knows it, and at least this one's room for a frame on each side:
+    // wine draws a tool window's frame wider than Qt believes.
+    const QRect outside = other->frameGeometry(), inside = other->geometry();
+    const QMargins otherFrame(std::max(inside.left() - outside.left(), room.left()),
+                              std::max(inside.top() - outside.top(), room.top()),
+                              std::max(outside.right() - inside.right(), room.right()),
+                              std::max(outside.bottom() - inside.bottom(), room.bottom()));
+    QRect beside = inside.marginsAdded(otherFrame);
     constexpr int gap = 6;
     int x = beside.right() + 1 + gap;
     if (x + outer.width() > free.right() + 1)
         x = beside.left() - gap - outer.width();
     if (x < free.left()) {
         // No room on either side: the other window moves to the screen's left edge, and this
-        // one goes beside it, or covering as little of it as it must, its right part (the
-        // calculator's buttons) rather than its results.
-        other->move(free.left(), other->pos().y());
-        beside.moveLeft(free.left());
-        const int room = free.width() - outer.width() - beside.width();
-        x = room >= 0 ? free.left() + beside.width() + std::min(gap, room)
-                      : free.right() + 1 - outer.width();
+        // one goes beside it; where even that leaves no room, the other goes to the right edge
+        // and this one to the left, over as little of the other as it must: its captions on the
+        // left, never the buttons on its right.
+        const int spare = free.width() - outer.width() - beside.width();
+        beside.moveLeft(spare >= 0 ? free.left() : free.right() + 1 - beside.width());
+        other->setGeometry(QRect(QPoint(beside.left() + otherFrame.left(), inside.top()),
+                                 other->size()));
+        x = spare >= 0 ? free.left() + beside.width() + std::min(gap, spare) : free.left();
     }
     x = std::max(x, free.left());
     const int y = std::clamp(beside.top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - outer.height()));
-    // A window's place is its frame's.
-    move(x, y);
+    // Placed by its client area, which Qt knows, with room for the frame around it.
+    setGeometry(QRect(QPoint(x + m.left(), y + m.top()), size()));
     placedBeside = other;
 }
 

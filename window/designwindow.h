@@ -40,8 +40,9 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     // Moves the window beside another one, on its screen's free area, frame and all (shrunk to
     // the free area where it is larger): to its right where there is room, else to its left,
-    // else with the other moved to the screen's left edge and this one beside it, or over its
-    // right part where even that leaves no room. Where the window manager's frame was not known
+    // else with the other moved to the screen's left edge and this one beside it, or where even
+    // that leaves no room, the other at the right edge and this one at the left, over the
+    // other's left part and not its buttons. Where the window manager's frame was not known
     // yet, the window is placed again once it shows in it.
     void placeBeside(QWidget *other);
     // Shows the window, raised and with the keyboard; also after it was closed from outside.
@@ -91,6 +92,8 @@ private:
     void updateDetails();
     // The window manager's frame around the window, or room for one before it is known.
     [[nodiscard]] QMargins frame() const;
+    // Room for a window manager's frame: a title bar and borders.
+    [[nodiscard]] QMargins frameRoom() const;
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
     [[nodiscard]] QString spreadText(const DesignRow &row) const;

@@ -138,6 +138,10 @@ std::size_t spelledOhmAt(std::u16string_view text) {
     return 0;
 }
 
+std::optional<Misreading> resistorMisreading(Box box, std::u16string_view text,
+                                             const BoxReading &reading, char16_t separator,
+                                             char16_t groupSeparator);
+
 // RT or RD that does not read as its text stands, but reads with Ω for its "ohm": how to write
 // the value so that it reads.
 std::optional<Misreading> spelledUnit(Box box, std::u16string_view text, const BoxReading &reading,
@@ -159,9 +163,17 @@ std::optional<Misreading> spelledUnit(Box box, std::u16string_view text, const B
     found.typed = TrimBlanks(text);
     const int unitPower = box == Box::RT ? 3 : 0;
     const double ohms = suggested(meant.value, 0);
-    // The number in the box's unit, and the text as typed with the sign the box reads.
-    found.meant.push_back({ohms, unitPower, WithinRange(ohms, box == Box::RT ? rtRange : rdRange),
-                           {}, withSign, plainText(ohms, unitPower, separator)});
+    // The number in the box's unit, and the text as typed with the sign the box reads; that
+    // only where it reads as the number does, as a text with more digits than a suggestion
+    // keeps reads as a value of its own.
+    std::u16string plain = plainText(ohms, unitPower, separator);
+    // A value that would be misread in its turn (RD 0.1 Ω) is said, but not offered as what to
+    // write.
+    const bool offered = WithinRange(ohms, box == Box::RT ? rtRange : rdRange) &&
+                         !resistorMisreading(box, plain, ReadResistorBox(box, plain, separator),
+                                             separator, u'\0');
+    found.meant.push_back({ohms, unitPower, offered, {},
+                           meant.value == ohms ? withSign : std::u16string(), std::move(plain)});
     return found;
 }
 

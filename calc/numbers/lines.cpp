@@ -9,6 +9,15 @@ namespace korvane {
 
 namespace {
 
+// How often the text holds the part, one after another.
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 // UTF-8 takes at most four bytes a character; a CR and the start's byte-order mark come on top.
 constexpr std::size_t MaxLineBytes = 4 * MaxLineLength + 4;
 
@@ -182,6 +191,10 @@ TextLine LineReader::line() {
         result.tooLong = true;
     else
         result.text = FromUtf8(bytes);
+    // Each sequence that is none became U+FFFD: more of them than the bytes spell out.
+    if (!over && std::count(result.text.begin(), result.text.end(), u'\uFFFD') !=
+                     static_cast<std::ptrdiff_t>(occurrences(bytes, "\xEF\xBF\xBD")))
+        result.notUtf8 = std::string(bytes);
     if (result.text.size() > MaxLineLength) {
         result.text.clear();
         result.tooLong = true;

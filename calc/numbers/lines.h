@@ -34,6 +34,8 @@ std::u16string FromUtf8(std::string_view bytes);
 struct TextLine {
     std::u16string text;
     bool tooLong = false;
+    // The line's bytes where they are not UTF-8, for a reader of another encoding; else empty.
+    std::string notUtf8;
 };
 
 // Takes bytes as they come and gives back each whole line. It holds at most one line's bound

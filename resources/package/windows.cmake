@@ -59,13 +59,16 @@ endif()
 
 # Signing, by scripts/windows/sign.sh, which signs when SIGN_PKCS12 names a certificate in
 # the environment of `cmake --install` and cpack and otherwise leaves the file as it is: the
-# program here, after stripping; the installer and its uninstaller as makensis writes them.
+# program and its console companion here, after stripping; the installer and its uninstaller
+# as makensis writes them.
 if(CMAKE_HOST_UNIX)
     set(korvane_sign sh "${PROJECT_SOURCE_DIR}/scripts/windows/sign.sh")
-    install(CODE "execute_process(COMMAND ${korvane_sign}
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KORVANE_BINDIR}/korvane.exe\"
-        \"${KORVANE_PRODUCT_NAME}\"
-        COMMAND_ERROR_IS_FATAL ANY)")
+    foreach(program korvane.exe korvane.com)
+        install(CODE "execute_process(COMMAND ${korvane_sign}
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KORVANE_BINDIR}/${program}\"
+            \"${KORVANE_PRODUCT_NAME}\"
+            COMMAND_ERROR_IS_FATAL ANY)")
+    endforeach()
     set(CPACK_KORVANE_SIGN_SCRIPT "${PROJECT_SOURCE_DIR}/scripts/windows/sign.sh")
 endif()
 set(CPACK_KORVANE_PRODUCT_NAME "${KORVANE_PRODUCT_NAME}")

@@ -67,7 +67,7 @@ on_screen() { # window
 # Sets window to the program's visible window named Korvane (of the process pid unless
 # window_owner is "any"), or to nothing; succeeds when there is one.
 find_window() {
-    local owner=(--pid "$pid")
+    local owner=(--pid "${pid:-}")
     [ "${window_owner:-}" = any ] && owner=()
     window=$(xdotool search --onlyvisible "${owner[@]}" --name '^Korvane$' 2>/dev/null | head -1) || true
     [ -n "$window" ]
@@ -89,24 +89,30 @@ design_shown() {
     [ -n "$design" ]
 }
 design_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$design" ]; }
-window_or_end() { find_window || ended; }
+# A window found, with its place on the screen read (a window that has gone since it was found
+# is looked for again), or the program ended.
+window_or_end() { { find_window && origin=$(place "$window"); } || ended; }
 
 # Starts the program (the command given, or $korvane) and waits for its window; sets pid,
 # window and origin (the client area's top left as it first showed). With window_owner=any
-# the window may be another process's (under wine, wine's). Neither clicks nor activates the
-# window: the program must take the keyboard by itself.
+# the window may be another process's (under wine, wine's), and is found by its name alone:
+# the window of a program that has just ended may still be on the screen for a moment, so the
+# program starts once that one has gone. Neither clicks nor activates the window: the program
+# must take the keyboard by itself.
+no_window() { ! find_window; }
 start_program() { # [command...]
     [ $# -gt 0 ] || set -- "$korvane"
+    [ "${window_owner:-}" != any ] || wait_for 600 no_window || true
     "$@" &
     pid=$!
     window=""
+    origin=""
     wait_for 600 window_or_end || true
-    if [ -z "$window" ]; then
+    if [ -z "$origin" ]; then
         failed "the window appears"
         kill "$pid" 2>/dev/null || true
         return 1
     fi
-    origin=$(place "$window")
 }
 
 # Waits for the program to end; sets status to its exit status or "running".

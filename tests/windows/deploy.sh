@@ -1,7 +1,8 @@
 #!/bin/bash
 # What the deploy folder holds against what the program loads from it: the deployed program
 # runs in a copy of the run's clean wine prefix, in Chinese and in English, with Qt's plugin
-# debugging on and wine tracing every DLL it loads and every file it opens. Every deployed
+# debugging on and wine tracing every DLL it loads and every file it opens, and its command
+# line as cmd finds it (korvane.com), which must load no window library. Every deployed
 # file must be opened by one of the runs (the licence and the notices are for people), no
 # plugin may fail to load, no Qt or run-time DLL may come from anywhere else, and the
 # notices must name every file.
@@ -26,11 +27,18 @@ for locale in zh_CN.UTF-8 en_US.UTF-8; do
     w "$winquery" close >/dev/null || true
     wait "$run" || true
 done
+# The command line as cmd finds it for "korvane": korvane.com, which loads no window library.
+(cd "$deploy" && WINEDEBUG=+loaddll,+file w cmd /c "korvane --version") >"$work/console.log" 2>&1 || true
+check "korvane.com answers the command line" \
+    "$(grep -c -F 'korvane 1.00' "$work/console.log")" 1
+check "korvane.com loads Qt's core and no window library" \
+    "$(grep -o -E 'Loaded L"[^"]*\\(Qt6[A-Za-z]*|korvane)\.(dll|com|exe)"' "$work/console.log" |
+        sed 's/.*\\//; s/"$//' | sort -u | tr '\n' ' ')" "Qt6Core.dll korvane.com "
 settle
 
 # Every file the runs opened or loaded in the deploy folder, relative to it, and those they
 # looked for there in vain; from the traces' L"…" paths.
-python3 "$(dirname "$0")/winetrace.py" "$deploy" "$work"/run-*.log \
+python3 "$(dirname "$0")/winetrace.py" "$deploy" "$work"/run-*.log "$work/console.log" \
     >"$work/opened" 3>"$work/absent" 4>"$work/elsewhere"
 (cd "$deploy" && find . -type f | sed 's|^\./||' | grep -v -x -e LICENSE.txt -e THIRD-PARTY-NOTICES.txt |
     sort) >"$work/deployed"

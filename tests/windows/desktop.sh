@@ -38,13 +38,18 @@ w_start() {
 }
 settle() { WINEPREFIX="$prefix" wineserver -w; } # until every program in the prefix has ended
 # Runs a command line as an uninstall entry holds it, "C:\…\Uninstall.exe" /Option …, as
-# Windows does, with its exit status: the interactive entry returns once the uninstaller has
-# copied itself away and started the copy, the quiet one (_?=) once it has ended.
+# Windows does: started as it stands by a Windows program (winquery run), which waits for it.
+# Sets entry_status to the exit code Windows gives its caller; fails, saying why, only when the
+# line could not be started. The interactive entry returns once the uninstaller has copied
+# itself away and started the copy, the quiet one (_?=) once it has ended. (wine's own exit
+# status, read from Linux, is the Linux process's: eight bits of the code at best, 740 as 228.)
 run_entry() { # command line
-    local exe=${1#\"}
-    exe=${exe%%\"*}
-    # shellcheck disable=SC2086 # the options are words
-    w "$exe" ${1#\"*\"}
+    local said
+    said=$(w "$winquery" run "$1" | tr -d '\r') || true
+    entry_status=${said#exit=}
+    [ "$entry_status" != "$said" ] && return 0
+    echo "not ok - the entry could not be run: $1: ${said:-winquery said nothing}" >&2
+    return 1
 }
 # The command lines of the Windows programs running in the prefix.
 programs() {
@@ -82,6 +87,19 @@ wait_for_control() { # text
     screen >&2
     return 1
 }
+# Checks what a command reads from the screen once the screen shows it: a page's text, its
+# boxes' states and a tree's items may come a moment after the text that was waited for, so
+# the check reads again until the value is the one expected (the bound only guards against a
+# hang), and judges the last value read.
+shown_value=""
+value_shown() { shown_value=$("${@:2}"); [ "$shown_value" = "$1" ]; } # expected, command...
+check_shown() { # description, expected, command...
+    wait_for 1200 value_shown "$2" "${@:3}" || true
+    check "$1" "$shown_value" "$2"
+}
+# How many controls show TEXT; the state of the installer's tree of components ("items=…").
+controls_showing() { control_at "$1" | wc -l; } # text
+tree_state() { screen | awk -F'\t' '$2 == "SysTreeView32" { print $5; exit }'; }
 # Clicks the control that shows TEXT, as a person would, once it is there.
 click() { # text
     local at
@@ -106,12 +124,15 @@ all_chinese() { # caption
     ! LC_ALL=C.UTF-8 grep -v -P '[\x{4e00}-\x{9fff}]' <<<"$texts" | grep -q .
 }
 
-# The prefix's files and registry keys, leaving out what wine itself writes as programs run:
-# its temporary folders and the font associations it makes when a program first draws text.
+# The prefix's files and registry keys, the temporary folders included, leaving out what wine
+# itself writes as programs run: the font associations it makes when a program first draws
+# text, its console's settings when a console first opens in the X session, and its
+# debugger's key.
 snapshot() {
-    (cd "$prefix/drive_c" && find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune \
-        -o -path './users/*/AppData/Local/Temp' -prune -o -print | sort)
-    grep -h '^\[' "$prefix"/*.reg | sed 's/ [0-9]*$//' | grep -v '^\[System\\\\CurrentControlSet\\\\Control\\\\FontAssoc' | sort
+    (cd "$prefix/drive_c" && find . | sort)
+    grep -h '^\[' "$prefix"/*.reg | sed 's/ [0-9]*$//' |
+        grep -v -e '^\[System\\\\CurrentControlSet\\\\Control\\\\FontAssoc' -e '^\[Console\]' \
+            -e '^\[Software\\\\Wine\\\\WineDbg\]' | sort
 }
 # The values of a registry key as name=value lines (strings decoded, numbers as wine writes
 # them, dword:0000002a), read from the prefix's registry files once wine has written them

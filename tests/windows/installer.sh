@@ -3,7 +3,9 @@
 # prefix: a first install for one user through every page (each in Chinese, each page's
 # picture in the screenshots folder), what it made, the uninstall entry's values, the
 # uninstaller from that entry leaving nothing but the user's own file; the English pages for
-# a user whose language is neither; a silent install for all users and its quiet uninstall.
+# a user whose language is neither; an install into a folder the user types, whose parent it
+# makes, and its uninstall; a silent install for all users and its quiet uninstall. Each
+# uninstall must leave nothing, the temporary folder included.
 # Success is read from the screen, the files and the registry, never from an exit status.
 # Usage: installer.sh INSTALLER DEPLOY_DIR CLEAN_WINEPREFIX WINQUERY_EXE SCREENSHOTS_DIR
 set -euo pipefail
@@ -46,7 +48,13 @@ lnk_holds() { # shortcut text
     python3 "$(dirname "$0")/winfiles.py" holds-utf16 "$1" "$2"
 }
 
+# The temporary folders' files, for the log.
+temp_files() { # when
+    echo "# Temp $1: $(cd "$prefix/drive_c" && find ./users/*/Temp ./users/*/AppData/Local/Temp ./windows/temp \
+        -mindepth 1 2>/dev/null | sort | tr '\n' ' ')"
+}
 snapshot >"$work/before"
+temp_files "before the installs"
 
 # --- A first install for this user, through every page, in Chinese ---
 KORVANE_WINE_LOCALE=zh_CN.UTF-8 w_start "$installer"
@@ -57,20 +65,19 @@ check_that "the welcome page names the version" wait_for 1200 names_version
 check "no Nullsoft branding" "$(screen | grep -ci 'nullsoft' || true)" 0
 click "下一步(N) >"
 page installer-2-users "仅为我安装（无需管理员权限）"
-check "for this user only, unless chosen otherwise" "$(state_of "仅为我安装（无需管理员权限）")" checked
-check "all users offered to an administrator" "$(state_of "为这台电脑的所有用户安装（需要管理员权限）")" unchecked
+check_shown "for this user only, unless chosen otherwise" checked state_of "仅为我安装（无需管理员权限）"
+check_shown "all users offered to an administrator" unchecked state_of "为这台电脑的所有用户安装（需要管理员权限）"
 click "下一步(N) >"
 page installer-3-components "选择组件"
-check "the components: Korvane (required), desktop shortcut (off)" \
-    "$(screen | awk -F'\t' '$2 == "SysTreeView32" { print $5 }')" "items=5,1"
+check_shown "the components: Korvane (required), desktop shortcut (off)" "items=5,1" tree_state
 click "下一步(N) >"
 page installer-4-folder "选择安装位置"
-check "into the user's own programs folder" "$(text_of_class Edit)" \
-    "C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Programs\\Korvane"
+check_shown "into the user's own programs folder" \
+    "C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Programs\\Korvane" text_of_class Edit
 click "安装(I)"
 page installer-5-finish "$name 安装程序结束"
-check "运行 Korvane offered, ticked" "$(state_of "运行 Korvane")" checked
-check "the licence linked from the finish page" "$(control_at "许可协议（MIT）与第三方声明" | wc -l)" 1
+check_shown "运行 Korvane offered, ticked" checked state_of "运行 Korvane"
+check_shown "the licence linked from the finish page" 1 controls_showing "许可协议（MIT）与第三方声明"
 click "完成(F)"
 close_korvane
 settle
@@ -123,14 +130,41 @@ check "the uninstaller leaves the user's own file, and nothing else" \
     "$(cd "$programs_dir" && find . | sort | tr '\n' ' ')" ". ./Korvane ./Korvane/我的笔记.txt "
 rm -r "$folder"
 rmdir "$programs_dir" # which the user's own file kept
+temp_files "after the uninstall from the entry"
 snapshot >"$work/after"
 check "nothing else is left: files, shortcuts, registry keys" "$(diff "$work/before" "$work/after" || true)" ""
+
+# --- Into a folder of the user's choosing, whose parent the installer makes, and out again ---
+KORVANE_WINE_LOCALE=zh_CN.UTF-8 w_start "$installer"
+click "下一步(N) >"
+click "下一步(N) >"
+click "下一步(N) >"
+at=$(wait_for_control "选择安装位置")
+edit=$(screen | awk -F'\t' '$1 == "control" && $2 == "Edit" { split($4, p, ","); print p[1], p[2]; exit }')
+xdotool mousemove ${edit% *} ${edit#* } click 1 key End shift+Home BackSpace
+xdotool type --delay 100 'C:\软件 工具\Korvane'
+check "the folder typed" "$(text_of_class Edit)" 'C:\软件 工具\Korvane'
+click "安装(I)"
+wait_for_control "$name 安装程序结束" >/dev/null
+click "运行 Korvane" # untick it
+click "完成(F)"
+settle
+check "installed into the folder typed" "$(test -s "$prefix/drive_c/软件 工具/Korvane/korvane.com" && echo yes)" yes
+run_entry "$(reg_value HKCU "$key" UninstallString)" &
+click "卸载(U)"
+wait_for_control "卸载完成" >/dev/null
+click "关闭(L)"
+settle
+temp_files "after the uninstall of C:\软件 工具\Korvane"
+snapshot >"$work/after"
+check "the uninstall of a folder of one's choosing leaves nothing, its parent and Temp included" \
+    "$(diff "$work/before" "$work/after" || true)" ""
 
 # --- English for a user whose language is neither Chinese nor English ---
 KORVANE_WINE_LOCALE=de_DE.UTF-8 w_start "$installer"
 wait_for_control "Welcome to Korvane SG3525A oscillator calculator Setup" >/dev/null
 shot installer-english
-check "the English pages speak English" "$(control_at "Next >" | wc -l)" 1
+check_shown "the English pages speak English" 1 controls_showing "Next >"
 click "Cancel"
 click "Ja" # Windows's own buttons, in the user's German
 
@@ -152,6 +186,7 @@ check "for all users: the entry under the machine's key" \
 check "for all users: nothing under the user's key" "$(reg_values HKCU "$key" | wc -l)" 0
 run_entry "$(reg_value HKLM "$key" QuietUninstallString)"
 settle
+temp_files "after the quiet uninstall"
 snapshot >"$work/after"
 check "for all users: the quiet uninstall leaves nothing" "$(diff "$work/before" "$work/after" || true)" ""
 

@@ -46,8 +46,8 @@ wait_for_control "选择组件" >/dev/null
 click "安装(I)"
 wait_for_control "$running" >/dev/null
 shot installer-running
-check "the question is Chinese, with retry and cancel" \
-    "$(control_at "重试(R)" | wc -l),$(control_at "取消" | wc -l)" 1,1
+retry_and_cancel() { echo "$(controls_showing "重试(R)"),$(controls_showing "取消")"; }
+check_shown "the question is Chinese, with retry and cancel" 1,1 retry_and_cancel
 check "nothing removed or written while the question is open" "$(files | diff "$work/files" - || true)" ""
 check_that "Korvane keeps running" still_running
 close_korvane
@@ -73,9 +73,8 @@ check "cancelled: every file in place" "$(files | diff "$work/files" - || true)"
 check_that "Korvane keeps running" still_running
 
 # --- A quiet uninstall, while Korvane runs, cannot ask, so it removes nothing and says so ---
-status=0
-run_entry "$(reg_value HKCU "$key" QuietUninstallString)" || status=$?
-check "the quiet uninstall gives up with exit status 2" "$status" 2
+run_entry "$(reg_value HKCU "$key" QuietUninstallString)"
+check "the quiet uninstall gives up with exit status 2" "$entry_status" 2
 check_that "the quiet uninstall gives up" wait_for_uninstaller
 check "gave up: every file in place" "$(files | diff "$work/files" - || true)" ""
 check_that "Korvane keeps running" still_running

@@ -80,17 +80,12 @@ location=$(reg_value HKCU "$key" InstallLocation)
 w_start "$newer"
 watch_captions "$started" &
 wait_for_control "欢迎使用 $name 安装程序" >/dev/null
-check "the welcome page says what is installed and what comes" \
-    "$(screen | grep -c "这台电脑上已安装 $name 1.00。\\\\n\\\\n此向导将把它更新为 1.01")" 1
+upgrade_text() { screen | grep -c "这台电脑上已安装 $name 1.00。\\\\n\\\\n此向导将把它更新为 1.01" || true; }
+check_shown "the welcome page says what is installed and what comes" 1 upgrade_text
 shot upgrade-1-welcome
 click "下一步(N) >"
 wait_for_control "选择组件" >/dev/null
-tree=""
-for _ in $(seq 100); do
-    tree=$(screen | awk -F'\t' '$2 == "SysTreeView32" { print $5 }')
-    [ -n "$tree" ] && break
-done
-check "no users page, the desktop shortcut ticked as it was" "$tree" "items=5,2"
+check_shown "no users page, the desktop shortcut ticked as it was" "items=5,2" tree_state
 shot upgrade-2-components
 click "安装(I)"
 finish

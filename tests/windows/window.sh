@@ -60,6 +60,16 @@ w "$winquery" close >/dev/null
 wait_for_exit
 check "the close box ends the program with status 0" "$status" 0
 
+# "korvane" typed at a prompt with no options: cmd finds korvane.com, which opens the window
+# and ends at once, not waiting for it, so that the prompt is back while the window stays.
+(cd "$deploy" && w cmd /c korvane) &
+typed=$!
+back_and_shown() { korvane_shown && ! kill -0 "$typed" 2>/dev/null; }
+check_that "korvane at a prompt opens the window, and the prompt comes back while it stays" \
+    wait_for 1200 back_and_shown
+w "$winquery" close >/dev/null
+settle
+
 # A German user's decimal comma: the C library's locale, which the calculation reads its
 # separator from, is the one the user has.
 KORVANE_WINE_LOCALE=de_DE.UTF-8 start_korvane

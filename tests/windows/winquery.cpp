@@ -1,13 +1,16 @@
 // Asks Windows what a person sees, for the tests that run the program and its installer under
 // wine: the program's window as the window manager sees it (client area, frame styles,
 // place), or it closes that window the way its close box does; or it lists every visible
-// top-level window with its controls, their texts and where they are, as UTF-8.
+// top-level window with its controls, their texts and where they are, as UTF-8; or it runs a
+// command line as Windows runs an uninstall entry's, and says the exit code Windows gives.
 // Usage: winquery describe | close    (the top-level window captioned "Korvane")
 //        winquery windows             (tab-separated lines, see listWindows)
+//        winquery run COMMAND_LINE    ("exit=N", see run)
 // windows.h first: commctrl.h builds on its types.
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
@@ -127,9 +130,44 @@ BOOL CALLBACK listWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// Starts a command line as it stands, as Windows's list of apps or a script starts an
+// uninstall entry's (CreateProcess: no shell splits or expands it), waits for that process to
+// end and prints the exit code Windows records for it, "exit=N", which is what its caller
+// gets. wine's own exit status for a program started from Linux is the Linux process's, which
+// is not always the code the program ended with. A line that cannot be started prints
+// "not started: error N" and exits with 3.
+int run(const wchar_t *commandLine) {
+    std::wstring line = commandLine; // CreateProcessW may write to it
+    // No standard handles, as from the desktop: a handle of ours that the uninstaller and the
+    // copy it starts kept open would hold our caller's pipe open until the copy ends.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = INVALID_HANDLE_VALUE;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        std::printf("not started: error %lu\n", GetLastError());
+        return 3;
+    }
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    std::printf("exit=%lu\n", code);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], "run") == 0) {
+        // The command line in full, as UTF-16: the narrow argv holds it in the code page.
+        int count = 0;
+        wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+        return wide != nullptr && count == 3 ? run(wide[2]) : 2;
+    }
     if (argc != 2)
         return 2;
     if (std::strcmp(argv[1], "windows") == 0) {
