@@ -712,6 +712,30 @@ void DesignWindow::placeBeside(QWidget *other) {
     placedBeside = other;
 }
 
+// A window grown by what it shows (a wider list, more lines over it) moves back onto the
+// screen, and grows no larger than the screen, rather than letting an edge run off it.
+void DesignWindow::keepOnScreen() {
+    const QScreen *where = screen();
+    if (where == nullptr)
+        return;
+    const QRect free = where->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (free.contains(outer))
+        return;
+    const QMargins m = frame();
+    const QSize frameSize(m.left() + m.right(), m.top() + m.bottom());
+    if (const QSize fits = size().boundedTo(free.size() - frameSize); fits != size())
+        resize(fits.expandedTo(minimumSizeHint()));
+    const QSize outerSize = size() + frameSize;
+    const QPoint at(
+        std::clamp(outer.left(), free.left(),
+                   std::max(free.left(), free.right() + 1 - outerSize.width())),
+        std::clamp(outer.top(), free.top(),
+                   std::max(free.top(), free.bottom() + 1 - outerSize.height())));
+    if (at != outer.topLeft())
+        move(at);
+}
+
 bool DesignWindow::event(QEvent *event) {
     const bool handled = QDialog::event(event);
     // Placed before its frame was known, the window is placed again once it is, the first time
@@ -720,6 +744,8 @@ bool DesignWindow::event(QEvent *event) {
     const bool placedAgain = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                              event->type() == QEvent::WindowActivate;
     const QWindow *shown = windowHandle();
+    if (event->type() == QEvent::Resize && placedBeside.isNull() && isVisible())
+        keepOnScreen();
     if (!placedAgain || placedBeside.isNull() || shown == nullptr || !isVisible() ||
         shown->frameMargins().isNull())
         return handled;

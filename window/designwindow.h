@@ -94,6 +94,7 @@ private:
     [[nodiscard]] QMargins frame() const;
     // Room for a window manager's frame: a title bar and borders.
     [[nodiscard]] QMargins frameRoom() const;
+    void keepOnScreen();
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
     [[nodiscard]] QString spreadText(const DesignRow &row) const;

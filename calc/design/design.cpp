@@ -826,7 +826,7 @@ DesignResult DesignOscillator(const DesignTargets &targets) {
     }
     DesignParts parts =
         PartsOf(targets.capacitorSeries, targets.resistorSeries, targets.decimalSeparator);
-    if (const DesignResult given = takeGivenParts(targets, parts);
+    if (DesignResult given = takeGivenParts(targets, parts);
         given.refusal != DesignRefusal::None)
         return given;
     // Parts one has are never refused for the frequency they miss: their rows say it.
