@@ -190,6 +190,19 @@ std::optional<QString> conflictOf(const QCommandLineParser &parser, const Option
                               "--max-frequency-error");
     if (target && parser.isSet(o.of(DesignInput::MaxFrequencyError)))
         return QStringLiteral("--max-frequency-error 只与 --min-dead-time 一起用");
+    const bool trim = parser.isSet(o.of(DesignInput::Trim));
+    const bool rank = parser.isSet(o.of(DesignInput::Rank));
+    if (rank && !atLeast)
+        return QStringLiteral("--rank 只与 --min-dead-time 一起用");
+    if (trim && parser.isSet(o.of(DesignInput::MaxFrequencyError)))
+        return QStringLiteral("--max-frequency-error 不与 --trim 一起用：微调后频率误差由调节消除");
+    if (trim && rank)
+        return QStringLiteral("--rank 不与 --trim 一起用：微调电阻最小的在前");
+    if (!trim && parser.isSet(o.of(DesignInput::TrimTolerance)))
+        return QStringLiteral("--trim-tolerance 只与 --trim 一起用");
+    if (parser.isSet(o.of(DesignInput::MeasuredDeadTime)) &&
+        !parser.isSet(o.of(DesignInput::MeasuredFrequency)))
+        return QStringLiteral("--measured-dead-time 须与 --measured-frequency 一起用");
     // A formula that is none is the usage's fault, before any target is read.
     const QCommandLineOption &formula = o.of(DesignInput::Formula);
     if (DesignRequest request;

@@ -155,6 +155,12 @@ QJsonValue valueJson(const ColumnValue &value) {
         return FromU16(*text);
     if (const auto *x = std::get_if<double>(&value))
         return number(*x);
+    if (const auto *named = std::get_if<NamedNumbers>(&value)) {
+        QJsonObject object;
+        for (const auto &[name, x] : *named)
+            object.insert(QString::fromLatin1(name), number(x));
+        return object;
+    }
     return std::get<bool>(value);
 }
 
@@ -169,6 +175,25 @@ QJsonObject rowJson(const DesignRow &row, std::span<const DesignColumn *const> c
     object.insert(QStringLiteral("spread"), texts(row.spread));
     object.insert(QStringLiteral("notes"), texts(row.notes));
     return object;
+}
+
+// The sign-off's verdict on one circuit given; null for a list.
+QJsonValue verdictJson(const DesignAnswer &answer) {
+    if (!answer.verdict)
+        return {};
+    const Verdict &v = *answer.verdict;
+    return QJsonObject{{QStringLiteral("meets"), v.meets},
+                       {QStringLiteral("deadTimeMargin"), number(v.deadTimeMargin)},
+                       {QStringLiteral("frequencyMargin"), number(v.frequencyMargin)}};
+}
+
+// The factors of a board measured; null without one.
+QJsonValue calibrationJson(const DesignRequest &request, const DesignAnswer &answer) {
+    if (TrimBlanks(request.targets.measuredFrequency).empty())
+        return {};
+    return QJsonObject{
+        {QStringLiteral("frequencyFactor"), number(answer.calibration.frequency)},
+        {QStringLiteral("deadTimeFactor"), number(answer.calibration.deadTime)}};
 }
 
 } // namespace
@@ -225,6 +250,8 @@ QJsonObject DesignJson(const DesignRequest &request, const DesignAnswer &answer)
             {QStringLiteral("faults"), faultsJson(answer.faults)},
             {QStringLiteral("toleranceFaults"), faultsJson(answer.toleranceFaults)},
             {QStringLiteral("notes"), texts(LinesOf(answer.notes))},
+            {QStringLiteral("verdict"), verdictJson(answer)},
+            {QStringLiteral("calibration"), calibrationJson(request, answer)},
             {QStringLiteral("rows"), rows}};
 }
 

@@ -166,9 +166,11 @@ QList<Term> Arguments() {
              .arg(MaxLineLength)}};
 }
 
-QStringList DesignColumns() {
+QStringList DesignColumns(bool trim) {
+    DesignTargets targets;
+    targets.trim = trim;
     QStringList columns;
-    for (const std::u16string &column : DesignFieldNames(AllDesignColumns()))
+    for (const std::u16string &column : DesignFieldNames(DesignColumnsFor(targets)))
         columns.append(FromU16(column));
     return columns;
 }
@@ -189,6 +191,11 @@ QList<Term> Outputs() {
                         "%1 个字段用制表符分隔：\n%2")
              .arg(DesignColumns().size())
              .arg(DesignColumns().join(QStringLiteral("、")))},
+        {QStringLiteral("--design --trim"),
+         QStringLiteral("RT/kΩ 为固定电阻；最后另有 %1 个字段：%2")
+             .arg(DesignColumns(true).size() - DesignColumns().size())
+             .arg(QStringList(DesignColumns(true).mid(DesignColumns().size()))
+                      .join(QStringLiteral("、")))},
         {QStringLiteral("--json"),
          QStringLiteral("一个 JSON 文档（--calc - 时每行一个对象），键为 ASCII，数值为 JSON 数字，"
                         "在任何区域设置下都相同；\n所给的文字逐字写出，按 JSON 转义；"

@@ -63,8 +63,9 @@ QList<Term> Arguments();
 QList<Term> Outputs();
 // The exit statuses.
 QList<Term> ExitStatuses();
-// The names of the design's columns, as its header line and the help give them.
-QStringList DesignColumns();
+// The names of the design's columns, as its header line and the help give them; with a
+// trimmer, its three at the end.
+QStringList DesignColumns(bool trim = false);
 // "E12、E24 或 E96": the series a name may stand for, written from their table.
 QString CapacitorSeriesChoices();
 QString ResistorSeriesChoices();

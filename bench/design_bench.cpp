@@ -81,6 +81,52 @@ void signOffEverything(benchmark::State &state) {
 }
 BENCHMARK(signOffEverything)->Unit(benchmark::kMicrosecond);
 
+// The trimmer: every CT and RD that reach the floor, each trimmer from the smallest until ten
+// rows cover the target under both formulas; from the default series and from E192, the most
+// fixed resistors; and the longest list, 1000 rows of a target dead time.
+void trim100kHz(benchmark::State &state) {
+    korvane::DesignTargets t = targets(100e3, korvane::FrequencyTarget::Oscillator, 400e-9,
+                                       korvane::CapacitorSeries::E12, korvane::ResistorSeries::E24);
+    t.deadTimeMode = korvane::DeadTimeMode::AtLeast;
+    t.trim = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::DesignOscillator(t));
+}
+BENCHMARK(trim100kHz)->Unit(benchmark::kMicrosecond);
+
+void trim100kHzE192(benchmark::State &state) {
+    korvane::DesignTargets t = targets(100e3, korvane::FrequencyTarget::Oscillator, 400e-9,
+                                       korvane::CapacitorSeries::E24,
+                                       korvane::ResistorSeries::E192);
+    t.deadTimeMode = korvane::DeadTimeMode::AtLeast;
+    t.trim = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::DesignOscillator(t));
+}
+BENCHMARK(trim100kHzE192)->Unit(benchmark::kMicrosecond);
+
+void trimEverything(benchmark::State &state) {
+    korvane::DesignTargets t = targets(100e3, korvane::FrequencyTarget::Oscillator, 1e-6,
+                                       korvane::CapacitorSeries::E24, korvane::ResistorSeries::E96);
+    t.deviation = 1e6;
+    t.trim = true;
+    t.count = korvane::MaxDesignCount;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::DesignOscillator(t));
+}
+BENCHMARK(trimEverything)->Unit(benchmark::kMicrosecond);
+
+// A board measured: the same search with every frequency and dead time scaled.
+void calibrated100kHz(benchmark::State &state) {
+    korvane::DesignTargets t = targets(100e3, korvane::FrequencyTarget::Oscillator, 400e-9,
+                                       korvane::CapacitorSeries::E24, korvane::ResistorSeries::E96);
+    t.deadTimeMode = korvane::DeadTimeMode::AtLeast;
+    t.board = korvane::BoardMeasurement{u"332", u"4.3", u"100", 93.1e3, std::nullopt};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvane::DesignOscillator(t));
+}
+BENCHMARK(calibrated100kHz)->Unit(benchmark::kMicrosecond);
+
 void partsOfTheLargestSeries(benchmark::State &state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(

@@ -36,10 +36,12 @@ run() {
 # in their order, and the keys of each row of --design --json. Every other check names a field
 # by its header name, through fields and named_fields (fields.sh).
 header_names=(CT RT/kΩ RD/Ω F T 频率误差/% 死区时间/s 数据手册近似式频率/Hz 频率/Hz 最低频率/Hz
-    最高频率/Hz 最短死区/s 最长死区/s 最坏频率误差/% 数据手册近似式在误差范围外)
-row_keys="F T capacitance cells ct datasheetFrequency datasheetOutside deadTime \
+    最高频率/Hz 最短死区/s 最长死区/s 最坏频率误差/% 数据手册近似式在误差范围外 角点超出频率范围\(是/否\))
+row_keys="F T capacitance cells cornersOutsideRange ct datasheetFrequency datasheetOutside deadTime \
 dischargeResistance frequency frequencyError highFrequency longestDeadTime lowFrequency maxDuty \
 note notes outputFrequency rankedFrequency rd rt shortestDeadTime spread timingResistance worstError"
+# With --trim, three more at the end, and two more keys in a row.
+trim_names=(微调电阻/kΩ 本程序公式调到/kΩ 数据手册近似式调到/kΩ)
 
 
 run --help
@@ -493,8 +495,7 @@ check "--ct beyond the range: refused, naming the option" "$status|$err" \
 # A CT given to the design is read as the CT box reads it, and warned about as the box is.
 run --design --frequency 100k --dead-time 500n --ct 1.5 --count 1
 check "--ct 1.5: the CT box's warning on stderr" "$status|$err" \
-    "2|korvane: --frequency “100k”：用此 CT，振荡频率只能在 98.9012 Hz–7.46269 kHz 之内
-⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围"
+    "0|⚠ CT 按代码读：1.5 即 100 nF；1.5 nF 应写作 152 或 1n5, 1.5 μF 超出 CT 范围"
 run --design --frequency 1k --dead-time 1u --ct 1.5 --count 1
 check "--ct 1.5 with a list: the list, and the warning on stderr" \
     "$status|$(grep -vc '^#' <<<"$out")|$err" \
@@ -520,7 +521,7 @@ check "--design --json refused by a tolerance: its faults and no rows, as the li
 run --design --json --frequency 100k --dead-time 500n --r-series E7
 check "--design --json with a series there is not: a document with the fault, no rows" \
     "$status|$(json_field 'd["faults"][0]["box"], d["faults"][0]["text"], len(d["rows"])')|$err" \
-    "2|resistorSeries 只能是 E12、E24 或 E96 0|korvane: --r-series 只能是 E12、E24 或 E96"
+    "2|resistorSeries 只能是 E12、E24、E48、E96 或 E192 0|korvane: --r-series 只能是 E12、E24、E48、E96 或 E192"
 # A dead time without a unit is read as seconds: said so where it is refused, with the prefixes.
 run --design --frequency 100k --dead-time 500
 check "--dead-time 500: read as seconds, said so" "$status|$err" \
@@ -534,8 +535,8 @@ run --design --frequency 100k --min-dead-time 400n --count 3
 check "--min-dead-time: the question" "$status|$(head -1 <<<"$out")" \
     "0|# 振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10% 以内；本程序公式；CT E12、RT 和 RD E24；CT 误差 ±5%、电阻误差 ±1%"
 check "--min-dead-time: the three best and their worst cases" \
-    "$(fields CT RT/kΩ RD/Ω 最短死区/s 最长死区/s 最坏频率误差/% <<<"$out" | tr '\t' ' ')" "332 4.3 100 4.03475e-07 4.54955e-07 7.00806
-222 6.8 150 4.03474e-07 4.54955e-07 9.78441
+    "$(fields CT RT/kΩ RD/Ω 最短死区/s 最长死区/s 最坏频率误差/% <<<"$out" | tr '\t' ' ')" "332 4.3 100 4.03475e-07 4.54954e-07 7.00806
+222 6.8 150 4.03475e-07 4.54954e-07 9.78441
 682 2.2 51 4.24015e-07 4.78116e-07 9.97252"
 run --design --frequency 100k --min-dead-time 400n --max-frequency-error 1 --count 2
 check_that "a bound nothing meets: said over the rows that reach the floor" \
@@ -546,7 +547,7 @@ check_that "the tolerances: in the question" grep -q 'CT 误差 ±10%、电阻�
 check "the tolerances: the corners of the best" "$(named_fields '{printf "%.4f\n", f("最长死区/s") / f("最短死区/s")}' <<<"$out")" \
     "$(awk 'BEGIN {printf "%.4f\n", (1.1 * 1.02) / (0.9 * 0.98)}')"
 run --design --frequency 100k --dead-time 500n --formula datasheet --count 1
-check_that "--formula datasheet: the line names it" grep -q '^# 按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序$' <<<"$out"
+check_that "--formula datasheet: the line names it" grep -q '^# 按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序；F 为本程序公式的频率' <<<"$out"
 check "--formula datasheet: the ranked frequency is the datasheets'" \
     "$(named_fields '{print (f("数据手册近似式频率/Hz") == f("频率/Hz"))}' <<<"$out")" 1
 run --design --frequency 100k --dead-time 500n --ct "472; 332" --rt "4k7 4.3;3" --rd "82 110" --count 100
@@ -557,6 +558,57 @@ check_that "lists of the parts one has: in the question" grep -q '已有 CT：47
 run --design --frequency 100k --dead-time 500n --rt "$(seq -s ' ' 2 0.5 126)" --count 1
 check "a long list in the question: its echo cut as every echo is" \
     "$status|$(head -1 <<<"$out" | sed 's/.*；已有 RT：//')" "0|2.0 2.5 3.0 3.5 4.0 …"
+
+# The parts one chose, checked: one row and its verdict on the second line, exit 0 either way.
+run --design --frequency 100k --min-dead-time 400n --ct 332 --rt 4.3 --rd 100
+check "one circuit at P 10: the verdict" "$status|$(sed -n 2p <<<"$out")|$(grep -vc '^#' <<<"$out")" \
+    "0|# 满足：最短死区时间比至少 400 ns 多 3.4745 ns，最坏频率误差比 ±10% 少 2.992 %|1"
+run --design --frequency 100k --min-dead-time 400n --ct 332 --rt 4.3 --rd 100 --max-frequency-error 5
+check "one circuit at P 5: does not meet, exit 0" "$status|$(sed -n 2p <<<"$out" | sed 's/。.*//')" \
+    "0|# 不满足：最坏频率误差超出 ±5%"
+run --design --frequency 100k --min-dead-time 400n --ct 332 --rt 4.3 --rd 100 --max-frequency-error 5 --json
+check "one circuit at P 5: the verdict in the JSON" \
+    "$(python3 -c 'import json, sys; v = json.load(sys.stdin)["verdict"]; print(v["meets"], "%.5g" % v["deadTimeMargin"], "%.4g" % v["frequencyMargin"])' <<<"$out")" \
+    "False 3.4745e-09 -0.02008"
+run --design --frequency 92k --dead-time 500n --ct "332 3n3" --rt "4.7 4k7 3.3" --rd "110 110"
+check "a list whose range misses the target: its rows, not refused" \
+    "$status|$(grep -v '^#' <<<"$out" | head -1 | cut -f1-3,6)" "0|332	4.7	110	0.055"
+
+# A board measured: every frequency takes k_f, the line over the list says it.
+run --design --frequency 100k --min-dead-time 400n --board-ct 332 --board-rt 4.3 --board-rd 100 \
+    --measured-frequency 93.1k --count 3
+check_that "a board measured: the factors over the list" grep -q \
+    '^# 按实测电路 332 / 4.3 / 100 校准：振荡频率实测 93.1 kHz，k_f = 0.9251（本程序公式），k_d = 1；' <<<"$out"
+check "a board measured: the ranked frequency is k_f times F's" \
+    "$(grep -v '^#' <<<"$out" | head -1 | cut -f1-3,9)" "102	13	330	101222"
+while IFS='|' read -r what reason arguments; do
+    read -ra argv <<<"$arguments"
+    run --design --frequency 100k --min-dead-time 400n --board-ct 332 --board-rt 4.3 --board-rd 100 "${argv[@]}"
+    check "$what: exit status, stdout" "$status|$out" "2|"
+    check_that "$what: the reason ($reason)" grep -q -- "$reason" <<<"$err"
+done <<'EOF'
+an output measured|k_f = 0.4625，不在 0.5–2 之内：量的是否一路输出？|--measured-frequency 46.55k
+a frequency twice the formula's|--measured-frequency “250k”：实测频率与本程序公式之比 k_f = 2.484|--measured-frequency 250k
+a dead time a quarter of the formula's|k_d = 0.2331|--measured-frequency 93.1k --measured-dead-time 100n
+a board without its frequency|--measured-frequency “”：实测频率未填写|--count 3
+EOF
+
+# The trimmer: the smallest first, its value and settings in the last three fields.
+run --design --frequency 100k --min-dead-time 400n --trim --count 3
+check "--trim: the three best, trimmer and settings in kΩ" \
+    "$status|$(grep -v '^#' <<<"$out" | cut -f1-3,17-19 | tr '\t' ' ')" "0|472 2.4 91 1 0.599044 0.249514
+472 2.4 100 1 0.581581 0.210942
+332 3 100 2 1.32881 0.900433"
+check "--trim: nineteen fields, the trimmer's named last" \
+    "$(grep '^# CT' <<<"$out" | cut -f17-)|$(grep -v '^#' <<<"$out" | awk -F'\t' 'NF != 19')" \
+    "微调电阻/kΩ	本程序公式调到/kΩ	数据手册近似式调到/kΩ|"
+run --design --frequency 100k --min-dead-time 400n --trim --count 1 --json
+check "--trim: the JSON's trimmer and settings in ohms" \
+    "$(python3 -c 'import json, sys; r = json.load(sys.stdin)["rows"][0]; print(r["trimmer"], round(r["trimSetting"]["program"], 3), round(r["trimSetting"]["datasheet"], 3), r["cornersOutsideRange"])' <<<"$out")" \
+    "1000 599.044 249.514 False"
+run --design --frequency 100k --min-dead-time 400n --rank frequency --count 3
+check "--rank frequency: the least worst error first" \
+    "$(grep -v '^#' <<<"$out" | cut -f14)" "$(grep -v '^#' <<<"$out" | cut -f14 | sort -g)"
 
 # A design refused: its reason alone on stderr, nothing on stdout, exit status 2.
 longlist=$(seq -s ' ' 1 251)
@@ -576,13 +628,14 @@ a count of none|--count “0”：数目须在 1 到 1000 之间|--frequency 100
 a deviation below zero|--deviation “-5”：|--frequency 100k --dead-time 500n --deviation -5
 a dead time beyond the period, named|--dead-time “20u”：|--frequency 100k --dead-time 20u
 a count with a fraction|须为整数|--frequency 100k --dead-time 500n --count 1.5
-a series there is not|E12、E24 或 E96|--frequency 100k --dead-time 500n --r-series E7
+a series there is not|E12、E24、E48、E96 或 E192|--frequency 100k --dead-time 500n --r-series E7
 an RT beyond the datasheet, in a list|RT 超出数据手册推荐范围 2 kΩ–150 kΩ（200）|--frequency 100k --dead-time 500n --rt 4.7;200
 an RD that does not read|RD 不是数字|--frequency 100k --dead-time 500n --rd abc
 a tolerance that does not read|--ct-tolerance “x”：CT 误差读不出|--frequency 100k --dead-time 500n --ct-tolerance x
 a tolerance of 100 %|--r-tolerance “100”：电阻误差超出范围|--frequency 100k --min-dead-time 400n --r-tolerance 100
 a floor no part reaches|达不到至少 200 μs|--frequency 1k --min-dead-time 200u
 a bound that does not read|--max-frequency-error “x”：频率误差上限读不出|--frequency 100k --min-dead-time 400n --max-frequency-error x
+an order there is not|--rank 只能是 dead-time 或 frequency|--frequency 100k --min-dead-time 400n --rank duty
 a list of separators alone|--ct “;;;”：CT 的列表中没有值|--frequency 100k --dead-time 500n --ct ;;;
 a list too long|--rd “1 2 3 4 5 6 7 8 9 10…”：RD 的列表最多 250 个值，给了 251 个|--frequency 100k --dead-time 500n --rd LONGLIST
 EOF
@@ -626,6 +679,10 @@ a deviation with a floor|--deviation 只与 --dead-time 一起用|--design --fre
 a bound with a target|--max-frequency-error 只与 --min-dead-time 一起用|--design --frequency 100k --dead-time 500n --max-frequency-error 5
 a formula there is not|--formula 只能是 program 或 datasheet|--design --frequency 100k --dead-time 500n --formula exact
 a sign-off option with --calc|只与 --design 一起用|--calc --min-dead-time 400n 103 10 100
+a bound with a trimmer|--max-frequency-error 不与 --trim 一起用|--design --frequency 100k --min-dead-time 400n --trim --max-frequency-error 5
+a trimmer's tolerance without it|--trim-tolerance 只与 --trim 一起用|--design --frequency 100k --min-dead-time 400n --trim-tolerance 10
+an order with a target|--rank 只与 --min-dead-time 一起用|--design --frequency 100k --dead-time 500n --rank frequency
+a dead time measured alone|--measured-dead-time 须与 --measured-frequency 一起用|--design --frequency 100k --dead-time 500n --measured-dead-time 500n
 EOF
 
 # Output that cannot be written is a failure: one line on stderr where that can be written,

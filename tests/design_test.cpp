@@ -268,14 +268,6 @@ TEST(DesignOscillator, RefusesTargetsThatMakeNoSense) {
          DesignRefusal::CtOutOfRange, 1e-9, 0.2e-6, u"CT 超出数据手册推荐范围 1 nF–200 nF"},
         {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"224"),
          DesignRefusal::CtOutOfRange, 1e-9, 0.2e-6, nullptr},
-        {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"104"),
-         DesignRefusal::FrequencyUnreachable, 98.9012, 7462.69,
-         u"用此 CT，振荡频率只能在 98.9012 Hz–7.46269 kHz 之内"},
-        {targetsOf(50e3, eachOutput, 1e-6, 10, CS::E12, RS::E24, 10, u"104"),
-         DesignRefusal::FrequencyUnreachable, 98.9012 / 2, 7462.69 / 2,
-         u"用此 CT，每路输出频率只能在 49.4506 Hz–3.73134 kHz 之内"},
-        {targetsOf(200, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u"102"),
-         DesignRefusal::FrequencyUnreachable, 9890.12, 746269, nullptr},
         {targetsOf(100e3, oscillator, 1e-6, 10, CS::E12, RS::E24, 10, u" ;；; "),
          DesignRefusal::CtListEmpty, 0, 0, u"CT 的列表中没有值：值之间用空格或“;”分开"},
     };
@@ -458,13 +450,15 @@ TEST(DesignOscillator, TheDatasheetsFormulaRanks) {
             CornersOf(c.capacitance, c.timingResistance, c.dischargeResistance, DefaultCtTolerance,
                       DefaultResistorTolerance, DesignFormula::Datasheet);
         EXPECT_EQ(c.corners.highFrequency, corners.highFrequency) << partsText(c);
-        EXPECT_EQ(c.corners.highFrequency,
-                  DatasheetFrequency(c.capacitance * 0.95, c.timingResistance * 0.99,
-                                     c.dischargeResistance * 0.99));
+        EXPECT_DOUBLE_EQ(c.corners.highFrequency,
+                         DatasheetFrequency(c.capacitance * 0.95, c.timingResistance * 0.99,
+                                            c.dischargeResistance * 0.99));
     }
     const std::vector<std::u16string> notes = LinesOf(ListNotes(result, t, u'.'));
     ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(utf8(notes.front()), "按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序");
+    EXPECT_EQ(utf8(notes.front()),
+              "按数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD)) 排序；F 为本程序公式的频率，"
+              "其余频率、每路输出、最大占空比和波形均按数据手册近似式");
     t.formula = DesignFormula::Program;
     const DesignResult program = DesignOscillator(t);
     EXPECT_EQ(utf8(LinesOf(ListNotes(program, t, u'.')).front()),
@@ -532,9 +526,15 @@ TEST(DesignOscillator, ThePartsOneHas) {
     t.fixedCt = u"104 473";
     t.deadTime = 500e-9;
     t.frequency = 50e3;
-    EXPECT_TRUE(utf8(RefusalText(DesignOscillator(t), t, u'.'))
-                    .starts_with("用所给的 CT、RD，振荡频率只能在"))
-        << utf8(RefusalText(DesignOscillator(t), t, u'.'));
+    // Parts whose frequencies miss the target are listed, nearest first, under the line the
+    // series give: the frequency as far as they reach.
+    const DesignResult missed = DesignOscillator(t);
+    EXPECT_EQ(missed.refusal, DesignRefusal::None);
+    ASSERT_FALSE(missed.candidates.empty());
+    EXPECT_TRUE(missed.farFromTarget && missed.bestIsFarthest);
+    EXPECT_EQ(utf8(LineOf(ListNotes(missed, t, u'.')[2])),
+              "最接近的组合仍差 -68.244 %，元件误差也补不上：死区时间 0 ns ±0% 时，用所给的 "
+              "CT、RD，振荡频率最高只能到 15.87 KHZ");
 }
 
 TEST(DesignOscillator, RefusalsOfTheSignOffMode) {

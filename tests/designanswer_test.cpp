@@ -1,6 +1,7 @@
 // The design's one answer, as every face takes it: every fault at its box, a list with its lines
 // over it, and each row's texts, note, spread and waveforms.
 #include "calc/answers/designanswer.h"
+#include "calc/answers/designquestion.h"
 
 #include "utf8.h"
 
@@ -206,7 +207,8 @@ TEST(DefaultDesignTexts, AsTheBoxesShowThem) {
     EXPECT_EQ(utf8(comma.ctTolerance), "±5%");
     EXPECT_EQ(utf8(comma.resistorTolerance), "±1%");
     EXPECT_EQ(utf8(comma.capacitorSeries.chosen), "E12");
-    EXPECT_EQ(comma.resistorSeries.names.size(), 3U);
+    EXPECT_EQ(comma.resistorSeries.names.size(), 5U);
+    EXPECT_EQ(utf8(DefaultText(DesignInput::TrimTolerance, u',')), "±20%");
 }
 
 } // namespace

@@ -46,24 +46,32 @@ TEST(DesignQuestion, EachInputOnceWithNamesOfItsOwn) {
     EXPECT_FALSE(InputNamed(u"perOutput"));
 }
 
+// A request that reads the input: the bound and the order of a floor are read with a floor
+// only, the trimmer's tolerance with a trimmer.
+DesignRequest readingRequest(DesignInput id) {
+    DesignRequest request;
+    if (id == DesignInput::MaxFrequencyError || id == DesignInput::Rank)
+        PutInput(request, DesignInput::DeadTimeMode, u"atLeast");
+    if (id == DesignInput::TrimTolerance)
+        PutInput(request, DesignInput::Trim, u"trim");
+    return request;
+}
+
 TEST(DesignQuestion, TextsReadBackAsGiven) {
     for (const QuestionInput &input : DesignQuestion) {
         SCOPED_TRACE(utf8(NameOf(input.id)));
         if (input.kind == InputKind::Choice) {
             for (const InputChoice &choice : ChoicesOf(input.id)) {
-                DesignRequest request;
+                DesignRequest request = readingRequest(input.id);
                 EXPECT_TRUE(PutInput(request, input.id, choice.name));
                 EXPECT_EQ(GivenText(request, input.id), choice.name);
             }
-            DesignRequest request;
+            DesignRequest request = readingRequest(input.id);
             EXPECT_FALSE(PutInput(request, input.id, u"none of them"));
             EXPECT_EQ(GivenText(request, input.id), DefaultText(input.id, u'.'));
             continue;
         }
-        DesignRequest request;
-        // The bound of a floor is read with a floor only.
-        if (input.id == DesignInput::MaxFrequencyError)
-            PutInput(request, DesignInput::DeadTimeMode, u"atLeast");
+        DesignRequest request = readingRequest(input.id);
         EXPECT_TRUE(PutInput(request, input.id, u"7"));
         EXPECT_EQ(GivenText(request, input.id), u"7");
     }
@@ -112,16 +120,35 @@ const std::map<DesignInput, std::u16string> changedTexts{
     {DesignInput::CtTolerance, u"10"},     {DesignInput::ResistorTolerance, u"5"},
     {DesignInput::Formula, u"datasheet"},  {DesignInput::Count, u"3"},
     {DesignInput::FixedCt, u"472 103"},    {DesignInput::FixedRt, u"4.7 10"},
-    {DesignInput::FixedRd, u"0 100"},
+    {DesignInput::FixedRd, u"0 100"},      {DesignInput::Rank, u"frequency"},
+    {DesignInput::Trim, u"trim"},          {DesignInput::TrimTolerance, u"10"},
+    {DesignInput::BoardCt, u"222"},        {DesignInput::BoardRt, u"6.8"},
+    {DesignInput::BoardRd, u"150"},        {DesignInput::MeasuredFrequency, u"90k"},
+    {DesignInput::MeasuredDeadTime, u"450n"},
 };
 
+// What an input is read with: the bound and the order with a floor, the trimmer's tolerance
+// with a trimmer, a board's parts and measurements with the rest of the board.
+void readWith(DesignRequest &request, DesignInput id) {
+    if (id == DesignInput::MaxFrequencyError || id == DesignInput::Rank)
+        PutInput(request, DesignInput::DeadTimeMode, u"atLeast");
+    if (id == DesignInput::TrimTolerance)
+        PutInput(request, DesignInput::Trim, u"trim");
+    if (id >= DesignInput::BoardCt && id <= DesignInput::MeasuredDeadTime)
+        for (const auto &[board, text] : {std::pair{DesignInput::BoardCt, u"332"},
+                                          {DesignInput::BoardRt, u"4.3"},
+                                          {DesignInput::BoardRd, u"100"},
+                                          {DesignInput::MeasuredFrequency, u"93.1k"},
+                                          {DesignInput::MeasuredDeadTime, u"520n"}})
+            PutInput(request, board, text);
+}
+
 // The question line over the list for 100 kHz and 500 ns, with one input changed or none.
-std::u16string questionLine(std::optional<DesignInput> changed, bool withFloor) {
+std::u16string questionLine(std::optional<DesignInput> changed, DesignInput readAs) {
     DesignRequest request;
     PutInput(request, DesignInput::Frequency, u"100k");
     PutInput(request, DesignInput::DeadTime, u"500n");
-    if (withFloor)
-        PutInput(request, DesignInput::DeadTimeMode, u"atLeast");
+    readWith(request, readAs);
     if (changed)
         PutInput(request, *changed, changedTexts.at(*changed));
     return AnswerDesign(request, u'.', RowDetail::Listed).question;
@@ -138,9 +165,8 @@ TEST(DesignQuestion, TheQuestionLineSaysEveryInputButThoseItLeavesOut) {
                                        input.id) != InputsNotInQuestion.end();
         EXPECT_EQ(ClausesWriting(input.id), leftOut ? 0U : 1U);
         ASSERT_TRUE(changedTexts.contains(input.id)) << "give the input a text that changes it";
-        const bool withFloor = input.id == DesignInput::MaxFrequencyError;
-        const std::u16string asked = questionLine(std::nullopt, withFloor);
-        const std::u16string changed = questionLine(input.id, withFloor);
+        const std::u16string asked = questionLine(std::nullopt, input.id);
+        const std::u16string changed = questionLine(input.id, input.id);
         ASSERT_FALSE(asked.empty());
         ASSERT_FALSE(changed.empty());
         EXPECT_EQ(changed == asked, leftOut) << utf8(changed);

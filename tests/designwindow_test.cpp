@@ -86,10 +86,11 @@ QString under(const QTreeWidgetItem *row, const QString &caption) {
     return row->text(columnOf(row->treeWidget(), caption));
 }
 
+// A row's cells under the columns a design without a trimmer has.
 QStringList cellsOf(const korvane::DesignCandidate &row) {
     QStringList texts;
     for (const std::u16string &cell :
-         korvane::DesignRowCells(korvane::AllDesignColumns(), row, u'.'))
+         korvane::DesignRowCells(korvane::DesignColumnsFor(korvane::DesignTargets{}), row, u'.'))
         texts.append(text(cell));
     return texts;
 }
@@ -529,6 +530,73 @@ private slots:
         QVERIFY(control<QLabel>(window, "noneWithin")->text().startsWith(u"按数据手册近似式"_s));
     }
 
+    // From the bench: the parts one chose get their verdict over their row; the board's parts
+    // come from the calculator's boxes at a click and its measured frequency calibrates the
+    // list; a trimmer takes away the bound and the order, and gives its own tolerance.
+    void theBenchsRoad() {
+        Form1 form;
+        form.show();
+        QVERIFY(becomesActive(&form));
+        control<QLineEdit>(form, "CT")->setText(u"332"_s);
+        control<QLineEdit>(form, "RT")->setText(u"4.3"_s);
+        control<QLineEdit>(form, "RD")->setText(u"100"_s);
+        DesignWindow &window = *openDesign(form);
+        QVERIFY(becomesActive(&window));
+        QComboBox *mode = control<QComboBox>(window, "deadTimeMode");
+        mode->setCurrentIndex(mode->findText(u"至少"_s));
+        typeTargets(window, u"100k"_s, u"400n"_s);
+        QLabel *notes = control<QLabel>(window, "noneWithin");
+        control<QLineEdit>(window, "fixedCt")->setText(u"332"_s);
+        control<QLineEdit>(window, "fixedRt")->setText(u"4.3"_s);
+        control<QLineEdit>(window, "fixedRd")->setText(u"100"_s);
+        QCOMPARE(list(window)->topLevelItemCount(), 1);
+        QVERIFY2(notes->text().startsWith(u"满足："_s), qPrintable(notes->text()));
+        control<QLineEdit>(window, "maxFrequencyError")->setText(u"5"_s);
+        QVERIFY2(notes->text().startsWith(u"不满足：最坏频率误差超出 ±5%"_s),
+                 qPrintable(notes->text()));
+        for (const char *box : {"fixedCt", "fixedRt", "fixedRd", "maxFrequencyError"})
+            control<QLineEdit>(window, box)->clear();
+        control<QLineEdit>(window, "maxFrequencyError")->setText(u"10"_s);
+
+        auto *take = control<QPushButton>(window, "boardFromCalculator");
+        QTest::mouseClick(take, Qt::LeftButton, {}, take->rect().center());
+        QCOMPARE(control<QLineEdit>(window, "boardCt")->text(), u"332"_s);
+        QCOMPARE(control<QLineEdit>(window, "boardRt")->text(), u"4.3"_s);
+        QCOMPARE(control<QLineEdit>(window, "boardRd")->text(), u"100"_s);
+        // Until the frequency measured is typed, the board's box asks for it.
+        QVERIFY(control<QLabel>(window, "reason")->text().contains(u"实测频率未填写"_s));
+        QTest::keyClicks(control<QLineEdit>(window, "measuredFrequency"), u"93.1k"_s);
+        QVERIFY2(notes->text().contains(u"按实测电路 332 / 4.3 / 100 校准"_s),
+                 qPrintable(notes->text()));
+        QCOMPARE(cells(list(window)->topLevelItem(0)).mid(0, 3),
+                 QStringList({u"102 = 1 nF"_s, u"13"_s, u"330"_s}));
+        control<QLineEdit>(window, "measuredFrequency")->setText(u"46.55k"_s);
+        QVERIFY(control<QLabel>(window, "reason")->text().contains(u"量的是否一路输出"_s));
+        for (const char *box : {"boardCt", "boardRt", "boardRd", "measuredFrequency"})
+            control<QLineEdit>(window, box)->clear();
+
+        QComboBox *trim = control<QComboBox>(window, "trim");
+        QVERIFY(!control<QLineEdit>(window, "trimTolerance")->isEnabled());
+        trim->setCurrentIndex(1);
+        QVERIFY(control<QLineEdit>(window, "trimTolerance")->isEnabled());
+        QVERIFY(!control<QLineEdit>(window, "maxFrequencyError")->isEnabled());
+        QVERIFY(!control<QComboBox>(window, "rank")->isEnabled());
+        QCOMPARE(control<QLineEdit>(window, "trimTolerance")->text(), u"±20%"_s);
+        QCOMPARE(cells(list(window)->topLevelItem(0)).mid(0, 3),
+                 QStringList({u"472 = 4.7 nF"_s, u"2.4"_s, u"91"_s}));
+        QVERIFY(notes->text().contains(u"RT 由固定电阻（RT 一栏）与微调电阻串联"_s));
+        // The trimmer's columns come with it, and go with it.
+        const auto headers = [&window] {
+            QStringList names;
+            for (int c = 0; c < list(window)->columnCount(); ++c)
+                names.append(list(window)->headerItem()->text(c));
+            return names;
+        };
+        QVERIFY2(headers().contains(u"微调电阻"_s), qPrintable(headers().join(u' ')));
+        trim->setCurrentIndex(0);
+        QVERIFY(!headers().contains(u"微调电阻"_s));
+    }
+
     // Over the list: when nothing is close, and when a closer one was left out for its frequency.
     void linesSayWhatTheListMisses() {
         Form1 form;
@@ -828,8 +896,11 @@ private slots:
                                    u"deadTimeMode"_s, u"formula"_s,         u"deviation"_s,
                                    u"fixedCt"_s,      u"capacitorSeries"_s, u"ctTolerance"_s,
                                    u"fixedRt"_s,      u"resistorSeries"_s,  u"resistorTolerance"_s,
-                                   u"fixedRd"_s,      u"candidates"_s,      u"apply"_s,
-                                   u"closeButton"_s,  u"waveform"_s,        u"frequency"_s};
+                                   u"fixedRd"_s,      u"trim"_s,            u"boardCt"_s,
+                                   u"boardRt"_s,      u"boardRd"_s,         u"measuredFrequency"_s,
+                                   u"measuredDeadTime"_s, u"boardFromCalculator"_s,
+                                   u"candidates"_s,   u"apply"_s,           u"closeButton"_s,
+                                   u"waveform"_s,     u"frequency"_s};
         for (const QString &name : order) {
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

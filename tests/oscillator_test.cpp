@@ -144,7 +144,10 @@ OscillatorDisplay earlyReturns(std::u16string_view ct, std::u16string_view rt,
     const auto shown = [](Fault fault) {
         const bool notANumber = fault == Fault::NotANumber || fault == Fault::CodeUnreadable;
         const bool outOfRange = fault == Fault::OutOfRange || fault == Fault::CodeOutOfRange;
-        const std::u16string text = notANumber ? u"非数字" : outOfRange ? u"超出范围" : u"无效";
+        // Copied from strings, not from the literals: GCC 12 warns, wrongly, of a read beyond
+        // a literal's end where a string is made from one of these by a choice.
+        static const std::u16string texts[] = {u"无效", u"非数字", u"超出范围"};
+        const std::u16string &text = texts[notANumber ? 1 : outOfRange ? 2 : 0];
         return OscillatorDisplay{text, text};
     };
     if (ct.empty() || rt.empty() || rd.empty())

@@ -45,15 +45,30 @@ TEST(Series, DecadesAsTheStandardPrintsThem) {
                            DecadeOf(ResistorSeries::E12).digits.begin()));
     EXPECT_TRUE(std::equal(e24.digits.begin(), e24.digits.end(),
                            DecadeOf(ResistorSeries::E24).digits.begin()));
+    // E192 is the powers of ten to the 192nd rounded to three digits but for 9.20 (9.19); E96
+    // is every other of its values, E48 every other of E96's.
+    const SeriesDecade e192 = DecadeOf(ResistorSeries::E192);
+    const SeriesDecade e48 = DecadeOf(ResistorSeries::E48);
+    ASSERT_EQ(e192.digits.size(), 192U);
+    ASSERT_EQ(e48.digits.size(), 48U);
+    EXPECT_EQ(e192.significantDigits, 3);
+    EXPECT_EQ(e48.significantDigits, 3);
+    for (std::size_t i = 0; i < 192; ++i)
+        EXPECT_EQ(e192.digits[i], i == 185 ? 920 : std::lround(100 * std::pow(10.0, i / 192.0)))
+            << i;
+    for (std::size_t i = 0; i < 96; ++i)
+        EXPECT_EQ(e96.digits[i], e192.digits[2 * i]) << i;
+    for (std::size_t i = 0; i < 48; ++i)
+        EXPECT_EQ(e48.digits[i], e96.digits[2 * i]) << i;
 }
 
 TEST(Series, NamesReadBack) {
     for (const CapacitorSeries series :
          {CapacitorSeries::E6, CapacitorSeries::E12, CapacitorSeries::E24})
         EXPECT_EQ(CapacitorSeriesNamed(NameOf(series)), series);
-    for (const ResistorSeries series :
-         {ResistorSeries::E12, ResistorSeries::E24, ResistorSeries::E96})
+    for (const ResistorSeries series : AllResistorSeries)
         EXPECT_EQ(ResistorSeriesNamed(NameOf(series)), series);
+    EXPECT_EQ(utf8(NameOf(ResistorSeries::E192)), "E192");
     EXPECT_EQ(ResistorSeriesNamed(u" e96 "), ResistorSeries::E96);
     EXPECT_EQ(CapacitorSeriesNamed(u"Ｅ２４"), CapacitorSeries::E24);
     for (const char16_t *name : {u"", u"E", u"E96", u"E48", u"12", u"E12x", u"E-12"}) {
@@ -61,6 +76,7 @@ TEST(Series, NamesReadBack) {
         EXPECT_FALSE(CapacitorSeriesNamed(name));
     }
     EXPECT_FALSE(ResistorSeriesNamed(u"E6"));
+    EXPECT_FALSE(ResistorSeriesNamed(u"E384"));
 }
 
 TEST(DesignParts, EndsOfTheRangesAndHowMany) {

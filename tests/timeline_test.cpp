@@ -187,7 +187,7 @@ TEST(DesignRowColumns, WithACommaTheyAreForm1sInACommaLocale) {
 
 TEST(DesignRowColumns, TheFrequencyErrorHasItsSignUnlessItRoundsToNone) {
     DesignCandidate c;
-    for (const auto &[error, text] : {std::pair{0.0, "0.000 %"},
+    for (const auto &[error, text] : {std::pair{0.0, "0 %"},
                                       {4.9e-6, "0.000 %"},
                                       {-4.9e-6, "0.000 %"},
                                       {5.1e-6, "+0.001 %"},
@@ -247,7 +247,7 @@ TEST(DesignRowColumns, WorstCaseAndTheFieldsOfTheExample) {
                                        {u"最低频率/Hz", "94899,7"},
                                        {u"最高频率/Hz", "107008"},
                                        {u"最短死区/s", "4,03475e-07"},
-                                       {u"最长死区/s", "4,54955e-07"},
+                                       {u"最长死区/s", "4,54954e-07"},
                                        {u"最坏频率误差/%", "7,00806"}}) {
         SCOPED_TRACE(utf8(header));
         EXPECT_EQ(field(best, header, u','), text);

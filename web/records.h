@@ -132,6 +132,6 @@ template <> struct Fields<DesignAnswer> {
 };
 KORVANE_FIELDS(SeriesChoice, names, chosen);
 KORVANE_FIELDS(DesignDefaultTexts, deviation, ctTolerance, resistorTolerance, capacitorSeries,
-               resistorSeries, maxFrequencyError);
+               resistorSeries, maxFrequencyError, trimTolerance);
 
 } // namespace korvane::web

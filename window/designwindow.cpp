@@ -51,7 +51,12 @@ constexpr std::size_t frequency = place(u"frequency"), frequencyOf = place(u"fre
                       candidates = place(u"candidates"), noneWithin = place(u"noneWithin"),
                       reason = place(u"reason"), spread = place(u"spread"),
                       waveform = place(u"waveform"), apply = place(u"apply"),
-                      closeButton = place(u"closeButton");
+                      closeButton = place(u"closeButton"), rank = place(u"rank"),
+                      trim = place(u"trim"), trimTolerance = place(u"trimTolerance"),
+                      boardCt = place(u"boardCt"), boardRt = place(u"boardRt"),
+                      boardRd = place(u"boardRd"), measuredFrequency = place(u"measuredFrequency"),
+                      measuredDeadTime = place(u"measuredDeadTime"),
+                      boardFromCalculator = place(u"boardFromCalculator");
 
 QString text(std::u16string_view view) {
     return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
@@ -262,6 +267,16 @@ void DesignWindow::arrange() {
     pair(3, 0, resistorSeries);
     pair(3, 2, resistorTolerance);
     pair(3, 4, fixedRd);
+    // The sign-off's order and the trimmer, then the board measured.
+    pair(4, 0, rank);
+    pair(4, 2, trim);
+    pair(4, 4, trimTolerance);
+    pair(5, 0, boardCt);
+    pair(5, 2, boardRt);
+    pair(5, 4, boardRd);
+    pair(6, 0, measuredFrequency);
+    pair(6, 2, measuredDeadTime);
+    inputs->addWidget(controls[boardFromCalculator], 6, 4, 1, 2);
     inputs->setColumnStretch(1, 3);
     inputs->setColumnStretch(3, 3);
     inputs->setColumnStretch(5, 2);
@@ -295,7 +310,9 @@ void DesignWindow::connectInputs() {
             continue;
         const DesignInput input = *design[i].input;
         // The tolerances set every row's corners; with a floor for the dead time, the rows too.
-        const bool tolerance = InputOf(input).kind == InputKind::Tolerance;
+        // The trimmer's sets its rows.
+        const bool tolerance =
+            InputOf(input).kind == InputKind::Tolerance && input != DesignInput::TrimTolerance;
         const auto changed = [this, tolerance] {
             if (tolerance && chosenMode() != DeadTimeMode::AtLeast)
                 updateSpread();
@@ -316,6 +333,14 @@ void DesignWindow::connectInputs() {
     list->installEventFilter(this);
     connect(control<QPushButton>(apply), &QPushButton::clicked, this, &DesignWindow::choose);
     connect(control<QPushButton>(closeButton), &QPushButton::clicked, this, &QDialog::reject);
+    connect(control<QPushButton>(boardFromCalculator), &QPushButton::clicked, this,
+            &DesignWindow::boardPartsWanted);
+}
+
+void DesignWindow::takeBoardParts(const QString &ct, const QString &rt, const QString &rd) {
+    control<QLineEdit>(boardCt)->setText(ct);
+    control<QLineEdit>(boardRt)->setText(rt);
+    control<QLineEdit>(boardRd)->setText(rd);
 }
 
 DesignRequest DesignWindow::request() const {
@@ -343,8 +368,11 @@ DeadTimeMode DesignWindow::chosenMode() const {
 
 void DesignWindow::updateList() {
     const bool atLeast = chosenMode() == DeadTimeMode::AtLeast;
+    const bool trimmed = request().targets.trim;
     controls[deviation]->setEnabled(!atLeast);
-    controls[maxFrequencyError]->setEnabled(atLeast);
+    controls[maxFrequencyError]->setEnabled(atLeast && !trimmed);
+    controls[rank]->setEnabled(atLeast && !trimmed);
+    controls[trimTolerance]->setEnabled(trimmed);
     DesignAnswer answer = ask();
     toleranceFaults = std::move(answer.toleranceFaults);
     if (!answer.faults.empty()) {
@@ -684,6 +712,30 @@ void DesignWindow::placeBeside(QWidget *other) {
     placedBeside = other;
 }
 
+// A window grown by what it shows (a wider list, more lines over it) moves back onto the
+// screen, and grows no larger than the screen, rather than letting an edge run off it.
+void DesignWindow::keepOnScreen() {
+    const QScreen *where = screen();
+    if (where == nullptr)
+        return;
+    const QRect free = where->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (free.contains(outer))
+        return;
+    const QMargins m = frame();
+    const QSize frameSize(m.left() + m.right(), m.top() + m.bottom());
+    if (const QSize fits = size().boundedTo(free.size() - frameSize); fits != size())
+        resize(fits.expandedTo(minimumSizeHint()));
+    const QSize outerSize = size() + frameSize;
+    const QPoint at(
+        std::clamp(outer.left(), free.left(),
+                   std::max(free.left(), free.right() + 1 - outerSize.width())),
+        std::clamp(outer.top(), free.top(),
+                   std::max(free.top(), free.bottom() + 1 - outerSize.height())));
+    if (at != outer.topLeft())
+        move(at);
+}
+
 bool DesignWindow::event(QEvent *event) {
     const bool handled = QDialog::event(event);
     // Placed before its frame was known, the window is placed again once it is, the first time
@@ -692,6 +744,8 @@ bool DesignWindow::event(QEvent *event) {
     const bool placedAgain = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                              event->type() == QEvent::WindowActivate;
     const QWindow *shown = windowHandle();
+    if (event->type() == QEvent::Resize && placedBeside.isNull() && isVisible())
+        keepOnScreen();
     if (!placedAgain || placedBeside.isNull() || shown == nullptr || !isVisible() ||
         shown->frameMargins().isNull())
         return handled;

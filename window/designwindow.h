@@ -47,11 +47,16 @@ public:
     void placeBeside(QWidget *other);
     // Shows the window, raised and with the keyboard; also after it was closed from outside.
     void present();
+    // Puts a measured board's parts into their boxes: the calculator's, as boardPartsWanted
+    // asks for them.
+    void takeBoardParts(const QString &ct, const QString &rt, const QString &rd);
 
 signals:
     // The selected row's texts for the calculator's boxes: CT's code ("332"), RT and RD as the
     // list shows them.
     void chosen(const QString &ct, const QString &rt, const QString &rd);
+    // The board's parts are to be the calculator's boxes' (takeBoardParts).
+    void boardPartsWanted();
 
 protected:
     bool event(QEvent *event) override;
@@ -89,6 +94,7 @@ private:
     [[nodiscard]] QMargins frame() const;
     // Room for a window manager's frame: a title bar and borders.
     [[nodiscard]] QMargins frameRoom() const;
+    void keepOnScreen();
     // The width at which the list shows its widest texts whole.
     [[nodiscard]] int listWidth();
     [[nodiscard]] QString spreadText(const DesignRow &row) const;

@@ -265,6 +265,12 @@ void Form1::openDesignWindow() {
     if (!designWindow) {
         designWindow = new DesignWindow(this);
         connect(designWindow, &DesignWindow::chosen, this, &Form1::calculateChosen);
+        // The board measured is the one in the calculator's boxes, on request.
+        connect(designWindow, &DesignWindow::boardPartsWanted, this, [this] {
+            designWindow->takeBoardParts(control<QLineEdit>(ct)->text(),
+                                         control<QLineEdit>(rt)->text(),
+                                         control<QLineEdit>(rd)->text());
+        });
         // A window manager may give the keyboard to no window when a dialog goes (openbox
         // does): the calculator takes it back, as a click on it would.
         connect(designWindow, &QDialog::finished, this, [this] {

@@ -45,6 +45,20 @@ DesignInput refusedBox(DesignRefusal refusal) {
     case DesignRefusal::RdListEmpty:
     case DesignRefusal::RdListTooLong:
         return DesignInput::FixedRd;
+    case DesignRefusal::BoardCtUnreadable:
+        return DesignInput::BoardCt;
+    case DesignRefusal::BoardRtUnreadable:
+        return DesignInput::BoardRt;
+    case DesignRefusal::BoardRdUnreadable:
+        return DesignInput::BoardRd;
+    case DesignRefusal::MeasuredFrequencyOutOfRange:
+        return DesignInput::MeasuredFrequency;
+    case DesignRefusal::MeasuredDeadTimeOutOfRange:
+        return DesignInput::MeasuredDeadTime;
+    case DesignRefusal::TrimToleranceOutOfRange:
+        return DesignInput::TrimTolerance;
+    case DesignRefusal::NoTrimmerCovers:
+        return DesignInput::Frequency;
     }
     return DesignInput::Frequency;
 }
@@ -72,7 +86,7 @@ struct Tolerances {
 };
 
 DesignRow rowOf(const DesignCandidate &c, std::span<const DesignColumn *const> columns,
-                const std::optional<Tolerances> &tolerances, DesignFormula formula,
+                const std::optional<Tolerances> &tolerances, const DesignModel &model,
                 char16_t separator, RowDetail detail) {
     DesignRow row{c,
                   DesignRowCells(columns, c, separator),
@@ -84,12 +98,21 @@ DesignRow rowOf(const DesignCandidate &c, std::span<const DesignColumn *const> c
     if (detail == RowDetail::Listed)
         return row;
     row.notes = CandidateNotes(c, separator);
-    row.waveforms = WaveformsOf(c.capacitance, c.timingResistance,
-                                WeightedDischarge(c.dischargeResistance), separator);
-    if (tolerances)
+    // The waveforms' period and dead time are the row's own, by the model it is ranked by: the
+    // calculator's for the program's formula alone.
+    const bool calculators = model.formula == DesignFormula::Program &&
+                             model.calibration.frequency == 1.0 &&
+                             model.calibration.deadTime == 1.0;
+    if (calculators)
+        row.waveforms = WaveformsOf(c.capacitance, c.timingResistance,
+                                    WeightedDischarge(c.dischargeResistance), separator);
+    else if (const std::optional<Timeline> timeline =
+                 TimelineOfTimes(1.0 / c.rankedFrequency - c.deadTime, c.deadTime))
+        row.waveforms = Waveforms{*timeline, TimelineTextsOf(*timeline, separator)};
+    if (tolerances && !c.trimmer)
         if (const std::optional<Spread> spread =
                 SpreadOf(c.capacitance, c.timingResistance, c.dischargeResistance, tolerances->ct,
-                         tolerances->resistors, formula))
+                         tolerances->resistors, model))
             row.spread = SpreadTexts(*spread, tolerances->ct, tolerances->resistors, separator);
     return row;
 }
@@ -142,11 +165,18 @@ DesignAnswer AnswerDesign(const DesignRequest &request, char16_t decimalSeparato
     const std::optional<Tolerances> spread =
         answer.toleranceFaults.empty() ? std::optional(tolerances) : std::nullopt;
     answer.question = QuestionText(targets, s);
-    answer.notes = ListNotes(result, targets, s);
+    answer.verdict = result.verdict;
+    // The verdict heads the lines over its one row, wherever they are shown.
+    if (result.verdict)
+        answer.notes.push_back({VerdictText(*result.verdict, targets, s)});
+    for (NoteClauses &line : ListNotes(result, targets, s))
+        answer.notes.push_back(std::move(line));
+    answer.calibration = result.calibration;
     answer.columns = DesignColumnsFor(targets);
+    const DesignModel model(targets.formula, result.calibration);
     answer.rows.reserve(result.candidates.size());
     for (const DesignCandidate &candidate : result.candidates)
-        answer.rows.push_back(rowOf(candidate, answer.columns, spread, targets.formula, s, detail));
+        answer.rows.push_back(rowOf(candidate, answer.columns, spread, model, s, detail));
     return answer;
 }
 
@@ -162,7 +192,8 @@ DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator) {
     };
     return {text(DesignInput::Deviation),          text(DesignInput::CtTolerance),
             text(DesignInput::ResistorTolerance),  seriesOf(DesignInput::CapacitorSeries),
-            seriesOf(DesignInput::ResistorSeries), text(DesignInput::MaxFrequencyError)};
+            seriesOf(DesignInput::ResistorSeries), text(DesignInput::MaxFrequencyError),
+            text(DesignInput::TrimTolerance)};
 }
 
 } // namespace korvane

@@ -72,6 +72,10 @@ struct DesignAnswer {
     // with a floor for the dead time among the faults instead, as the list needs them.
     std::vector<DesignFault> toleranceFaults;
     std::u16string question;        // the question the list answers, in one line
+    // With one CT, RT and RD given and a floor for the dead time: whether they pass; the line
+    // that says so with its reasons and margins is the first of the notes.
+    std::optional<Verdict> verdict;
+    Calibration calibration;        // the factors of a board measured; 1 and 1 without
     std::vector<NoteClauses> notes; // the lines over the list, each as its clauses
     std::vector<DesignRow> rows;    // best first
     // The columns its rows have, in their order (DesignColumnsFor); empty without a list.
@@ -98,6 +102,7 @@ struct DesignDefaultTexts {
     std::u16string deviation, ctTolerance, resistorTolerance;
     SeriesChoice capacitorSeries, resistorSeries;
     std::u16string maxFrequencyError;
+    std::u16string trimTolerance; // "±20%"
 };
 DesignDefaultTexts DefaultDesignTexts(char16_t decimalSeparator);
 

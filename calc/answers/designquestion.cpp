@@ -53,6 +53,10 @@ constexpr std::array formulas{DesignFormula::Program, DesignFormula::Datasheet};
 constexpr std::array<std::u16string_view, 2> frequencyTargetNames{u"oscillator", u"eachOutput"};
 constexpr std::array<std::u16string_view, 2> deadTimeModeNames{u"target", u"atLeast"};
 constexpr std::array<std::u16string_view, 2> formulaNames{u"program", u"datasheet"};
+constexpr std::array ranks{SignOffRank::DeadTime, SignOffRank::Frequency};
+constexpr std::array<std::u16string_view, 2> rankNames{u"dead-time", u"frequency"};
+constexpr std::array trims{false, true};
+constexpr std::array<std::u16string_view, 2> trimNames{u"fixed", u"trim"};
 
 // A percentage's default, as the help writes it ("10") and as its box holds it ("±10%").
 std::optional<double> defaultPercent(DesignInput id) {
@@ -66,6 +70,8 @@ std::optional<double> defaultPercent(DesignInput id) {
         return DefaultCtTolerance.plus;
     case DesignInput::ResistorTolerance:
         return DefaultResistorTolerance.plus;
+    case DesignInput::TrimTolerance:
+        return DefaultTrimTolerance;
     default:
         return std::nullopt;
     }
@@ -91,6 +97,10 @@ std::vector<InputChoice> ChoicesOf(DesignInput id) {
         choices[1].stated = DatasheetFormula();
         return choices;
     }
+    case DesignInput::Rank:
+        return choicesFrom(rankNames, ranks, SignOffRankName);
+    case DesignInput::Trim:
+        return choicesFrom(trimNames, trims, TrimName);
     case DesignInput::CapacitorSeries:
         return seriesChoices(AllCapacitorSeries);
     case DesignInput::ResistorSeries:
@@ -123,6 +133,11 @@ void KeepModesBound(DesignRequest &request) {
         request.targets.deviation.reset();
     else
         request.targets.maxFrequencyError.reset();
+    // A trimmer trims the error away: it has no bound, and its tolerance is its own.
+    if (request.targets.trim)
+        request.targets.maxFrequencyError.reset();
+    else
+        request.targets.trimTolerance.reset();
 }
 
 bool PutInput(DesignRequest &request, DesignInput id, std::u16string_view text) {
@@ -179,6 +194,32 @@ bool PutInput(DesignRequest &request, DesignInput id, std::u16string_view text) 
         if (const auto series = ResistorSeriesNamed(text))
             t.resistorSeries = *series;
         return ResistorSeriesNamed(text).has_value();
+    case DesignInput::Rank:
+        if (choice)
+            t.rank = ranks[*choice];
+        return choice.has_value();
+    case DesignInput::Trim:
+        if (choice)
+            t.trim = trims[*choice];
+        return choice.has_value();
+    case DesignInput::BoardCt:
+        t.boardCt = text;
+        return true;
+    case DesignInput::BoardRt:
+        t.boardRt = text;
+        return true;
+    case DesignInput::BoardRd:
+        t.boardRd = text;
+        return true;
+    case DesignInput::MeasuredFrequency:
+        t.measuredFrequency = text;
+        return true;
+    case DesignInput::MeasuredDeadTime:
+        t.measuredDeadTime = text;
+        return true;
+    case DesignInput::TrimTolerance:
+        t.trimTolerance = text;
+        return true;
     }
     return false;
 }
@@ -226,6 +267,24 @@ std::optional<std::u16string> GivenText(const DesignRequest &request, DesignInpu
         return std::u16string(NameOf(t.capacitorSeries));
     case DesignInput::ResistorSeries:
         return std::u16string(NameOf(t.resistorSeries));
+    case DesignInput::Rank: // a floor's, and without a trimmer
+        if (!atLeast || t.trim)
+            return std::nullopt;
+        return chosenName(id, place(ranks, t.rank));
+    case DesignInput::Trim:
+        return chosenName(id, place(trims, t.trim));
+    case DesignInput::BoardCt:
+        return listed(t.boardCt);
+    case DesignInput::BoardRt:
+        return listed(t.boardRt);
+    case DesignInput::BoardRd:
+        return listed(t.boardRd);
+    case DesignInput::MeasuredFrequency:
+        return listed(t.measuredFrequency);
+    case DesignInput::MeasuredDeadTime:
+        return listed(t.measuredDeadTime);
+    case DesignInput::TrimTolerance:
+        return t.trim ? std::optional(orDefault(t.trimTolerance)) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -246,7 +305,9 @@ std::u16string DefaultText(DesignInput id, char16_t decimalSeparator) {
         return SixDigits(DesignTargets{}.count, u'.');
     if (InputOf(id).kind != InputKind::Choice)
         return {};
-    return *GivenText(DesignRequest{}, id);
+    // A choice that the default request does not read (the order without a floor) is its first.
+    const std::optional<std::u16string> given = GivenText(DesignRequest{}, id);
+    return given ? *given : ChoicesOf(id).front().name;
 }
 
 std::u16string HelpOf(const QuestionInput &input) {

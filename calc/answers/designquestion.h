@@ -97,6 +97,12 @@ inline constexpr QuestionInput DesignQuestion[] = {
         DesignInput::Formula, "fm", u"公式", nullptr,
         u"排序、筛选和误差所用的公式：本程序公式，或数据手册近似式 f = 1 / (CT · (0.7 · RT + 3 · RD))",
         u"排序、筛选和误差所用的公式：program（本程序公式，默认）或 datasheet（数据手册近似式）"},
+    {DesignInput::Rank, InputKind::Choice, "rank", u"dead-time|frequency", nullptr,
+        DesignInput::Rank, "rank", u"合格的先按", nullptr,
+        u"死区“至少”时，合格的组合先按什么排：最长死区时间最短的在前（留下的占空比最多），"
+        u"或最坏频率误差最小的在前",
+        u"与 --min-dead-time 一起，合格的组合先按什么排：dead-time（最长死区时间最短的在前，"
+        u"留下的占空比最多，默认）或 frequency（最坏频率误差最小的在前）"},
     {DesignInput::Count, InputKind::Number, "count", u"n", nullptr, DesignInput::Count,
         nullptr, nullptr, nullptr, nullptr,
         u"列出几组，1 到 {most}，默认 {default}"},
@@ -117,6 +123,40 @@ inline constexpr QuestionInput DesignQuestion[] = {
         u"手头已有的 RD，一个或几个，用空格或“;”分开，单位 Ω，如 100、0；不填则从电阻系列中选",
         u"已有的 RD（Ω），一个或几个，写法与窗口的 RD 框相同（如 100、0），最多 {parts} 个；"
         u"不给则从电阻系列中选"},
+    {DesignInput::BoardCt, InputKind::Number, "board-ct", u"CT", nullptr, DesignInput::BoardCt,
+        "bct", u"实测 CT", u"可不填",
+        u"已搭好并实测的电路的 CT，与实测 RT、RD 和实测频率一起校准公式，",
+        u"已搭好并实测的电路的 CT，写法与窗口的 CT 框相同；与 --board-rt、--board-rd、"
+        u"--measured-frequency 一起校准公式", true},
+    {DesignInput::BoardRt, InputKind::Number, "board-rt", u"RT", nullptr, DesignInput::BoardRt,
+        "brt", u"实测 RT", u"kΩ",
+        u"实测电路的 RT，单位 kΩ，",
+        u"实测电路的 RT（kΩ）", true},
+    {DesignInput::BoardRd, InputKind::Number, "board-rd", u"RD", nullptr, DesignInput::BoardRd,
+        "brd", u"实测 RD", u"Ω",
+        u"实测电路的 RD，单位 Ω，",
+        u"实测电路的 RD（Ω）", true},
+    {DesignInput::MeasuredFrequency, InputKind::Number, "measured-frequency", u"f", nullptr,
+        DesignInput::MeasuredFrequency, "mf", u"实测频率", u"如 93.1k",
+        u"实测电路的频率（频率指每路输出时为每路输出的频率），单位 Hz；此后每个频率都乘以"
+        u"实测频率与公式之比 k_f，",
+        u"实测电路的振荡频率（用 --per-output 时为每路输出的频率），如 93.1k；此后每个频率都"
+        u"乘以 k_f = 实测频率 / 公式的频率", true},
+    {DesignInput::MeasuredDeadTime, InputKind::Number, "measured-dead-time", u"d", nullptr,
+        DesignInput::MeasuredDeadTime, "md", u"实测死区", u"可不填",
+        u"实测电路的死区时间，单位 s；此后每个死区时间都乘以实测值与 1.3 · RD · CT 之比 k_d，",
+        u"实测电路的死区时间，如 520n；此后每个死区时间都乘以 k_d = 实测死区时间 / "
+        u"(1.3 · RD · CT)，默认 k_d = 1", true},
+    {DesignInput::Trim, InputKind::Choice, "trim", nullptr, u"trim", DesignInput::Trim,
+        "trim", u"RT 用", nullptr,
+        u"RT 是一个固定电阻，还是固定电阻与微调电阻（100 Ω 到 100 kΩ）串联：列出在每个角点、"
+        u"按两个公式都能调到目标的组合，微调电阻最小的在前",
+        u"RT 由电阻系列的固定电阻与 100 Ω 到 100 kΩ（1-2-5）的微调电阻串联：列出在每个角点、"
+        u"按两个公式（校准后只按校准的公式）都能调到目标的组合，微调电阻最小的在前"},
+    {DesignInput::TrimTolerance, InputKind::Tolerance, "trim-tolerance", u"P", nullptr,
+        DesignInput::TrimTolerance, "ttol", u"微调电阻误差", nullptr,
+        u"微调电阻的误差百分数，如 ±20%",
+        u"与 --trim 一起：微调电阻的误差 ±%，默认 {default}"},
 };
 // clang-format on
 

@@ -27,10 +27,16 @@ double tickStepFor(double span) {
 std::optional<Timeline> TimelineOf(double C, double R, double W) {
     if (!(C > 0.0) || !(R > 0.0) || !(W >= 0.0))
         return std::nullopt;
+    return TimelineOfTimes(ChargeTime(C, R), DeadTime(C, W));
+}
+
+std::optional<Timeline> TimelineOfTimes(double charge, double deadTime) {
+    if (!(charge > 0.0) || !(deadTime >= 0.0))
+        return std::nullopt;
     Timeline t;
-    t.charge = ChargeTime(C, R);
-    t.deadTime = DeadTime(C, W);
-    t.period = OscillatorPeriod(C, R, W);
+    t.charge = charge;
+    t.deadTime = deadTime;
+    t.period = charge + deadTime;
     t.end = 2.0 * t.period;
     if (!std::isfinite(t.end) || !(t.charge > 0.0))
         return std::nullopt;

@@ -25,5 +25,7 @@ struct Timeline {
 // nothing where it has no picture: C or R not positive, W negative, two periods not within
 // 4 as–5 Ms (which holds every circuit in the datasheets' ranges many times over).
 std::optional<Timeline> TimelineOf(double C, double R, double W);
+// The same from the times themselves: a charge of charge seconds, then the dead time.
+std::optional<Timeline> TimelineOfTimes(double charge, double deadTime);
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 
 #include "calc/design/series.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +24,41 @@ enum class DeadTimeMode { Target, AtLeast };
 // time is 1.3 · RD · CT by both, as the datasheets give none.
 enum class DesignFormula { Program, Datasheet };
 
+// What the sign-off ranks first among the rows that meet both: the least longest dead time,
+// which leaves the most duty, or the least worst frequency error.
+enum class SignOffRank { DeadTime, Frequency };
+
 inline constexpr int MaxDesignCount = 1000;
 // The most values a list of the parts one has may hold, each of CT, RT and RD: more than a
 // box of 400 characters can take, and few enough that any three lists search at once in
 // little memory.
 inline constexpr std::size_t MaxGivenParts = 250;
+
+// A board that was built and measured: its parts as Form1's boxes take them, and the frequency
+// (in the target's terms: each output's where the target names it) and, if measured, the dead
+// time it runs at.
+struct BoardMeasurement {
+    std::u16string ct, rt, rd;
+    double frequency = 0.0;         // Hz
+    std::optional<double> deadTime; // s
+};
+
+// The factors a measured board gives the formulas: every frequency of a design is k_f times the
+// formula's, every dead time k_d times 1.3 · RD · CT. 1 and 1 where no board was measured.
+struct Calibration {
+    double frequency = 1.0; // k_f
+    double deadTime = 1.0;  // k_d
+};
+// The factors a board can give: beyond them the formula or the measurement is wrong.
+inline constexpr double LeastCalibration = 0.5, GreatestCalibration = 2.0;
+// A k_f this near to one half is what an output gives, which runs at half the oscillator.
+inline constexpr double HalfCalibrationBelow = 0.6;
+
+// An RT trimmer's end-to-end values, 100 Ω to 100 kΩ in steps of 1, 2 and 5, and the tolerance
+// of its value unless told.
+inline constexpr std::array<double, 10> TrimmerSteps = {100.0,  200.0,  500.0,  1e3,  2e3,
+                                                        5e3,    10e3,   20e3,   50e3, 100e3};
+inline constexpr double DefaultTrimTolerance = 20.0;
 
 // A tolerance in per cent below and above the nominal value: ±5 % is {5, 5}.
 struct PercentTolerance {
@@ -50,6 +81,13 @@ struct DesignTargets {
     CapacitorSeries capacitorSeries = CapacitorSeries::E12;
     ResistorSeries resistorSeries = ResistorSeries::E24;
     int count = 10; // how many candidates, 1 to MaxDesignCount
+    SignOffRank rank = SignOffRank::DeadTime; // AtLeast: which comes first
+    // A board built and measured, whose factors every frequency and dead time then take.
+    std::optional<BoardMeasurement> board;
+    // RT as a fixed resistor of the series and a trimmer of TrimmerSteps in series with it,
+    // the trimmer's value within ± trimTolerance %.
+    bool trim = false;
+    double trimTolerance = DefaultTrimTolerance;
     // The parts the designer already has, one value or several apart by blanks or ';'
     // (SplitPartList), each as Form1's box takes it: CT as a code or a value ("473", "473J",
     // "4n7"), RT in kΩ, RD in Ω; read with decimalSeparator. Empty: any part of the series.
@@ -82,6 +120,13 @@ enum class DesignRefusal {
     FrequencyUnreachable, // no RT and RD of the series bring any CT to the frequency
     DeadTimeUnreachable,  // AtLeast: no CT and RD reach the floor at their least
     NothingInRange,       // every candidate that meets the dead time leaves the frequency range
+    BoardCtUnreadable,    // a measured board's CT is a text Form1 cannot compute with
+    BoardRtUnreadable,    // the same for its RT
+    BoardRdUnreadable,    // and for its RD
+    MeasuredFrequencyOutOfRange, // not positive, or k_f beyond LeastCalibration–GreatestCalibration
+    MeasuredDeadTimeOutOfRange,  // not positive, or k_d beyond them, or the board's RD is 0
+    TrimToleranceOutOfRange,     // the trimmer's tolerance is one TakesTolerance refuses
+    NoTrimmerCovers,             // no R and trimmer cover the target at every corner
 };
 
 // Where a frequency and the dead time reach at the corners of the parts' tolerances: the
@@ -112,9 +157,29 @@ struct DesignCandidate {
     // error there, max(|f_lo - f*|, |f_hi - f*|) / f*.
     Corners corners;
     double worstError = 0.0;
-    // The datasheets' frequency lies outside what the program's formula gives within the
+    // The other formula's frequency lies outside what the ranked one gives within the
     // tolerances: the two formulas differ by more than the parts do.
     bool datasheetOutside = false;
+    // The lowest or the highest corner's frequency lies beyond the datasheet's range.
+    bool cornersOutsideRange = false;
+    // The other formula's nominal frequency lies beyond the datasheet's range.
+    bool otherOutsideRange = false;
+    // The datasheets' formula ranks the row: F, the calculator's, is the other formula's.
+    bool datasheetRanked = false;
+    // With a trimmer: its end-to-end value, and where to set it for the target at nominal parts
+    // by the program's formula and by the datasheets' (ohms; the ranked formula's calibrated).
+    // RT above is then the fixed resistor and R + the ranked setting the one the values take.
+    std::optional<double> trimmer;
+    double programSetting = 0.0, datasheetSetting = 0.0;
+};
+
+// Whether one circuit passes the sign-off: its shortest dead time reaches the floor, its worst
+// error is within the bound, and every corner lies within the datasheet's range.
+struct Verdict {
+    bool meets = false;
+    double deadTimeMargin = 0.0;  // s, the shortest dead time less the floor
+    double frequencyMargin = 0.0; // the bound less the worst error, as fractions
+    bool deadTimeShort = false, frequencyOff = false, outsideRange = false;
 };
 
 // A candidate left out for its frequency beyond the datasheet's range.
@@ -149,8 +214,19 @@ struct DesignResult {
     // the datasheet's range.
     std::optional<LeftOutCandidate> closerLeftOut;
     std::vector<DesignCandidate> candidates; // best first, at most targets.count
-    // How many of them have datasheetOutside.
+    // How many of them have datasheetOutside, cornersOutsideRange, otherOutsideRange.
     int datasheetOutsideCount = 0;
+    int cornersOutsideCount = 0;
+    int otherOutsideCount = 0;
+    // The factors of the board measured (1, 1 without one).
+    Calibration calibration;
+    // AtLeast with one CT, RT and RD given: whether they pass.
+    std::optional<Verdict> verdict;
+    // farFromTarget: no candidate searched lies on the other side of the target than the best,
+    // whose frequency is then as far as the parts reach.
+    bool bestIsFarthest = false;
+    // With a trimmer: no row covers the target at every corner.
+    bool noTrimmerCovers = false;
 };
 
 // The candidates, the parts of PartsOf (or those given) whose frequency by the formula lies
@@ -198,20 +274,41 @@ struct Spread {
 // The oscillator frequency of C farads, R and RD ohms by a formula.
 double FrequencyBy(DesignFormula formula, double C, double R, double RD);
 
+// How a design computes a circuit: a formula's frequency and 1.3 · RD · CT, each times the
+// factor of a measured board.
+struct DesignModel {
+    DesignFormula formula = DesignFormula::Program;
+    Calibration calibration;
+
+    DesignModel(DesignFormula by = DesignFormula::Program, Calibration factors = {})
+        : formula(by), calibration(factors) {}
+    [[nodiscard]] double frequency(double C, double R, double RD) const;
+    [[nodiscard]] double deadTime(double C, double RD) const;
+};
+
+// The factors of a board for a formula: k_f the measured frequency over the formula's, k_d the
+// measured dead time over 1.3 · RD · CT (1 where none was measured); the refusal where the
+// board's parts do not read or a factor lies beyond LeastCalibration–GreatestCalibration.
+struct CalibrationReading {
+    DesignRefusal refusal = DesignRefusal::None;
+    Calibration factors;
+};
+CalibrationReading CalibrationOf(const BoardMeasurement &board, DesignFormula formula,
+                                 FrequencyTarget frequencyOf, char16_t decimalSeparator);
+
 // The corners of a circuit of C farads, R and RD ohms, each part anywhere within its tolerance
 // (the resistors' for RT and RD alike); the tolerances as TakesTolerance takes them.
 Corners CornersOf(double C, double R, double RD, PercentTolerance ct, PercentTolerance resistors,
-                  DesignFormula formula = DesignFormula::Program);
+                  const DesignModel &model = {});
 
 // The worst frequency error at the corners against the target f: max(|f_lo - f|, |f_hi - f|) / f.
 double WorstError(const Corners &corners, double f);
 
 // What a circuit of C farads, R and RD ohms can do with each part anywhere within its
-// tolerance (the resistors' for RT and RD alike): the frequencies by the formula given, the
-// dead time and the duty limit by the program's. Nothing when C or R is not positive, RD is
+// tolerance (the resistors' for RT and RD alike): the frequencies, the dead time and the duty
+// limit by the model. Nothing when C or R is not positive, RD is
 // negative, or a tolerance is negative, not finite or 100 % or more below.
 std::optional<Spread> SpreadOf(double C, double R, double RD, PercentTolerance ct,
-                               PercentTolerance resistors,
-                               DesignFormula formula = DesignFormula::Program);
+                               PercentTolerance resistors, const DesignModel &model = {});
 
 } // namespace korvane

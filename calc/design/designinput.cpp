@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -153,6 +154,43 @@ std::vector<std::u16string> SplitPartList(std::u16string_view text) {
     return values;
 }
 
+namespace {
+
+// A board measured: every part and the frequency it ran at, or none of them.
+void readBoard(const DesignTargetTexts &texts, char16_t separator, TargetsReading &read) {
+    const std::u16string_view parts[] = {texts.boardCt, texts.boardRt, texts.boardRd};
+    const DesignInput inputs[] = {DesignInput::BoardCt, DesignInput::BoardRt, DesignInput::BoardRd};
+    const bool any = std::any_of(std::begin(parts), std::end(parts),
+                                 [](std::u16string_view t) { return !TrimBlanks(t).empty(); }) ||
+                     !TrimBlanks(texts.measuredFrequency).empty() ||
+                     !TrimBlanks(texts.measuredDeadTime).empty();
+    if (!any)
+        return;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (TrimBlanks(parts[i]).empty())
+            read.faults.push_back({inputs[i], InputFault::Empty});
+    BoardMeasurement board{std::u16string(TrimBlanks(texts.boardCt)),
+                           std::u16string(TrimBlanks(texts.boardRt)),
+                           std::u16string(TrimBlanks(texts.boardRd)),
+                           0.0,
+                           std::nullopt};
+    const InputReading frequency = ReadFrequency(texts.measuredFrequency, separator);
+    if (frequency.isValue())
+        board.frequency = frequency.value;
+    else
+        read.faults.push_back({DesignInput::MeasuredFrequency, frequency.fault});
+    if (!TrimBlanks(texts.measuredDeadTime).empty()) {
+        const InputReading deadTime = ReadTime(texts.measuredDeadTime, separator);
+        if (deadTime.isValue())
+            board.deadTime = deadTime.value;
+        else
+            read.faults.push_back({DesignInput::MeasuredDeadTime, deadTime.fault});
+    }
+    read.targets.board = std::move(board);
+}
+
+} // namespace
+
 CutList CutPartList(std::u16string_view text) {
     const std::u16string_view whole = CutToBoxLength(text);
     if (whole.size() == text.size())
@@ -205,6 +243,12 @@ TargetsReading ReadDesignTargets(const DesignTargetTexts &texts, char16_t decima
         targets.fixedRt = texts.fixedRt;
     if (!TrimBlanks(texts.fixedRd).empty())
         targets.fixedRd = texts.fixedRd;
+    targets.rank = texts.rank;
+    targets.trim = texts.trim;
+    if (texts.trim && texts.trimTolerance)
+        take(DesignInput::TrimTolerance, ReadTolerance(*texts.trimTolerance, decimalSeparator),
+             targets.trimTolerance);
+    readBoard(texts, decimalSeparator, read);
     return read;
 }
 

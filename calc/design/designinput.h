@@ -73,18 +73,29 @@ enum class DesignInput {
     Formula,
     CapacitorSeries,
     ResistorSeries,
+    // The bench: the sign-off's order, a measured board, the trimmer.
+    Rank,
+    BoardCt,
+    BoardRt,
+    BoardRd,
+    MeasuredFrequency,
+    MeasuredDeadTime,
+    Trim,
+    TrimTolerance,
 };
 
 // The names programs know an input and a reading's fault by, in the order of their enums; each
 // is the code's own name: an input's key in the JSON, its box's name in the windows and the page.
-inline constexpr std::array<std::u16string_view, 15> DesignInputNames = {
+inline constexpr std::array<std::u16string_view, 23> DesignInputNames = {
     u"frequency",   u"deadTime",          u"deviation",     u"count",
     u"ctTolerance", u"resistorTolerance", u"fixedCt",       u"maxFrequencyError",
     u"fixedRt",     u"fixedRd",           u"frequencyOf",   u"deadTimeMode",
-    u"formula",     u"capacitorSeries",   u"resistorSeries"};
+    u"formula",     u"capacitorSeries",   u"resistorSeries", u"rank",
+    u"boardCt",     u"boardRt",           u"boardRd",       u"measuredFrequency",
+    u"measuredDeadTime", u"trim",         u"trimTolerance"};
 inline constexpr std::array<std::u16string_view, 6> InputFaultNames = {
     u"none", u"empty", u"notANumber", u"wrongUnit", u"outOfRange", u"notWhole"};
-static_assert(DesignInputNames.size() == static_cast<std::size_t>(DesignInput::ResistorSeries) + 1);
+static_assert(DesignInputNames.size() == static_cast<std::size_t>(DesignInput::TrimTolerance) + 1);
 static_assert(InputFaultNames.size() == static_cast<std::size_t>(InputFault::NotWhole) + 1);
 
 constexpr std::u16string_view NameOf(DesignInput input) {
@@ -140,6 +151,13 @@ struct DesignTargetTexts {
     ResistorSeries resistorSeries = DesignTargets{}.resistorSeries;
     // The parts the designer has, lists as SplitPartList takes them; blanks: any of the series.
     std::u16string fixedCt, fixedRt, fixedRd;
+    SignOffRank rank = SignOffRank::DeadTime;
+    // A board built and measured: its parts as Form1's boxes take them and the frequency it ran
+    // at (in the target's terms), with its dead time if measured. All blank: no board.
+    std::u16string boardCt, boardRt, boardRd, measuredFrequency, measuredDeadTime;
+    // RT as a fixed resistor and a trimmer, whose tolerance is "±20%"; none: the default.
+    bool trim = false;
+    std::optional<std::u16string> trimTolerance;
 };
 
 // A target whose text does not read, and why.

@@ -18,6 +18,8 @@ std::u16string FrequencyErrorText(double error, char16_t decimalSeparator) {
     const double perCent = error * 100.0;
     if (!std::isfinite(perCent))
         return NumberToText(perCent, decimalSeparator);
+    if (perCent == 0.0)
+        return u"0 %";
     return Join({SignedFixedText(perCent, 3, decimalSeparator, true), u" %"});
 }
 
@@ -45,6 +47,19 @@ std::u16string fieldNumber(double x, char16_t separator) {
 
 using S = char16_t;
 
+// F's cell: the calculator's text, and where the datasheets' formula ranks, that it is the
+// program's, outside the ranked spread or the chip's range.
+std::u16string otherFrequencyCell(Candidate c) {
+    if (!c.datasheetRanked)
+        return c.frequencyText;
+    return Join({c.frequencyText, u"（本程序公式", c.datasheetOutside ? u"，误差外" : u"",
+                 c.otherOutsideRange ? u"，超出范围" : u"", u"）"});
+}
+
+bool trimmed(const DesignTargets &targets) {
+    return targets.trim;
+}
+
 // The columns; clang-format would spread each entry over a screen.
 // clang-format off
 constexpr DesignColumn table[] = {
@@ -63,8 +78,10 @@ constexpr DesignColumn table[] = {
      .sortKey = [](Candidate c) { return c.dischargeResistance; },
      .header = {u"RD", u"Ω"}, .field = [](Candidate c, S) { return c.rd; },
      .key = "rd", .value = [](Candidate c) { return ColumnValue(c.rd); }},
+    // With the datasheets' formula ranked, F's cell says it is the program's, and where it lies
+    // outside the ranked spread or the chip's range.
     {.id = "frequency", .caption = {u"F"},
-     .cell = [](Candidate c, S) { return c.frequencyText; },
+     .cell = [](Candidate c, S) { return otherFrequencyCell(c); },
      .sortKey = [](Candidate c) { return c.frequency; },
      .header = {u"F"}, .field = [](Candidate c, S) { return c.frequencyText; },
      .key = "F", .value = [](Candidate c) { return ColumnValue(c.frequencyText); }},
@@ -85,11 +102,15 @@ constexpr DesignColumn table[] = {
      .cell = [](Candidate c, S s) { return FrequencyErrorText(c.frequencyError, s); },
      .sortKey = [](Candidate c) { return c.frequencyError; },
      .header = {u"频率误差", u"%"},
-     .field = [](Candidate c, S s) { return SignedFixedText(c.frequencyError * 100.0, 3, s, false); },
+     .field = [](Candidate c, S s) {
+         return c.frequencyError == 0.0 ? std::u16string(u"0")
+                                        : SignedFixedText(c.frequencyError * 100.0, 3, s, false); },
      .key = "frequencyError", .value = [](Candidate c) { return ColumnValue(c.frequencyError); }},
     // The list shows the worst error beside the frequency error; the TSV has it last but one.
     {.id = "worst", .caption = {u"最坏频率误差"},
-     .cell = [](Candidate c, S s) { return Join({FixedText(c.worstError * 100.0, 3, s), u" %"}); },
+     .cell = [](Candidate c, S s) {
+         return Join({c.worstError == 0.0 ? std::u16string(u"0") : FixedText(c.worstError * 100.0, 3, s),
+                      u" %", c.cornersOutsideRange ? u"（角点超出范围）" : u""}); },
      .sortKey = [](Candidate c) { return c.worstError; }},
     {.id = "dead-time-range", .caption = {u"死区时间范围"},
      .cell = [](Candidate c, S s) {
@@ -106,11 +127,14 @@ constexpr DesignColumn table[] = {
     {.id = "deadTime",
      .header = {u"死区时间", u"s"}, .field = [](Candidate c, S s) { return fieldNumber(c.deadTime, s); },
      .key = "deadTime", .value = [](Candidate c) { return ColumnValue(c.deadTime); }},
-    // The cell says where the datasheets' frequency lies outside the spread.
+    // The cell says where the datasheets' frequency lies outside the program's spread or the
+    // chip's range, where the program's formula ranks.
     {.id = "datasheet", .caption = {u"数据手册近似"},
      .cell = [](Candidate c, S s) {
+         const bool other = !c.datasheetRanked;
          return Join({WithUnit(c.datasheetFrequency, Unit::Hertz, s, 4),
-                      c.datasheetOutside ? u"（误差外）" : u""}); },
+                      other && c.datasheetOutside ? u"（误差外）" : u"",
+                      other && c.otherOutsideRange ? u"（超出范围）" : u""}); },
      .sortKey = [](Candidate c) { return c.datasheetFrequency; },
      .header = {u"数据手册近似式频率", u"Hz"},
      .field = [](Candidate c, S s) { return fieldNumber(c.datasheetFrequency, s); },
@@ -144,6 +168,33 @@ constexpr DesignColumn table[] = {
      .header = {u"数据手册近似式在误差范围外"},
      .field = [](Candidate c, S) { return std::u16string(c.datasheetOutside ? u"是" : u"否"); },
      .key = "datasheetOutside", .value = [](Candidate c) { return ColumnValue(c.datasheetOutside); }},
+    {.id = "cornersOutsideRange",
+     .header = {u"角点超出频率范围(是/否)"},
+     .field = [](Candidate c, S) { return std::u16string(c.cornersOutsideRange ? u"是" : u"否"); },
+     .key = "cornersOutsideRange", .value = [](Candidate c) { return ColumnValue(c.cornersOutsideRange); }},
+    // A trimmer's: its value and where to set it by each formula; RT is then the fixed resistor.
+    {.id = "trimmer", .caption = {u"微调电阻"},
+     .cell = [](Candidate c, S s) { return WithUnit(c.trimmer.value_or(0.0), Unit::Ohm, s); },
+     .sortKey = [](Candidate c) { return c.trimmer.value_or(0.0); },
+     .header = {u"微调电阻", u"kΩ"},
+     .field = [](Candidate c, S s) { return fieldNumber(c.trimmer.value_or(0.0) / 1000.0, s); },
+     .key = "trimmer", .value = [](Candidate c) { return ColumnValue(c.trimmer.value_or(0.0)); },
+     .present = trimmed},
+    {.id = "program-setting", .caption = {u"本程序公式调到"},
+     .cell = [](Candidate c, S s) { return WithUnit(c.programSetting, Unit::Ohm, s, 4); },
+     .sortKey = [](Candidate c) { return c.programSetting; },
+     .header = {u"本程序公式调到", u"kΩ"},
+     .field = [](Candidate c, S s) { return fieldNumber(c.programSetting / 1000.0, s); },
+     .key = "trimSetting",
+     .value = [](Candidate c) {
+         return ColumnValue(NamedNumbers{{"program", c.programSetting}, {"datasheet", c.datasheetSetting}}); },
+     .present = trimmed},
+    {.id = "datasheet-setting", .caption = {u"数据手册近似式调到"},
+     .cell = [](Candidate c, S s) { return WithUnit(c.datasheetSetting, Unit::Ohm, s, 4); },
+     .sortKey = [](Candidate c) { return c.datasheetSetting; },
+     .header = {u"数据手册近似式调到", u"kΩ"},
+     .field = [](Candidate c, S s) { return fieldNumber(c.datasheetSetting / 1000.0, s); },
+     .present = trimmed},
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct ColumnName {
 // "RT/kΩ", "F".
 std::u16string HeaderText(ColumnName name);
 
-// What the JSON gives of a column: a text, a number (null where it is none), or a flag.
-using ColumnValue = std::variant<std::u16string, double, bool>;
+// What the JSON gives of a column: a text, a number (null where it is none), a flag, or numbers
+// under their names (an object of them).
+using NamedNumbers = std::vector<std::pair<const char *, double>>;
+using ColumnValue = std::variant<std::u16string, double, bool, NamedNumbers>;
 
 using Candidate = const DesignCandidate &;
 
@@ -82,7 +85,8 @@ std::vector<std::u16string> DesignRowFields(std::span<const DesignColumn *const>
 std::vector<std::u16string> DesignFieldNames(std::span<const DesignColumn *const> columns);
 
 // The frequency error, a fraction, in per cent with three decimals and its sign: "+0.341 %",
-// "0.000 %" for what rounds to none; as the list shows it and the lines over it say it.
+// "0.000 %" for what rounds to none, "0 %" for none exactly; as the list shows it and the lines
+// over it say it.
 std::u16string FrequencyErrorText(double error, char16_t decimalSeparator);
 
 } // namespace korvane

@@ -42,6 +42,18 @@ std::u16string_view inputName(DesignInput input) {
         return u"已有 RD";
     case DesignInput::MaxFrequencyError:
         return u"频率误差上限";
+    case DesignInput::BoardCt:
+        return u"实测电路的 CT";
+    case DesignInput::BoardRt:
+        return u"实测电路的 RT";
+    case DesignInput::BoardRd:
+        return u"实测电路的 RD";
+    case DesignInput::MeasuredFrequency:
+        return u"实测频率";
+    case DesignInput::MeasuredDeadTime:
+        return u"实测死区时间";
+    case DesignInput::TrimTolerance:
+        return u"微调电阻误差";
     case DesignInput::ResistorTolerance:
         break;
     case DesignInput::FrequencyOf: // a choice has no text to fault
@@ -49,6 +61,8 @@ std::u16string_view inputName(DesignInput input) {
     case DesignInput::Formula:
     case DesignInput::CapacitorSeries:
     case DesignInput::ResistorSeries:
+    case DesignInput::Rank:
+    case DesignInput::Trim:
         return {};
     }
     return u"电阻误差";
@@ -114,6 +128,50 @@ std::u16string partRefusalText(const DesignResult &result, const DesignTargets &
                  EndsText(result.low, result.high, unit, separator), which});
 }
 
+// "100 Hz–400 kHz".
+std::u16string chipRangeText(char16_t separator) {
+    return EndsText(frequencyRange.low, frequencyRange.high, Unit::Hertz, separator);
+}
+
+// The factor a refusal of a board's measurement names, four digits: "0.4625".
+std::u16string factorText(double k, char16_t separator) {
+    return SignificantDigits(k, 4, separator);
+}
+
+// Why a measured board gives no factors: a part that does not read, or a factor beyond
+// 0.5–2, which a frequency near half the formula's may owe to an output measured.
+std::u16string calibrationRefusalText(const DesignResult &result, const DesignTargets &targets,
+                                      char16_t separator) {
+    using R = DesignRefusal;
+    const std::u16string range = Join({SixDigits(LeastCalibration, separator), u"–",
+                                       SixDigits(GreatestCalibration, separator)});
+    switch (result.refusal) {
+    case R::BoardCtUnreadable:
+        return u"实测电路的 CT 读不出：可写 472、4n7";
+    case R::BoardRtUnreadable:
+        return u"实测电路的 RT 读不出：须为正数，可写 4.7、4k7（kΩ）";
+    case R::BoardRdUnreadable:
+        return u"实测电路的 RD 读不出：可写 100、1k（Ω）";
+    case R::MeasuredDeadTimeOutOfRange:
+        if (targets.board && result.calibration.frequency > 0.0 &&
+            !std::isfinite(result.calibration.deadTime))
+            return u"实测电路的 RD 为 0，公式的死区时间为 0，无从按实测死区时间校准";
+        return Join({u"实测死区时间与公式 1.3 · RD · CT 之比 k_d = ",
+                     factorText(result.calibration.deadTime, separator), u"，不在 ", range,
+                     u" 之内：请核对实测电路的 RD、CT 和测得的死区时间"});
+    default:
+        break;
+    }
+    const double k = result.calibration.frequency;
+    std::u16string text = Join({u"实测频率与", FormulaName(targets.formula), u"之比 k_f = ",
+                                factorText(k, separator), u"，不在 ", range, u" 之内"});
+    if (k < LeastCalibration && k >= LeastCalibration / 2.0)
+        text += u"：量的是否一路输出？每路输出只有振荡频率的一半（可按每路输出给出）";
+    else
+        text += u"：请核对实测电路的元件和测得的频率";
+    return text;
+}
+
 // The box whose list a refusal of a list is about.
 std::u16string_view listBoxName(DesignRefusal refusal) {
     using R = DesignRefusal;
@@ -134,21 +192,31 @@ std::u16string_view WritingExamples(DesignInput input) {
     case DesignInput::Count:
         return u"须为整数";
     case DesignInput::FixedCt:
+    case DesignInput::BoardCt:
         return u"可写 472、4n7";
     case DesignInput::FixedRt:
+    case DesignInput::BoardRt:
         return u"可写 4.7、4k7（kΩ）";
     case DesignInput::FixedRd:
+    case DesignInput::BoardRd:
         return u"可写 100、1k（Ω）";
+    case DesignInput::MeasuredFrequency:
+        return u"可写 93.1k、93.1kHz";
+    case DesignInput::MeasuredDeadTime:
+        return u"可写 520n、0.52u";
     case DesignInput::Deviation:
     case DesignInput::CtTolerance:
     case DesignInput::ResistorTolerance:
     case DesignInput::MaxFrequencyError:
+    case DesignInput::TrimTolerance:
         break;
     case DesignInput::FrequencyOf: // a choice is chosen, not written
     case DesignInput::DeadTimeMode:
     case DesignInput::Formula:
     case DesignInput::CapacitorSeries:
     case DesignInput::ResistorSeries:
+    case DesignInput::Rank:
+    case DesignInput::Trim:
         return {};
     }
     return u"可写 10 或 10%";
@@ -196,6 +264,14 @@ std::u16string_view FrequencyName(FrequencyTarget of) {
 
 std::u16string_view DeadTimeModeName(DeadTimeMode mode) {
     return mode == DeadTimeMode::AtLeast ? u"至少" : u"目标 ± 偏差";
+}
+
+std::u16string_view SignOffRankName(SignOffRank rank) {
+    return rank == SignOffRank::Frequency ? u"最坏频率误差最小" : u"最长死区时间最短";
+}
+
+std::u16string_view TrimName(bool trim) {
+    return trim ? u"固定电阻 + 微调电阻" : u"固定电阻";
 }
 
 std::u16string_view FormulaName(DesignFormula formula) {
@@ -272,8 +348,43 @@ std::u16string RefusalText(const DesignResult &result, const DesignTargets &targ
                      ToleranceText(targets.resistorTolerance, s), u"，", whoseParts(targets),
                      u"最短死区时间最长只有 ", WithUnit(result.high, Unit::Second, s),
                      u"，达不到至少 ", WithUnit(targets.deadTime, Unit::Second, s)});
+    case DesignRefusal::BoardCtUnreadable:
+    case DesignRefusal::BoardRtUnreadable:
+    case DesignRefusal::BoardRdUnreadable:
+    case DesignRefusal::MeasuredFrequencyOutOfRange:
+    case DesignRefusal::MeasuredDeadTimeOutOfRange:
+        return calibrationRefusalText(result, targets, s);
+    case DesignRefusal::TrimToleranceOutOfRange:
+        return u"微调电阻误差须为 0 或正数，且小于 100%";
+    case DesignRefusal::NoTrimmerCovers:
+        return Join({whoseParts(targets), u"没有在每个角点、按",
+                     targets.board ? u"校准后的公式" : u"两个公式", u"都能把 RT 调到",
+                     targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s),
+                     u" 的固定电阻和 100 Ω 到 100 kΩ 的微调电阻"});
     }
     return {};
+}
+
+std::u16string VerdictText(const Verdict &verdict, const DesignTargets &targets,
+                           char16_t decimalSeparator) {
+    const char16_t s = decimalSeparator;
+    const std::u16string floor = WithUnit(targets.deadTime, Unit::Second, s);
+    const std::u16string bound = Join({u"±", SixDigits(targets.maxFrequencyError, s), u"%"});
+    std::vector<std::u16string> reasons;
+    if (verdict.deadTimeShort)
+        reasons.push_back(Join({u"最短死区时间短于 ", floor}));
+    if (verdict.frequencyOff)
+        reasons.push_back(Join({u"最坏频率误差超出 ", bound}));
+    if (verdict.outsideRange)
+        reasons.push_back(Join({u"角点频率超出数据手册的 ", chipRangeText(s)}));
+    std::u16string text = verdict.meets ? u"满足" : u"不满足：";
+    for (std::size_t i = 0; i < reasons.size(); ++i)
+        text += Join({i == 0 ? u"" : u"；", reasons[i]});
+    const double marginNs = verdict.deadTimeMargin;
+    return Join({text, verdict.meets ? u"：" : u"。", u"最短死区时间比至少 ", floor,
+                 marginNs < 0 ? u" 少 " : u" 多 ", WithUnit(std::fabs(marginNs), Unit::Second, s),
+                 u"，最坏频率误差比 ", bound, verdict.frequencyMargin < 0 ? u" 多 " : u" 少 ",
+                 SignificantDigits(std::fabs(verdict.frequencyMargin) * 100.0, 4, s), u" %"});
 }
 
 std::u16string LineOf(const NoteClauses &clauses) {
@@ -317,11 +428,14 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
     case InputFault::None:
         break;
     case InputFault::Empty:
-        return Join({name, u"未填写"});
+        // A blank between a name that ends in a letter and the words after it.
+        return Join({name, name.back() < 0x80 ? u" 未填写" : u"未填写"});
     case InputFault::NotANumber:
         return Join({name, u"读不出：", WritingExamples(input)});
     case InputFault::WrongUnit:
-        return Join({name, input == DesignInput::Frequency ? u"的单位应为 Hz" : u"的单位应为 s"});
+        return Join({name, input == DesignInput::Frequency || input == DesignInput::MeasuredFrequency
+                               ? u"的单位应为 Hz"
+                               : u"的单位应为 s"});
     case InputFault::OutOfRange:
         return Join({name, u"超出范围"});
     case InputFault::NotWhole:
@@ -331,6 +445,18 @@ std::u16string InputFaultText(InputFault fault, DesignInput input) {
 }
 
 namespace {
+
+// An error that is not zero with as many decimals as show it not zero: "+0.00041 %".
+std::u16string nonzeroErrorText(double error, char16_t separator) {
+    const double perCent = error * 100.0;
+    int decimals = 3;
+    while (decimals < 12 && std::isfinite(perCent) && perCent != 0.0 &&
+           std::fabs(perCent) < 0.5 * std::pow(10.0, -decimals))
+        ++decimals;
+    if (decimals == 3)
+        return FrequencyErrorText(error, separator);
+    return Join({SignedFixedText(perCent, decimals + 1, separator, true), u" %"});
+}
 
 // A range of per cents, to three significant digits or as many more, up to six, as tell the
 // ends apart: "47.3–47.6 %".
@@ -352,10 +478,13 @@ std::u16string farFromTargetText(const DesignResult &result, const DesignTargets
     const char16_t s = decimalSeparator;
     const DesignCandidate &best = result.candidates.front();
     const double deadTime = result.noneWithinDeadTime ? result.nearestDeadTime : targets.deadTime;
-    return Join({u"最接近的组合仍差 ", FrequencyErrorText(best.frequencyError, s),
+    // The best is as far as the parts reach only where none lies on the target's other side.
+    const std::u16string_view reach = !result.bestIsFarthest ? u"振荡频率离目标最近的是 "
+                                      : best.frequencyError < 0 ? u"振荡频率最高只能到 "
+                                                                : u"振荡频率最低只能到 ";
+    return Join({u"最接近的组合仍差 ", nonzeroErrorText(best.frequencyError, s),
                  u"，元件误差也补不上：死区时间 ", WithUnit(deadTime, Unit::Second, s), u" ±",
-                 SixDigits(targets.deviation, s), u"% 时，", whoseParts(targets),
-                 best.frequencyError < 0 ? u"振荡频率最高只能到 " : u"振荡频率最低只能到 ",
+                 SixDigits(targets.deviation, s), u"% 时，", whoseParts(targets), reach,
                  best.frequencyText});
 }
 
@@ -385,31 +514,95 @@ std::u16string leftOutText(const DesignResult &result, char16_t decimalSeparator
                  EndsText(frequencyRange.low, frequencyRange.high, Unit::Hertz, s)});
 }
 
-// The line that names the formula a list is ranked by.
+// The line that names the formula a list is ranked by; with the datasheets' formula, that F
+// is the program's and every other frequency of a row the datasheets'.
 std::u16string formulaText(const DesignTargets &targets) {
     const bool program = targets.formula == DesignFormula::Program;
     return Join({u"按", program ? u"本程序公式 " : u"",
-                 program ? ProgramFormula() : DatasheetFormula(), u" 排序"});
+                 program ? ProgramFormula() : DatasheetFormula(), u" 排序",
+                 program ? u""
+                         : u"；F 为本程序公式的频率，其余频率、每路输出、最大占空比和波形均按"
+                           u"数据手册近似式"});
 }
 
 // The line on the rows whose two formulas disagree by more than their parts' tolerances, and
 // what follows from it; empty where none does.
-std::u16string disagreementText(const DesignResult &result) {
+std::u16string disagreementText(const DesignResult &result, const DesignTargets &targets) {
     if (result.datasheetOutsideCount == 0)
         return {};
-    return Join({NumberToText(result.datasheetOutsideCount, u'.'),
-                 u" 行的数据手册近似式频率在误差范围外：两式之差大于元件误差，先搭一个电路实测，"
-                 u"再微调 RT"});
+    const std::u16string count = NumberToText(result.datasheetOutsideCount, u'.');
+    if (targets.formula == DesignFormula::Datasheet)
+        return Join({count, u" 行的本程序公式频率（F）在数据手册近似式的误差范围外：两式之差大于"
+                            u"元件误差，先搭一个电路实测，再微调 RT"});
+    return Join({count, u" 行的数据手册近似式频率在误差范围外：两式之差大于元件误差，先搭一个电"
+                        u"路实测，再微调 RT"});
+}
+
+// The line on the rows whose corners leave the datasheet's range; empty where none does.
+std::u16string cornersOutsideText(const DesignResult &result, char16_t separator) {
+    if (result.cornersOutsideCount == 0)
+        return {};
+    return Join({NumberToText(result.cornersOutsideCount, u'.'), u" 行的角点频率超出数据手册的 ",
+                 chipRangeText(separator)});
+}
+
+// The line on the rows whose other formula's frequency leaves the datasheet's range.
+std::u16string otherOutsideText(const DesignResult &result, const DesignTargets &targets,
+                                char16_t separator) {
+    if (result.otherOutsideCount == 0)
+        return {};
+    const bool program = targets.formula == DesignFormula::Program;
+    return Join({NumberToText(result.otherOutsideCount, u'.'), u" 行按",
+                 program ? u"数据手册近似式" : u"本程序公式", program ? u"的频率" : u"的频率（F）",
+                 u"超出数据手册的 ", chipRangeText(separator)});
+}
+
+// The line on the factors of a measured board, and the question a k_f near one half asks.
+std::u16string calibrationText(const DesignResult &result, const DesignTargets &targets,
+                               char16_t separator) {
+    if (!targets.board)
+        return {};
+    const BoardMeasurement &board = *targets.board;
+    std::u16string text = Join(
+        {u"按实测电路 ", board.ct, u" / ", board.rt, u" / ", board.rd, u" 校准：",
+         FrequencyName(targets.frequencyOf), u"实测 ",
+         WithUnit(board.frequency, Unit::Hertz, separator),
+         board.deadTime ? Join({u"、死区时间实测 ", WithUnit(*board.deadTime, Unit::Second, separator)})
+                        : std::u16string(),
+         u"，k_f = ", factorText(result.calibration.frequency, separator), u"（",
+         FormulaName(targets.formula), u"），k_d = ",
+         factorText(result.calibration.deadTime, separator),
+         u"；各行的频率和死区时间均乘以此系数，F 和 T 仍为计算器的值"});
+    if (result.calibration.frequency < HalfCalibrationBelow)
+        text += u"。k_f 接近 0.5：量的是否一路输出？每路输出只有振荡频率的一半";
+    return text;
+}
+
+// The line over a trimmer's list: what RT is made of, and under which formulas it covers.
+std::u16string trimText(const DesignTargets &targets, char16_t separator) {
+    if (!targets.trim)
+        return {};
+    return Join({u"RT 由固定电阻（RT 一栏）与微调电阻串联；微调电阻误差 ",
+                 ToleranceText({targets.trimTolerance, targets.trimTolerance}, separator),
+                 u"，在每个角点、按", targets.board ? u"校准后的公式" : u"两个公式",
+                 u"都能调到目标；按微调电阻从小到大排序"});
 }
 
 // The line over a list of AtLeast where no candidate reaches the floor within the bound.
 NoteClauses noneMeetsBothClauses(const DesignResult &result, const DesignTargets &targets,
                                  char16_t separator) {
-    if (result.refusal != DesignRefusal::None || !result.noneMeetsBoth)
+    if (result.refusal != DesignRefusal::None || !result.noneMeetsBoth || result.candidates.empty())
         return {};
     const std::u16string floor = WithUnit(targets.deadTime, Unit::Second, separator);
+    // The rows come by their worst error: where the first is within the bound, it is the range
+    // its corners leave that failed it.
+    const DesignCandidate &first = result.candidates.front();
+    const bool range = first.worstError * 100.0 <= targets.maxFrequencyError * (1.0 + 1e-12);
     return {Join({u"没有最短死区时间至少 ", floor, u" 且最坏频率误差在 ±",
-                  SixDigits(targets.maxFrequencyError, separator), u"% 以内的组合；"}),
+                  SixDigits(targets.maxFrequencyError, separator), u"% 以内",
+                  range ? Join({u"、角点频率又在数据手册的 ", chipRangeText(separator), u" 之内"})
+                        : std::u16string(),
+                  u"的组合；"}),
             Join({u"以下为最短死区时间至少 ", floor, u" 的组合，按最坏频率误差排序"})};
 }
 
@@ -433,13 +626,16 @@ std::u16string frequencyClause(const DesignTargets &targets, char16_t s) {
     return Join({targetName(targets), u" ", WithUnit(targets.frequency, Unit::Hertz, s)});
 }
 
-// "死区时间 500 ns ±10%", or with a floor "死区时间至少 1 μs，最坏频率误差 ±10% 以内": each mode
-// writes its own bound.
+// "死区时间 500 ns ±10%", or with a floor "死区时间至少 1 μs，最坏频率误差 ±10% 以内" and the
+// order where it is the worst error's: each mode writes its own bound. A trimmer has none.
 std::u16string deadTimeClause(const DesignTargets &targets, char16_t s) {
     const std::u16string deadTime = WithUnit(targets.deadTime, Unit::Second, s);
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast && targets.trim)
+        return Join({u"死区时间至少 ", deadTime});
     if (targets.deadTimeMode == DeadTimeMode::AtLeast)
         return Join({u"死区时间至少 ", deadTime, u"，最坏频率误差 ±",
-                     SixDigits(targets.maxFrequencyError, s), u"% 以内"});
+                     SixDigits(targets.maxFrequencyError, s), u"% 以内",
+                     targets.rank == SignOffRank::Frequency ? u"，最坏频率误差小的在前" : u""});
     return Join({u"死区时间 ", deadTime, u" ±", SixDigits(targets.deviation, s), u"%"});
 }
 
@@ -463,9 +659,28 @@ template <Box box> std::u16string givenClause(const DesignTargets &targets, char
     return echo.empty() ? echo : Join({u"已有 ", BoxNames[IndexOf(box)], u"：", echo});
 }
 
+// "实测电路 332 / 4.3 / 100：93.1 kHz、520 ns"; nothing without a board.
+std::u16string boardClause(const DesignTargets &targets, char16_t s) {
+    if (!targets.board)
+        return {};
+    const BoardMeasurement &board = *targets.board;
+    return Join({u"实测电路 ", EchoOf(board.ct), u" / ", EchoOf(board.rt), u" / ",
+                 EchoOf(board.rd), u"：", WithUnit(board.frequency, Unit::Hertz, s),
+                 board.deadTime ? Join({u"、", WithUnit(*board.deadTime, Unit::Second, s)})
+                                : std::u16string()});
+}
+
+// "RT 为固定电阻加微调电阻，微调电阻误差 ±20%"; nothing without a trimmer.
+std::u16string trimClause(const DesignTargets &targets, char16_t s) {
+    if (!targets.trim)
+        return {};
+    return Join({u"RT 为固定电阻加微调电阻，微调电阻误差 ",
+                 ToleranceText({targets.trimTolerance, targets.trimTolerance}, s)});
+}
+
 // A clause of the question line: the inputs it writes, and its text, empty where it is left out.
 struct QuestionClause {
-    std::array<DesignInput, 4> inputs;
+    std::array<DesignInput, 5> inputs;
     std::size_t inputCount;
     std::u16string (*text)(const DesignTargets &, char16_t);
 };
@@ -475,8 +690,8 @@ struct QuestionClause {
 constexpr QuestionClause questionClauses[] = {
     {{DesignInput::FrequencyOf, DesignInput::Frequency}, 2, frequencyClause},
     {{DesignInput::DeadTimeMode, DesignInput::DeadTime, DesignInput::Deviation,
-      DesignInput::MaxFrequencyError},
-     4,
+      DesignInput::MaxFrequencyError, DesignInput::Rank},
+     5,
      deadTimeClause},
     {{DesignInput::Formula}, 1, formulaClause},
     {{DesignInput::CapacitorSeries, DesignInput::ResistorSeries}, 2, seriesClause},
@@ -484,6 +699,11 @@ constexpr QuestionClause questionClauses[] = {
     {{DesignInput::FixedCt}, 1, givenClause<Box::CT>},
     {{DesignInput::FixedRt}, 1, givenClause<Box::RT>},
     {{DesignInput::FixedRd}, 1, givenClause<Box::RD>},
+    {{DesignInput::BoardCt, DesignInput::BoardRt, DesignInput::BoardRd,
+      DesignInput::MeasuredFrequency, DesignInput::MeasuredDeadTime},
+     5,
+     boardClause},
+    {{DesignInput::Trim, DesignInput::TrimTolerance}, 2, trimClause},
 };
 
 constexpr std::size_t clausesWriting(DesignInput input) {
@@ -540,7 +760,11 @@ std::vector<NoteClauses> ListNotes(const DesignResult &result, const DesignTarge
          {whole(formulaText(targets)), noneWithinClauses(result, targets, decimalSeparator),
           noneMeetsBothClauses(result, targets, decimalSeparator),
           whole(farFromTargetText(result, targets, decimalSeparator)),
-          whole(leftOutText(result, decimalSeparator)), whole(disagreementText(result))})
+          whole(leftOutText(result, decimalSeparator)), whole(disagreementText(result, targets)),
+          whole(cornersOutsideText(result, decimalSeparator)),
+          whole(otherOutsideText(result, targets, decimalSeparator)),
+          whole(calibrationText(result, targets, decimalSeparator)),
+          whole(trimText(targets, decimalSeparator))})
         if (!note.empty())
             notes.push_back(std::move(note));
     return notes;

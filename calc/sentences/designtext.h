@@ -19,6 +19,11 @@ namespace korvane {
 std::u16string RefusalText(const DesignResult &result, const DesignTargets &targets,
                            char16_t decimalSeparator);
 
+// The sign-off's verdict on the one circuit given, with its reasons and margins: "满足：…" or
+// "不满足：…".
+std::u16string VerdictText(const Verdict &verdict, const DesignTargets &targets,
+                           char16_t decimalSeparator);
+
 // What follows the refusal of a dead time too long to have, or a floor none reaches, where its
 // text is a number without a unit, read as seconds: "；“500”没有单位，读作 500 s；若指 500 ns
 // 或 500 μs，请写 500n 或 500u". Empty for a text with a unit.
@@ -74,6 +79,9 @@ std::u16string_view FrequencyName(FrequencyTarget of);
 // "数据手册近似式".
 std::u16string_view DeadTimeModeName(DeadTimeMode mode);
 std::u16string_view FormulaName(DesignFormula formula);
+// "最长死区时间最短", "最坏频率误差最小"; "固定电阻", "固定电阻 + 微调电阻".
+std::u16string_view SignOffRankName(SignOffRank rank);
+std::u16string_view TrimName(bool trim);
 
 // The question a list answers, in one line: the targets, the mode, the formula, the series, the
 // tolerances and the parts given ("振荡频率 100 kHz；死区时间至少 400 ns，最坏频率误差 ±10%

@@ -11,7 +11,18 @@ from fractions import Fraction
 
 # IEC 60063, the series' significant digits in one decade.
 E24 = [10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91]
-SERIES = {"E6": E24[::4], "E12": E24[::2], "E24": E24}
+# E192 as the standard prints it (9.20 where the powers give 9.19); E96 and E48 take every other.
+E192 = [int(x) for x in """
+    100 101 102 104 105 106 107 109 110 111 113 114 115 117 118 120 121 123 124 126 127 129 130 132
+    133 135 137 138 140 142 143 145 147 149 150 152 154 156 158 160 162 164 165 167 169 172 174 176
+    178 180 182 184 187 189 191 193 196 198 200 203 205 208 210 213 215 218 221 223 226 229 232 234
+    237 240 243 246 249 252 255 258 261 264 267 271 274 277 280 284 287 291 294 298 301 305 309 312
+    316 320 324 328 332 336 340 344 348 352 357 361 365 370 374 379 383 388 392 397 402 407 412 417
+    422 427 432 437 442 448 453 459 464 470 475 481 487 493 499 505 511 517 523 530 536 542 549 556
+    562 569 576 583 590 597 604 612 619 626 634 642 649 657 665 673 681 690 698 706 715 723 732 741
+    750 759 768 777 787 796 806 816 825 835 845 856 866 876 887 898 909 920 931 942 953 965 976 988
+    """.split()]
+SERIES = {"E6": E24[::4], "E12": E24[::2], "E24": E24, "E48": E192[::4], "E96": E192[::2], "E192": E192}
 
 
 def decimal_text(x):
@@ -34,7 +45,9 @@ def parts(c_series, r_series):
             farads = Fraction(digits * 10**power, 10**12)
             if Fraction(1, 10**9) <= farads <= Fraction(2, 10**7):
                 cts.append((f"{digits}{power}", farads))
-    resistors = [Fraction(d) * Fraction(10) ** p for p in range(-2, 7) for d in SERIES[r_series]]
+    # Two significant digits as 10-91, three as 100-988: the same decades either way.
+    resistors = [Fraction(d, 10 if d >= 100 else 1) * Fraction(10) ** p
+                 for p in range(-2, 7) for d in SERIES[r_series]]
     rts = [(decimal_text(r / 1000), r) for r in sorted(resistors) if 2000 <= r <= 150000]
     rds = [("0", Fraction(0))] + [(decimal_text(r), r) for r in sorted(resistors) if 1 <= r <= 500]
     return cts, rts, rds

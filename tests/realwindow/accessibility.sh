@@ -206,7 +206,8 @@ check_that "the choice 频率指 is named by its caption" grep -qx $'combo box\t
 check_that "the choice 电阻系列 is named by its caption" grep -qx $'combo box\t电阻系列' <<<"$roles"
 choices=$(accessible choices)
 check_that "the choice 死区要求 exposes its value" grep -qx $'死区要求\t目标 ± 偏差' <<<"$choices"
-check "every choice exposes a value" "$(grep -c $'\t.' <<<"$choices")" 5
+check_that "the choice RT 用 exposes its value" grep -qx $'RT 用\t固定电阻' <<<"$choices"
+check "every choice exposes a value" "$(grep -c $'\t.' <<<"$choices")" 7
 # (Qt's bridge names the image role "graphic".)
 picture=$(accessible about graphic 波形)
 check_that "the waveform is an image" grep -q $'^object:property-change:accessible-description\timage\t波形\t' "$log"

@@ -49,7 +49,8 @@ window.korvaneDesignList = (function () {
     // The boxes a link left empty take the design's defaults; those it filled show its texts as
     // the boxes write them (dev=10 as ±10%).
     for (const [name, text] of [['deviation', defaults.deviation], ['ctTolerance', defaults.ctTolerance],
-      ['resistorTolerance', defaults.resistorTolerance], ['maxFrequencyError', defaults.maxFrequencyError]])
+      ['resistorTolerance', defaults.resistorTolerance], ['maxFrequencyError', defaults.maxFrequencyError],
+      ['trimTolerance', defaults.trimTolerance]])
       boxOf(name).value = boxOf(name).value === '' ? text : korvane.boxTextOfLink(name, boxOf(name).value, separator);
 
     const body = element('design-list').querySelector('tbody');
@@ -224,11 +225,24 @@ window.korvaneDesignList = (function () {
       element('design-max-frequency-error').disabled = !atLeast;
       element('design-deviation-pair').hidden = atLeast;
       element('design-max-frequency-error-pair').hidden = !atLeast;
+      // A trimmer trims the error away: no bound and no order, and a tolerance of its own.
+      const trimmed = element('design-trim').value === 'trim';
+      element('design-max-frequency-error').disabled = !atLeast || trimmed;
+      element('design-rank').disabled = !atLeast || trimmed;
+      element('design-trim-tolerance').disabled = !trimmed;
     };
     const update = () => { modeBoxes(); show(korvane.design(targets(), separator)); remember(); };
     const applySelected = () => { if (rows[selected]) apply(rows[selected].parts); };
 
     element('DesignForm').addEventListener('input', update);
+    // The bench's boxes belong to the form but stand under the list, folded.
+    element('design-bench').addEventListener('input', update);
+    // The board measured is the one in the calculator's boxes, at a press.
+    element('design-board-from-calculator').addEventListener('click', () => {
+      for (const [box, from] of [['design-board-ct', 'CT'], ['design-board-rt', 'RT'], ['design-board-rd', 'RD']])
+        element(box).value = element(from).value;
+      update();
+    });
     body.addEventListener('click', (event) => {
       const tr = event.target.closest('tr');
       if (tr && listed().includes(tr)) select(listed().indexOf(tr), true);

@@ -34,7 +34,7 @@ function windowTexts() {
   const guides = {};
   for (const line of fs.readFileSync(windowTextsFile, 'utf8').split('\n').filter(Boolean)) {
     const [key, text] = line.split('\t');
-    const [, id, what] = key.match(/^(\w+)_(\w+)$/);
+    const [, id, what] = key.match(/^([\w-]+)_(\w+)$/);
     if (what === 'caption') captions[id] = unescaped(text);
     else if (what === 'guide') guides[id] = unescaped(text);
   }
@@ -237,6 +237,9 @@ async function checkDesign(page) {
   check('the series and tolerances start as the design\'s defaults',
         await page.$$eval('#DesignForm select, #design-deviation, #design-max-frequency-error, #design-ct-tolerance, #design-resistor-tolerance',
           (boxes) => boxes.map((b) => b.value).join(' ')), 'target ±10% ±10% program E12 ±5% E24 ±1%');
+  check('the bench\'s order, trimmer and its tolerance start as the design\'s defaults, folded',
+        await page.$$eval('#design-rank, #design-trim, #design-trim-tolerance', (boxes) => boxes.map((b) => b.value).join(' ')) +
+        (await page.$eval('#design-bench', (d) => (d.open ? ' open' : ' folded'))), 'dead-time fixed ±20% folded');
 
   // The list comes as the targets are typed: no button.
   await typeTarget(page, 'design-frequency', '100k');
@@ -352,6 +355,39 @@ async function checkDesign(page) {
   checkThat('the link was a link', link.includes('f=1k'), link);
   await typeTarget(page, 'design-frequency', '100k');
   await typeTarget(page, 'design-dead-time', '500n');
+  await checkBench(page);
+}
+
+// The bench, folded under the list: the board's parts from the calculator's boxes at a press,
+// the frequency measured calibrating the list, the trimmer's columns coming with it.
+async function checkBench(page) {
+  await calculate(page, '332', '4.3', '100');
+  await page.select('#design-dead-time-mode', 'atLeast');
+  await typeTarget(page, 'design-dead-time', '400n');
+  await page.click('#design-bench > summary');
+  await page.click('#design-board-from-calculator');
+  check('取计算器的值 takes the calculator\'s boxes',
+        await page.$$eval('#design-board-ct, #design-board-rt, #design-board-rd', (boxes) => boxes.map((b) => b.value).join(' ')),
+        '332 4.3 100');
+  checkThat('until the frequency measured is typed, it is asked for',
+            (await page.$eval('#design-reason', (e) => e.textContent)).includes('实测频率未填写'));
+  await typeTarget(page, 'design-measured-frequency', '93.1k');
+  checkThat('the factors are said over the list', (await page.$eval('#design-none-within', (e) => e.textContent))
+    .includes('按实测电路 332 / 4.3 / 100 校准'));
+  check('and the list is the calibrated one', await cellsUnder(page, 0, 'CT', 'RT/kΩ', 'RD/Ω'), '102 = 1 nF | 13 | 330');
+  for (const id of ['design-board-ct', 'design-board-rt', 'design-board-rd', 'design-measured-frequency'])
+    await typeTarget(page, id, '');
+  await page.select('#design-trim', 'trim');
+  checkThat('a trimmer greys out the bound and the order', await page.$eval('#design-max-frequency-error', (b) => b.disabled) &&
+            await page.$eval('#design-rank', (b) => b.disabled) && !(await page.$eval('#design-trim-tolerance', (b) => b.disabled)));
+  check('its columns come with it', await cellsUnder(page, 0, 'CT', 'RT/kΩ', 'RD/Ω', '微调电阻'), '472 = 4.7 nF | 2.4 | 91 | 1 kΩ');
+  await page.select('#design-trim', 'fixed');
+  await page.select('#design-dead-time-mode', 'target');
+  await typeTarget(page, 'design-dead-time', '500n');
+  await page.click('#design-bench > summary');
+  // Back to the top, as the wheel takes a reader there.
+  await page.mouse.wheel({ deltaY: -10000 });
+  await page.waitForFunction(() => window.scrollY === 0);
 }
 
 async function checkPrivacy(page, origin, requested) {

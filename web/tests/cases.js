@@ -157,7 +157,7 @@ function designCases() {
         for (const [box, texts] of Object.entries(signOffTexts))
           for (const text of texts) cases.push([{ ...designBase, frequencyOf, deadTimeMode: 'atLeast', formula, [box]: text }, separator]);
       for (const capacitorSeries of ['E6', 'E12', 'E24', 'E7', ''])
-        for (const resistorSeries of ['E12', 'E24', 'E96', 'e96 ', 'E48'])
+        for (const resistorSeries of ['E12', 'E24', 'E48', 'E96', 'e192 ', 'E384'])
           cases.push([{ ...designBase, frequencyOf, capacitorSeries, resistorSeries }, separator]);
     }
   }

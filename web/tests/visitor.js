@@ -169,7 +169,7 @@ async function checkLinks(name, origin) {
     check(`${name}: names in any case for the design`, (await rowCells(page)).length, 10);
     const said = await page.$$eval('.unknown-series', (lines) => lines.map((l) => l.textContent).join(' / '));
     check(`${name}: an unknown series is said beside its list`, said,
-      '链接中的系列 E7 不在此列（可选 E6、E12、E24），按 E12 列出 / 链接中的系列 x 不在此列（可选 E12、E24、E96），按 E24 列出');
+      '链接中的系列 E7 不在此列（可选 E6、E12、E24），按 E12 列出 / 链接中的系列 x 不在此列（可选 E12、E24、E48、E96、E192），按 E24 列出');
     await typeOver(page, 'design-dead-time', '400n');
     const query = new URL(await page.evaluate(() => location.href)).searchParams;
     check(`${name}: and stays in the address`, `${query.get('cs')} ${query.get('rs')} ${query.get('d')}`, 'E7 x 400n');
@@ -198,7 +198,7 @@ async function checkPrint(name, origin, work) {
       // The faces in place and the pictures drawn at their widths, as a person printing sees them.
       await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) =>
         requestAnimationFrame(() => requestAnimationFrame(done)))));
-      const columns = await page.$$eval('#design-list thead th', (ths) => ths.map((th) => th.textContent));
+      const columns = await page.$$eval('#design-list thead th', (ths) => ths.filter((th) => !th.hidden).map((th) => th.textContent));
       const listed = await page.$$eval('#design-list tbody tr', (rows) => rows.map((row) => row.cells[0].textContent));
       const said = await page.$eval('#design-question', (p) => p.textContent);
       const pdf = path.join(work, `${name}-${dark ? 'dark' : 'light'}.pdf`);
