@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -30,9 +31,13 @@ namespace {
 
 using namespace korvane;
 
-void require(bool holds) {
-    if (!holds)
-        std::abort();
+// A promise broken ends the run, naming the line that states it.
+// (clang 14 has no std::source_location over GCC 12's library; both have the builtin.)
+void require(bool holds, int line = __builtin_LINE()) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "broken: the promise on line %d of fuzz_design.cpp\n", line);
+    std::abort();
 }
 
 // A reading is a finite value or a fault with its sentence.
@@ -49,19 +54,26 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
     require(shown.frequency == c.frequencyText && shown.deadTime == c.deadTimeText);
     const OscillatorSteps steps = RunOscillatorSteps(c.ct, c.rt, c.rd, separator);
     require(steps.frequency == c.frequency && steps.deadTime == c.deadTime);
+    // A row whose frequency leaves the chip's range (one circuit given, listed to be checked)
+    // says so with its mark.
     require(WithinRange(c.capacitance, ctRange) && WithinRange(c.timingResistance, rtRange) &&
-            WithinRange(c.rankedFrequency, frequencyRange));
+            (WithinRange(c.rankedFrequency, frequencyRange) || c.cornersOutsideRange));
     require(WithinRange(c.dischargeResistance, rdRange) &&
             (!targets.fixedRd.empty() || c.dischargeResistance == 0.0 ||
              c.dischargeResistance >= SmallestDischargeResistor));
     require(!targets.fixedCt.empty() || c.ct.size() == 3);
     // Within the band or above the floor, but for rounding: values equal in decimal arithmetic
-    // may come out a few units in the last place beyond it.
+    // may come out a few units in the last place beyond it. So may the corners, from the parts'
+    // exact decimals, against the nominal values of the calculator's arithmetic at a tolerance
+    // of 0.
     constexpr double rounding = 1.0 + 16 * std::numeric_limits<double>::epsilon();
-    if (targets.deadTimeMode == DeadTimeMode::AtLeast) {
+    // One circuit given to be checked is listed whether it passes or not: its verdict says.
+    if (targets.deadTimeMode == DeadTimeMode::AtLeast && result.verdict) {
+        require(result.candidates.size() == 1);
+    } else if (targets.deadTimeMode == DeadTimeMode::AtLeast) {
         require(c.corners.shortestDeadTime * rounding >= targets.deadTime &&
-                c.corners.shortestDeadTime <= c.deadTime &&
-                c.deadTime <= c.corners.longestDeadTime);
+                c.corners.shortestDeadTime <= c.deadTime * rounding &&
+                c.deadTime <= c.corners.longestDeadTime * rounding);
         require(result.noneMeetsBoth ||
                 c.worstError <= targets.maxFrequencyError / 100.0 * rounding + 1e-300);
     } else {
@@ -69,8 +81,8 @@ void checkCandidate(const DesignCandidate &c, const DesignTargets &targets,
         require(c.deadTime >= centre * (1.0 - targets.deviation / 100.0) / rounding &&
                 c.deadTime <= centre * (1.0 + targets.deviation / 100.0) * rounding);
     }
-    require(c.corners.lowFrequency <= c.rankedFrequency &&
-            c.rankedFrequency <= c.corners.highFrequency && c.worstError >= 0.0);
+    require(c.corners.lowFrequency <= c.rankedFrequency * rounding &&
+            c.rankedFrequency <= c.corners.highFrequency * rounding && c.worstError >= 0.0);
     const std::vector<const DesignColumn *> columns = DesignColumnsFor(targets);
     for (const std::u16string &cell : DesignRowCells(columns, c, targets.decimalSeparator))
         require(!cell.empty());
@@ -122,10 +134,13 @@ void checkSpread(const DesignCandidate &best, const InputReading &ct,
     const std::optional<Spread> spread =
         SpreadOf(best.capacitance, best.timingResistance, best.dischargeResistance,
                  {ct.value, ct.value}, {resistors.value, resistors.value});
+    // But for the last place, as the corners (checkCandidate).
+    constexpr double rounding = 1.0 + 16 * std::numeric_limits<double>::epsilon();
     if (spread)
-        require(spread->frequency.low <= best.frequency &&
-                best.frequency <= spread->frequency.high && spread->deadTime.low <= best.deadTime &&
-                best.deadTime <= spread->deadTime.high &&
+        require(spread->frequency.low <= best.frequency * rounding &&
+                best.frequency <= spread->frequency.high * rounding &&
+                spread->deadTime.low <= best.deadTime * rounding &&
+                best.deadTime <= spread->deadTime.high * rounding &&
                 SpreadTexts(*spread, {ct.value, ct.value}, {resistors.value, resistors.value}, u'.')
                         .size() == 5);
 }
