@@ -41,7 +41,12 @@ check_that "a returning visitor gets the new version" \
 # page, and 304 where the browser has the page's own date.
 KORVANE_SERVE_QUIET=1 python3 "$here/../../scripts/serve.py" "$site" 0 >"$work/serve.txt" &
 serving=$!
-for _ in $(seq 1 100); do grep -q 127.0.0.1 "$work/serve.txt" && break; sleep 0.1; done
+# Until it says where it listens; the bound is only against a server that never starts.
+for _ in $(seq 1 1200); do
+    grep -q 127.0.0.1 "$work/serve.txt" && break
+    kill -0 "$serving" 2>/dev/null || break
+    sleep 0.1
+done
 origin=$(grep -o 'http://127.0.0.1:[0-9]*' "$work/serve.txt")
 module=$(cd "$site" && ls korvane.*.wasm | grep -v -E '\.(br|gz)$')
 headers() { curl -s -o /dev/null -D - "$@" | tr -d '\r' | grep -i -E '^(HTTP|content-encoding|cache-control|vary)' | tr '\n' ' '; }
