@@ -26,7 +26,9 @@ function siteServer(folder) {
 // Resolves to { origin, port, stop(), sent() } once the line listens, on port where one is given; sent() gives how many times
 // each path was sent whole (a 304 to a browser that has it sends nothing).
 async function serve(folder, { latency = 0, bytesPerSecond = 0, hold = () => null, port = 0 } = {}) {
-  const site = await siteServer(path.resolve(folder));
+  // The project's server comes once the line listens: started first, on a free port, it could
+  // be given the very port the line is to take again (a returning visitor's), just released.
+  let site = null;
   const sent = new Map();
   // When the shared line is next free, in ms of the clock.
   let free = 0;
@@ -66,21 +68,26 @@ async function serve(folder, { latency = 0, bytesPerSecond = 0, hold = () => nul
     asked.on('error', () => response.writeHead(502).end());
     request.pipe(asked);
   });
-  return new Promise((resolve, reject) => {
+  await new Promise((resolve, reject) => {
     line.once('error', reject);
-    line.listen(port, '127.0.0.1', () => {
-      resolve({
-        origin: `http://127.0.0.1:${line.address().port}`, port: line.address().port,
-        sent: () => new Map(sent),
-        stop: () => new Promise((done) => {
-          site.child.removeAllListeners('exit');
-          site.child.kill();
-          line.close(done);
-          line.closeAllConnections();
-        }),
-      });
-    });
+    line.listen(port, '127.0.0.1', resolve);
   });
+  try {
+    site = await siteServer(path.resolve(folder));
+  } catch (error) {
+    line.close();
+    throw error;
+  }
+  return {
+    origin: `http://127.0.0.1:${line.address().port}`, port: line.address().port,
+    sent: () => new Map(sent),
+    stop: () => new Promise((done) => {
+      site.child.removeAllListeners('exit');
+      site.child.kill();
+      line.close(done);
+      line.closeAllConnections();
+    }),
+  };
 }
 
 module.exports = { serve };
